@@ -1,0 +1,35 @@
+file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/layers.txt HALFDOZEN_LAYERS)
+
+# The .cpp files below a folder, but for a program's main.cpp. A new file needs no edit of any list.
+function(find_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A static library of everything below a folder, which passes on the libraries named after it.
+function(add_folder_library name folder)
+  find_sources(sources ${folder})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# A program made of a folder's main.cpp and the libraries named after it.
+function(add_program name folder)
+  add_executable(${name} ${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+set(HALFDOZEN_PRECOMPILED
+  <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
+  <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
+  <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <tsl/ordered_map.h>)
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+target_precompile_headers(precompiled PRIVATE ${HALFDOZEN_PRECOMPILED})
