@@ -1,0 +1,62 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+
+#include "engine/core/world.h"
+
+namespace pelora {
+namespace {
+
+constexpr size_t kHistoryLength = 500;
+constexpr const char* kPrefixes[] = {"", "warning: ", "error: ", "exception: "};
+
+detail::LogBook& Book() {
+    return World::Current().Logs();
+}
+
+void Print(Log::Level level, const std::string& text) {
+    std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], text.c_str());
+}
+
+}  // namespace
+
+void Log::Write(Level level, std::string text) {
+    if (!World::Exists()) return Print(level, text);
+
+    detail::LogBook& book = Book();
+    if (book.printing && (book.enabled || level >= Level::Error)) Print(level, text);
+    if (level == Level::Exception) ++book.exceptions;
+    if (book.history.size() == kHistoryLength) book.history.pop_front();
+    book.history.push_back({level, std::move(text)});
+}
+
+void Log::Exception(const std::exception_ptr& error) {
+    Write(Level::Exception, Describe(error));
+}
+int Log::ExceptionCount() {
+    return Book().exceptions;
+}
+bool Log::Enabled() {
+    return Book().enabled;
+}
+void Log::SetEnabled(bool enabled) {
+    Book().enabled = enabled;
+}
+void Log::SetPrinting(bool printing) {
+    Book().printing = printing;
+}
+const std::deque<Log::Line>& Log::History() {
+    return Book().history;
+}
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace pelora
