@@ -44,7 +44,9 @@ Task<int> Fail(std::string message) {
     throw std::runtime_error(message);
 }
 
-Task<> Linger(CancelScope&) { co_await Seconds(0.1); }
+Task<> Linger(CancelScope&) {
+    co_await Seconds(0.1);
+}
 
 class CoroutineTest : public WorldTest {
 protected:
