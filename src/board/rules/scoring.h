@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "board/rules/board_state.h"
+#include "board/rules/random_below.h"
+
+namespace pelora {
+
+/// The points for a completed dish. `combo` counts this dish, so it is 1 for the first of a streak.
+int DishPoints(int baseScore, int collectionLevel, int combo, bool doubled);
+
+/// What a completed dish adds to the pie bar, which starts to fill at level 2.
+int PiePoints(int level);
+
+/// One completed dish in twenty drops a collection card, in a colour that is still on the board.
+std::optional<ColorType> DrawCard(const BoardState& board, const RandomBelow& random);
+
+/// What is left in the score bar or the pie bar after it has reached its target.
+int CarriedOver(int points, int target);
+
+/// Whether finishing `level` finishes its map. A map's last level only marks the end, and is never played.
+bool CompletesMap(int level, int lastLevelOfMap);
+
+}  // namespace pelora
