@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/data/calendar.h"
+#include "engine/data/random.h"
+
 namespace pelora {
 
 WorldTest::WorldTest() {
@@ -49,6 +52,8 @@ void WorldTest::NewWorld() {
     DestroyWorld();
     world = std::make_unique<World>();
     Log::SetPrinting(false);
+    Random::Ins().Seed(1);
+    Calendar::Ins().Set(DateTime(2026, 3, 10, 9));
 }
 
 }  // namespace pelora

@@ -16,6 +16,7 @@ namespace pelora {
 
 /// A test with a world of its own, stepped at 60 frames a second. An exception that the world had to catch and
 /// log fails the test, unless the test expects it. The fixture is an owner, for subscriptions and coroutines.
+/// Every new world has the same random seed, and its calendar starts at 09:00 on 10 March 2026, in UTC.
 class WorldTest : public testing::Test, public Owner {
 protected:
     static constexpr double kFrame = 1.0 / 60;

@@ -1,0 +1,31 @@
+#include "engine/data/calendar.h"
+
+#include <ctime>
+
+#include "engine/core/time.h"
+
+namespace pelora {
+
+DateTime Calendar::UtcNow() const {
+    if (setting_) return setting_->utc.AddSeconds(Time::Real() - setting_->realTime) + skipped_;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::FromUnixSeconds(0) + TimeSpan(std::chrono::floor<TimeSpan::Ticks>(sinceEpoch)) + skipped_;
+}
+
+void Calendar::Set(DateTime now, TimeSpan utcOffset) {
+    // The zone comes first, because a local `now` is read in it.
+    setting_ = Setting{.utcOffset = utcOffset, .realTime = Time::Real()};
+    setting_->utc = now.ToUtc();
+    skipped_ = {};
+}
+
+TimeSpan Calendar::UtcOffsetAt(DateTime instant) const {
+    if (setting_) return setting_->utcOffset;
+    const auto seconds = static_cast<std::time_t>(instant.UnixSeconds());
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    // Zones of the distant past are off by odd seconds, which ISO 8601 cannot write.
+    return TimeSpan(std::chrono::minutes(local.tm_gmtoff / 60));
+}
+
+}  // namespace pelora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/world.h"
+#include "engine/data/date_time.h"
+
+namespace pelora {
+
+/// The date and the time of day. It follows the device's clock and time zone until it is `Set`.
+class Calendar : public PerWorld<Calendar> {
+public:
+    DateTime Now() const { return UtcNow().ToLocal(); }
+    DateTime UtcNow() const;
+    /// The local midnight at which today began.
+    DateTime Today() const { return Now().Date(); }
+
+    /// Leaves the device's clock: the time is now `now`, in a zone that lies `utcOffset` east of UTC all year, and
+    /// it advances with `Time::Real()`.
+    void Set(DateTime now, TimeSpan utcOffset = {});
+    /// Moves the calendar, and no other clock.
+    void Skip(TimeSpan span) { skipped_ = skipped_ + span; }
+
+    /// How far local time is ahead of UTC at an instant.
+    TimeSpan UtcOffsetAt(DateTime instant) const;
+
+private:
+    struct Setting {
+        TimeSpan utcOffset;
+        DateTime utc;
+        double realTime = 0;
+    };
+
+    std::optional<Setting> setting_;
+    TimeSpan skipped_;
+};
+
+}  // namespace pelora

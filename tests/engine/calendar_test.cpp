@@ -1,0 +1,64 @@
+#include "engine/data/calendar.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "support/world_test.h"
+
+namespace pelora {
+namespace {
+
+using CalendarTest = WorldTest;
+
+TEST_F(CalendarTest, MonthsClampAndArithmeticStopsAtBothEnds) {
+    EXPECT_EQ(DateTime(2024, 1, 31, 8).AddMonths(1), DateTime(2024, 2, 29, 8));
+    EXPECT_EQ(DateTime(2026, 3, 31).AddMonths(-13), DateTime(2025, 2, 28));
+    EXPECT_EQ(DateTime(2026, 3, 10).AddDays(-1e30), DateTime::MinValue());
+    EXPECT_EQ(DateTime(2026, 3, 10).AddMonths(INT_MAX), DateTime::MaxValue());
+    EXPECT_EQ((DateTime(2026, 3, 10) - DateTime()).Days(), 739'684);
+    EXPECT_EQ(DateTime(2026, 3, 10).DayOfWeek(), 2);
+    EXPECT_THROW(DateTime(2026, 2, 29), std::out_of_range);
+}
+
+TEST_F(CalendarTest, ReadsBackExactlyWhatItWritesAndNothingMalformed) {
+    Calendar::Ins().Set(DateTime(2026, 3, 10), TimeSpan::FromHours(2));
+    const DateTime odd = DateTime(2026, 3, 10, 23, 59, 59) + TimeSpan(TimeSpan::Ticks(9'999'999));
+    for (const DateTime time : {odd, odd.ToUtc(), DateTime::MinValue(), DateTime::MaxValue()}) {
+        EXPECT_EQ(DateTime::Parse(time.ToString()).value().ToString(), time.ToString());
+    }
+    EXPECT_EQ(DateTime::Parse("2026-03-10T09:00:00-01:00")->Format("%d %H:%M"), "10 12:00");
+    EXPECT_EQ(DateTime::Parse("2026-03-10"), DateTime(2026, 3, 10));
+    for (const char* text : {"", "9999", "2026-02-30", "2026-03-10T25:00:00", "2026-03-10T09:00:00x"}) {
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    }
+}
+
+TEST_F(CalendarTest, ASetCalendarRunsOnRealTimeAndSkips) {
+    Calendar& calendar = Calendar::Ins();
+    calendar.Set(DateTime(2026, 3, 10, 23, 59, 59), TimeSpan::FromHours(9));
+    Time::SetScale(0);
+    RunSeconds(2);
+    EXPECT_EQ(calendar.Today(), DateTime(2026, 3, 11));
+    EXPECT_EQ(calendar.UtcNow().Format("%d %H"), "10 15");
+    EXPECT_EQ(calendar.UtcNow(), calendar.Now());
+
+    calendar.Skip(TimeSpan::FromDays(21));
+    EXPECT_EQ(calendar.Today(), DateTime(2026, 4, 1));
+}
+
+TEST(DeviceCalendarTest, FollowsTheDevicesClockAndItsSummerTime) {
+    const World world;
+    EXPECT_NEAR(Calendar::Ins().Now().UnixSeconds(), static_cast<double>(std::time(nullptr)), 5);
+
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    const DateTime midnight(2026, 3, 29);
+    EXPECT_EQ(midnight.AddDays(1).ToString(), "2026-03-30T00:00:00.0000000+02:00");
+    EXPECT_EQ((midnight.AddDays(1).ToUtc() - midnight).TotalHours(), 23);
+    EXPECT_EQ(DateTime(2026, 3, 29, 1, 30).ToString(), "2026-03-29T01:30:00.0000000+01:00");
+    unsetenv("TZ");
+    tzset();
+}
+
+}  // namespace
+}  // namespace pelora
