@@ -1,0 +1,66 @@
+#include "platform/local/backend/local_cloud_client.h"
+
+#include <fmt/format.h>
+
+#include "platform/crypto.h"
+#include "platform/local/faults.h"
+#include "platform/url.h"
+
+namespace pelora {
+namespace {
+
+constexpr std::size_t kShortPathLength = 17;
+
+/// A token that stays the same from launch to launch until it is renewed.
+std::string KeptToken(DeviceDatabase& device, std::string_view key, bool renew) {
+    if (auto kept = device.ClientValue(key); kept && !renew) return std::move(*kept);
+    const std::string token = Crypto::RandomToken();
+    device.SetClientValue(key, token);
+    return token;
+}
+
+}  // namespace
+
+Task<DependencyStatus> LocalCloudClient::CheckDependencies() {
+    return Faults::Ins().Serve("cloud.check", [this] { return status_; });
+}
+
+Task<std::string> LocalCloudClient::InstallationToken(bool forceRefresh) {
+    return Faults::Ins().Serve("cloud.installation",
+                               [=, this] { return KeptToken(device_, "installation_token", forceRefresh); });
+}
+
+Task<void> LocalMessaging::Start() {
+    tokenReceived(co_await Faults::Ins().Serve("cloud.messaging.start",
+                                               [this] { return KeptToken(device_, "push_token", false); }));
+}
+
+Task<void> LocalMessaging::Subscribe(std::string topic) {
+    return Faults::Ins().Serve("cloud.messaging.subscribe", [this, topic] { topics_.insert(topic); });
+}
+
+Task<void> LocalMessaging::RequestPermission() {
+    return Faults::Ins().Serve("cloud.messaging.permission", [this] { permitted_ = true; });
+}
+
+Task<DynamicLink> LocalLinks::Shorten(ShortLinkRequest request) {
+    return Faults::Ins().Serve("cloud.links.shorten", [this, request] {
+        for (const std::string& address : {request.link, request.uriPrefix}) {
+            if (Url::Parse(address).host.empty()) throw ServiceError(fmt::format("\"{}\" is not an address", address));
+        }
+        const char* separator = request.uriPrefix.ends_with('/') ? "" : "/";
+        const std::string shortLink = request.uriPrefix + separator + Crypto::RandomToken(kShortPathLength);
+        backend_.Run("INSERT INTO short_links VALUES (?, ?)", shortLink, request.link);
+        return DynamicLink{shortLink};
+    });
+}
+
+Task<void> LocalLinks::Follow(std::string shortLink) {
+    linkReceived(co_await Faults::Ins().Serve("cloud.links.follow", [this, shortLink] {
+        const auto row = backend_.First("SELECT link FROM short_links WHERE short_link = ?", shortLink);
+        if (!row) throw ServiceError(fmt::format("There is no link {}", shortLink));
+        return DynamicLink{row->Text(0)};
+    }));
+}
+
+}  // namespace pelora

@@ -1,0 +1,63 @@
+#include "platform/local/local_services.h"
+
+#include "platform/app_info.h"
+#include "platform/local/backend/local_cloud_client.h"
+#include "platform/local/backend/local_documents.h"
+#include "platform/local/backend/local_functions.h"
+#include "platform/local/backend/local_remote_config.h"
+#include "platform/local/backend/local_sinks.h"
+#include "platform/local/local_native_bridge.h"
+#include "platform/local/storage/data_folder.h"
+#include "platform/local/storage/local_preferences.h"
+#include "platform/local/storage/local_save_store.h"
+#include "platform/local/web/local_http.h"
+
+namespace pelora {
+namespace {
+
+/// Provides a service under its interface, or under its own type when it has none.
+template <class T>
+T& Provide(World& world, auto&&... arguments) {
+    auto service = std::make_unique<T>(std::forward<decltype(arguments)>(arguments)...);
+    if constexpr (requires { typename T::Interface; }) {
+        return world.Provide<typename T::Interface>(std::move(service));
+    } else {
+        return world.Provide<T>(std::move(service));
+    }
+}
+
+void ProvideDevice(World& world, DeviceDatabase& device, DesktopAccess desktop) {
+    Provide<LocalSaveStore>(world, device);
+    Provide<LocalPreferences>(world, device);
+    Provide<LocalClipboard>(world, desktop);
+    Provide<LocalAddressOpener>(world, desktop);
+    Provide<LocalHaptics>(world);
+    DefineSystemClasses(Provide<LocalNativeBridge>(world));
+}
+
+void ProvideBackend(World& world, DeviceDatabase& device, BackendDatabase& backend) {
+    LocalAuth& auth = Provide<LocalAuth>(world, device, backend);
+    Provide<LocalDocuments>(world, backend, auth);
+    Provide<LocalFunctions>(world, backend, auth);
+    Provide<LocalCloudClient>(world, device);
+    Provide<LocalRemoteConfig>(world, device);
+    Provide<LocalMessaging>(world, device);
+    Provide<LocalLinks>(world, backend);
+    Provide<LocalAnalytics>(world);
+    Provide<LocalAttribution>(world);
+    Provide<LocalHttp>(world, Provide<WebServices>(world));
+}
+
+}  // namespace
+
+void ProvideLocalServices(World& world, const LocalServiceOptions& options) {
+    const std::filesystem::path& folder = Provide<DataFolder>(world, options.dataFolder).Path();
+    Provide<AppInfo>(world).dataFolder = folder;
+    auto& device = Provide<DeviceDatabase>(world, folder / "device.db");
+    auto& backend =
+        Provide<BackendDatabase>(world, options.backendFile.empty() ? folder / "backend.db" : options.backendFile);
+    ProvideDevice(world, device, options.desktop);
+    ProvideBackend(world, device, backend);
+}
+
+}  // namespace pelora

@@ -1,0 +1,130 @@
+#include "platform/local/storage/database.h"
+
+#include <cstring>
+
+#include <sqlite3.h>
+
+namespace pelora {
+namespace {
+
+constexpr int kBusyTimeoutMs = 1000;
+
+struct Binder {
+    sqlite3_stmt* statement;
+    int index;
+
+    int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
+    int operator()(std::int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
+    int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
+    int operator()(const std::string& text) const {
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    int operator()(const Blob& blob) const {
+        return sqlite3_bind_blob64(statement, index, blob.bytes.data(), blob.bytes.size(), SQLITE_STATIC);
+    }
+};
+
+std::string ReadBytes(sqlite3_stmt* statement, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+SqlValue ReadValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT: return ReadBytes(statement, column);
+        case SQLITE_BLOB: return Blob{ReadBytes(statement, column)};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+std::int64_t Row::Int(std::size_t column) const {
+    const auto* value = std::get_if<std::int64_t>(&values.at(column));
+    return value ? *value : 0;
+}
+
+double Row::Real(std::size_t column) const {
+    const auto* value = std::get_if<double>(&values.at(column));
+    return value ? *value : static_cast<double>(Int(column));
+}
+
+std::string Row::Text(std::size_t column) const {
+    if (const auto* blob = std::get_if<Blob>(&values.at(column))) return blob->bytes;
+    const auto* text = std::get_if<std::string>(&values[column]);
+    return text ? *text : std::string();
+}
+
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+Database::Database(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    Check(result);
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+}
+
+Database Database::InMemory() {
+    return Database(":memory:");
+}
+
+Database Database::FromImage(std::string_view image) {
+    Database database = InMemory();
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (!copy) return database;
+    std::memcpy(copy, image.data(), image.size());
+    database.Check(sqlite3_deserialize(database.connection_.get(), "main", copy, std::ssize(image), std::ssize(image),
+                                       SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
+    return database;
+}
+
+std::string Database::Image() const {
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+        sqlite3_serialize(connection_.get(), "main", &size, 0), sqlite3_free);
+    return bytes ? std::string(bytes.get(), bytes.get() + size) : std::string();
+}
+
+void Database::ForEach(Sql sql, const std::vector<SqlValue>& parameters, const std::function<void(Row)>& visit) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), sql.Text().data(), static_cast<int>(sql.Text().size()), &statement,
+                             nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const SqlValue& parameter : parameters) Check(std::visit(Binder{statement, ++index}, parameter));
+
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (!visit) continue;
+        Row row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row.values.push_back(ReadValue(statement, column));
+        }
+        visit(std::move(row));
+    }
+    if (result != SQLITE_DONE) Check(result);
+}
+
+void Database::Transaction(const std::function<void()>& changes) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        changes();
+        Run("COMMIT");
+    } catch (...) {
+        // SQLite may have rolled back already, and the first error is the one to report.
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK) throw ServiceError(sqlite3_errmsg(connection_.get()), result);
+}
+
+}  // namespace pelora

@@ -1,0 +1,164 @@
+#include "platform/local/storage/database_file.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "engine/core/log.h"
+
+namespace pelora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kPageSize = 4096;
+constexpr std::size_t kHeaderSize = 100;
+constexpr std::size_t kPageCountOffset = 28;
+constexpr int kRowsToProbe = 2000;
+
+std::string Definition(const Table& table) {
+    return fmt::format("CREATE TABLE {} ({})", table.name, table.columns);
+}
+
+bool IsDiskTrouble(const ServiceError& error) {
+    const int code = error.Code();
+    return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_BUSY ||
+           code == SQLITE_NOMEM;
+}
+
+void EnsureTables(Database& database, std::span<const Table> tables) {
+    database.Transaction([&] {
+        for (const Table& table : tables) {
+            const std::string definition = Definition(table);
+            const auto stored = database.First("SELECT sql FROM sqlite_schema WHERE name = ?", table.name);
+            if (!stored) database.Run(Sql::Composed(definition));
+            if (stored && stored->Text(0) != definition) throw ServiceError("a table has changed", SQLITE_CORRUPT);
+            // Changes nothing, but fails when a flipped bit has marked the file as read-only.
+            database.Run(Sql::Composed(fmt::format("DELETE FROM {} WHERE FALSE", table.name)));
+        }
+    });
+}
+
+Database OpenChecked(const fs::path& file, std::span<const Table> tables, Sql lockingMode) {
+    Database database(file);
+    database.Run(lockingMode);
+    if (database.First("PRAGMA integrity_check(1)").value_or(Row{{0}}).Text(0) != "ok") {
+        throw ServiceError("the file is damaged", SQLITE_CORRUPT);
+    }
+    // A commit to the write-ahead log survives a crash of the game without waiting for the disk.
+    database.Run("PRAGMA journal_mode = WAL");
+    database.Run("PRAGMA synchronous = NORMAL");
+    EnsureTables(database, tables);
+    return database;
+}
+
+Database OpenOnDisk(const fs::path& file, std::span<const Table> tables) {
+    try {
+        return OpenChecked(file, tables, "PRAGMA locking_mode = NORMAL");
+    } catch (const ServiceError& error) {
+        if (!IsDiskTrouble(error)) throw;
+        // Sharing a file takes a little space. Without it, even a full disk can be read.
+        return OpenChecked(file, tables, "PRAGMA locking_mode = EXCLUSIVE");
+    }
+}
+
+Database BlankInMemory(std::span<const Table> tables) {
+    Database database = Database::InMemory();
+    EnsureTables(database, tables);
+    return database;
+}
+
+/// Says whether the query ran to its end.
+bool CopyRows(Database& wreck, const std::string& query, const Table& table, Database& rescued) {
+    try {
+        wreck.ForEach(Sql::Composed(query), {}, [&](const Row& row) {
+            const std::vector<char> marks(row.values.size(), '?');
+            const auto insert = fmt::format("INSERT OR IGNORE INTO {} VALUES ({})", table.name, fmt::join(marks, ","));
+            rescued.ForEach(Sql::Composed(insert), row.values, {});
+        });
+        return true;
+    } catch (const ServiceError&) {
+        return false;
+    }
+}
+
+void CopyTable(Database& wreck, const Table& table, Database& rescued) {
+    if (CopyRows(wreck, fmt::format("SELECT * FROM {}", table.name), table, rescued)) return;
+    // A scan ends at the first bad page, but the rows behind it can still be reached one by one.
+    for (int row = 1; row <= kRowsToProbe; ++row) {
+        CopyRows(wreck, fmt::format("SELECT * FROM {} WHERE rowid = {}", table.name, row), table, rescued);
+    }
+}
+
+/// Opens the bytes of a damaged file with their beginning replaced by that of a sound one.
+Database OpenWreck(std::string image, std::string_view soundBeginning) {
+    image.resize((image.size() / kPageSize + 1) * kPageSize);
+    image.replace(0, soundBeginning.size(), soundBeginning);
+    image.replace(kPageCountOffset, 4, 4, '\0');  // Zero means "as many as there are".
+    Database wreck = Database::FromImage(image);
+    wreck.Run("PRAGMA writable_schema = ON");  // Makes SQLite put up with a schema that it cannot parse.
+    return wreck;
+}
+
+Database Salvage(const fs::path& file, std::span<const Table> tables) {
+    std::ostringstream image;
+    image << std::ifstream(file, std::ios::binary).rdbuf();
+    Database rescued = BlankInMemory(tables);
+    const std::string blank = rescued.Image();
+
+    // The first page holds the header and the list of tables. The file's own list is tried first.
+    Database withNewHeader = OpenWreck(image.str(), blank.substr(0, kHeaderSize));
+    Database withNewList = OpenWreck(image.str(), blank.substr(0, kPageSize));
+    for (const Table& table : tables) {
+        CopyTable(withNewHeader, table, rescued);
+        const std::string anyRow = fmt::format("SELECT 1 FROM {} LIMIT 1", table.name);
+        if (!rescued.First(Sql::Composed(anyRow))) CopyTable(withNewList, table, rescued);
+    }
+    return rescued;
+}
+
+fs::path WithSuffix(fs::path file, std::string_view suffix) {
+    return file += suffix;
+}
+
+/// The damaged file gives way only once its successor is complete. Returns where it went.
+fs::path Replace(const fs::path& file, Database& rescued) {
+    const fs::path successor = WithSuffix(file, ".new");
+    fs::remove(successor);
+    rescued.Run("VACUUM INTO ?", successor.string());
+
+    fs::path aside;
+    for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = WithSuffix(file, fmt::format(".damaged-{}", n));
+    fs::rename(file, aside);
+    if (const fs::path log = WithSuffix(file, "-wal"); fs::exists(log)) fs::rename(log, WithSuffix(aside, "-wal"));
+    fs::remove(WithSuffix(file, "-shm"));
+    fs::rename(successor, file);
+    return aside;
+}
+
+}  // namespace
+
+Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
+    std::optional<Database> rescued;
+    try {
+        try {
+            return OpenOnDisk(file, tables);
+        } catch (const ServiceError& error) {
+            rescued = Salvage(file, tables);
+            if (IsDiskTrouble(error)) throw;
+        }
+        const fs::path aside = Replace(file, *rescued);
+        Database database = OpenOnDisk(file, tables);
+        Log::Warning("{} was damaged: what could be read was recovered, and the old file is kept as {}", file.string(),
+                     aside.filename().string());
+        return database;
+    } catch (const std::runtime_error& error) {
+        Log::Warning("{} cannot be written ({}): changes made in this run will not be kept", file.string(),
+                     error.what());
+        return rescued ? std::move(*rescued) : BlankInMemory(tables);
+    }
+}
+
+}  // namespace pelora

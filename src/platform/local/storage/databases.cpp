@@ -1,0 +1,43 @@
+#include "platform/local/storage/databases.h"
+
+#include "platform/local/storage/database_file.h"
+
+namespace pelora {
+namespace {
+
+// New tables go at the end: when a file's own list of tables is lost, salvage finds them by their order.
+constexpr Table kDeviceTables[] = {
+    {"entries", "name TEXT PRIMARY KEY, content BLOB NOT NULL"},
+    {"preferences", "key TEXT PRIMARY KEY, value NOT NULL"},
+    {"client_values", "key TEXT PRIMARY KEY, value TEXT NOT NULL"},
+};
+
+constexpr Table kBackendTables[] = {
+    {"accounts", "id TEXT PRIMARY KEY, display_name TEXT, photo_url TEXT, email TEXT, email_verified INTEGER"},
+    {"identities",
+     "provider TEXT, subject TEXT, account TEXT NOT NULL, display_name TEXT, photo_url TEXT, "
+     "PRIMARY KEY (provider, subject)"},
+    {"sign_ins", "token_hash TEXT PRIMARY KEY, account TEXT NOT NULL"},
+    {"documents", "collection TEXT, id TEXT, fields TEXT NOT NULL, PRIMARY KEY (collection, id)"},
+    {"timers", "account TEXT, key TEXT, id INTEGER, due REAL NOT NULL, PRIMARY KEY (account, key, id)"},
+    {"refresh_tokens", "code_hash TEXT PRIMARY KEY, token_hash TEXT NOT NULL, revoked INTEGER NOT NULL"},
+    {"short_links", "short_link TEXT PRIMARY KEY, link TEXT NOT NULL"},
+};
+
+}  // namespace
+
+DeviceDatabase::DeviceDatabase(const std::filesystem::path& file) : Database(OpenDatabaseFile(file, kDeviceTables)) {}
+
+std::optional<std::string> DeviceDatabase::ClientValue(std::string_view key) {
+    const auto row = First("SELECT value FROM client_values WHERE key = ?", key);
+    return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
+void DeviceDatabase::SetClientValue(std::string_view key, std::string_view value) {
+    Run("INSERT INTO client_values VALUES (?1, ?2) ON CONFLICT DO UPDATE SET value = ?2", key, value);
+}
+
+BackendDatabase::BackendDatabase(const std::filesystem::path& file)
+    : Database(OpenDatabaseFile(file, kBackendTables)) {}
+
+}  // namespace pelora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelora {
+
+/// Named entries on the device, each encoded with a password; an entry that needs none takes the empty one.
+/// Every operation is done when it returns, and fails with a `ServiceError`.
+class SaveStore {
+public:
+    virtual ~SaveStore() = default;
+
+    virtual bool Exists(std::string_view name) = 0;
+
+    /// Replaces the whole entry. When it fails, the old entry is still there.
+    virtual void Save(std::string_view name, std::string_view content, std::string_view password) = 0;
+
+    /// Fails when the entry is missing or damaged, or was saved with another password.
+    virtual std::string Load(std::string_view name, std::string_view password) = 0;
+
+    virtual void Delete(std::string_view name) = 0;
+
+    /// Copies an entry as it is stored, readable or not.
+    virtual void Copy(std::string_view from, std::string_view to) = 0;
+};
+
+}  // namespace pelora

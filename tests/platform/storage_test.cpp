@@ -1,0 +1,198 @@
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include <sys/resource.h>
+
+#include "platform/local/storage/data_folder.h"
+#include "platform/local/storage/databases.h"
+#include "platform/preferences.h"
+#include "platform/save_store.h"
+#include "support/platform_test.h"
+
+namespace pelora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr std::size_t kPage = 4096;
+constexpr int kEntries = 40;
+
+std::string ReadFile(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+/// While it lives, the system refuses every write to a file.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before_{};
+};
+
+class StorageTest : public PlatformTest {
+protected:
+    static SaveStore& Store() { return Service<SaveStore>(); }
+    static Preferences& Prefs() { return Service<Preferences>(); }
+    fs::path DeviceFile() const { return DataPath() / "device.db"; }
+
+    static std::string ContentOf(int entry) { return std::string(900, static_cast<char>('A' + entry)); }
+
+    static void SaveEntries() {
+        for (int i = 0; i < kEntries; ++i) Store().Save(std::to_string(i), ContentOf(i), "secret");
+    }
+
+    static int SoundEntries() {
+        int sound = 0;
+        for (int i = 0; i < kEntries; ++i) {
+            try {
+                EXPECT_EQ(Store().Load(std::to_string(i), "secret"), ContentOf(i));
+                ++sound;
+            } catch (const ServiceError&) {
+            }
+        }
+        return sound;
+    }
+};
+
+TEST_F(StorageTest, EntriesSurviveACrashAndAreNotStoredInTheClear) {
+    const std::string picture("\0\xff binary", 9);
+    Store().Save("profile", "older", "secret");
+    Store().Save("profile", "a telling text", "secret");
+    Store().Save("'; DROP TABLE entries; --", picture, "");
+    Store().Save("empty", "", "secret");
+    Store().Save("deleted", "x", "secret");
+    Store().Delete("deleted");
+
+    CrashAndRestart([&] { EXPECT_THAT(ReadFile(DeviceFile()), Not(HasSubstr("telling"))); });
+
+    EXPECT_EQ(Store().Load("profile", "secret"), "a telling text");
+    EXPECT_EQ(Store().Load("'; DROP TABLE entries; --", ""), picture);
+    EXPECT_EQ(Store().Load("empty", "secret"), "");
+    EXPECT_TRUE(Store().Exists("empty"));
+    EXPECT_FALSE(Store().Exists("deleted"));
+}
+
+TEST_F(StorageTest, AnUnreadableEntryIsAnErrorAndCanStillBeKept) {
+    Store().Save("locked", "content", "secret");
+    Store().Save("open", "content", "");
+    DamageEntry("open");
+
+    EXPECT_THROW(Store().Load("locked", "wrong"), ServiceError);
+    EXPECT_THROW(Store().Load("locked", ""), ServiceError);
+    EXPECT_THROW(Store().Load("open", ""), ServiceError);
+    EXPECT_THROW(Store().Load("missing", ""), ServiceError);
+
+    Store().Copy("locked", "backup");
+    Store().Save("locked", "fresh", "wrong");
+    EXPECT_EQ(Store().Load("backup", "secret"), "content");
+}
+
+TEST_F(StorageTest, PreferencesKeepTheirKindsAndAreSavedWhenTheGameEnds) {
+    Prefs().SetInt("gone", 1);
+    Prefs().Save();
+    Prefs().DeleteKey("gone");
+    Prefs().SetInt("count", -7);
+    Prefs().SetFloat("volume", 1);
+    Prefs().SetString("date", "0310");
+
+    Restart();
+
+    EXPECT_EQ(Prefs().GetInt("count"), -7);
+    EXPECT_EQ(Prefs().GetFloat("volume"), 1);
+    EXPECT_EQ(Prefs().GetString("date"), "0310");
+    EXPECT_EQ(Prefs().GetInt("date", 5), 5);
+    EXPECT_FALSE(Prefs().HasKey("gone"));
+}
+
+TEST_F(StorageTest, OnAFullDiskAWriteFailsAndKeepsWhatWasThere) {
+    Store().Save("profile", "old", "secret");
+    Prefs().SetInt("count", 1);
+    {
+        const FullDisk full;
+        EXPECT_THROW(Store().Save("profile", "new", "secret"), ServiceError);
+        Prefs().Save();
+    }
+    EXPECT_TRUE(Logged("The preferences could not be saved"));
+
+    Restart();
+
+    EXPECT_EQ(Store().Load("profile", "secret"), "old");
+    EXPECT_EQ(Prefs().GetInt("count"), 1);
+}
+
+TEST_F(StorageTest, StartsOnAFullDiskWithWhatWasSaved) {
+    SaveEntries();
+    std::optional<FullDisk> full;
+    Restart([&] { full.emplace(); });
+    const int soundWhileFull = SoundEntries();
+    SwitchDevice("first launch");
+    const bool reported = Logged("changes made in this run will not be kept");
+    full.reset();
+
+    EXPECT_EQ(soundWhileFull, kEntries);
+    EXPECT_TRUE(reported);
+    SwitchDevice("phone");
+    EXPECT_EQ(SoundEntries(), kEntries);
+}
+
+TEST_F(StorageTest, ADamagedFileIsKeptAsideAndWhatCanBeReadIsRecovered) {
+    struct Damage {
+        const char* name;
+        void (*inflict)(std::string&);
+        int atLeast;
+    };
+    const Damage damages[] = {
+        {"magic", [](std::string& file) { file[3] ^= 1; }, kEntries},
+        {"write version", [](std::string& file) { file[18] ^= 4; }, kEntries},
+        {"column name", [](std::string& file) { file[file.find("content BLOB")] ^= 1; }, kEntries},
+        {"first page", [](std::string& file) { file.replace(0, kPage, kPage, '\0'); }, kEntries},
+        {"middle page", [](std::string& file) { file[file.size() - 6 * kPage] ^= 2; }, kEntries - 4},
+        {"truncated", [](std::string& file) { file.resize(file.size() - 2 * kPage); }, kEntries - 8},
+        {"garbage", [](std::string& file) { file = "not a database"; }, 0},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        SwitchDevice(damage.name);
+        SaveEntries();
+        std::string damaged;
+        Restart([&] {
+            damaged = ReadFile(DeviceFile());
+            damage.inflict(damaged);
+            std::ofstream(DeviceFile(), std::ios::binary) << damaged;
+        });
+
+        EXPECT_EQ(Log::History().size(), 1u);
+        EXPECT_TRUE(Logged("is kept as device.db.damaged-1"));
+        EXPECT_TRUE(ReadFile(DataPath() / "device.db.damaged-1") == damaged);
+        EXPECT_GE(SoundEntries(), damage.atLeast);
+
+        SaveEntries();
+        Restart();
+        EXPECT_TRUE(Log::History().empty());
+        EXPECT_EQ(SoundEntries(), kEntries);
+    }
+}
+
+TEST_F(StorageTest, RefusesADataFolderThatIsTakenOrUnwritable) {
+    EXPECT_THAT([&] { DataFolder second(DataPath()); }, ThrowsMessage<ServiceError>(HasSubstr("Another copy")));
+    EXPECT_THAT([&] { DataFolder belowAFile(DeviceFile() / "data"); },
+                ThrowsMessage<ServiceError>(HasSubstr("cannot be written")));
+}
+
+}  // namespace
+}  // namespace pelora
