@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer fribidi)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image harfbuzz freetype2 SDL2_mixer fribidi)
 pkg_check_modules(Services REQUIRED IMPORTED_TARGET sqlite3 libsodium libcurl)
 # Their suggested feature macros are on by default in C++, and would clash with the precompiled header's.
 set_target_properties(PkgConfig::Media PkgConfig::Services PROPERTIES INTERFACE_COMPILE_OPTIONS "")

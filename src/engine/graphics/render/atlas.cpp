@@ -1,0 +1,186 @@
+#include "engine/graphics/render/atlas.h"
+
+#include <algorithm>
+
+#include <SDL_render.h>
+
+namespace pelora {
+namespace {
+
+constexpr int kSharedPageSide = 2048;
+constexpr int kLargestSharedSide = 1100;
+constexpr int kLargestSharedArea = 400 * 400;
+constexpr size_t kBudgetBytes = 28 << 20;
+
+constexpr int kFramesToSettle = 4;
+constexpr float kSmallestStandIn = 0.6f;
+constexpr float kLargestStandIn = 4;
+
+void ApplyTone(Bitmap& bitmap, Tone tone) {
+    if (tone == Tone::Natural) return;
+    for (Pixel& pixel : bitmap.pixels) {
+        const int luma = (77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8;
+        pixel.r = pixel.g = pixel.b = tone == Tone::Silhouette ? pixel.a : static_cast<std::uint8_t>(luma);
+    }
+}
+
+/// Repeats the outermost pixels once, so that filtering at the edge never reads a neighbour on the page.
+Bitmap WithGutter(const Bitmap& bitmap) {
+    Bitmap framed(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < framed.height; ++y) {
+        const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.height - 1));
+        std::copy_n(row, bitmap.width, &framed.At(1, y));
+        framed.At(0, y) = row[0];
+        framed.At(framed.width - 1, y) = row[bitmap.width - 1];
+    }
+    return framed;
+}
+
+}  // namespace
+
+int PremultipliedBlendMode() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// A texture that is filled in shelves: rows of bitmaps of about one height.
+class Atlas::Page {
+public:
+    Page(SDL_Renderer& renderer, int width, int height)
+        : texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)),
+          width_(width),
+          height_(height) {
+        if (!texture_) ThrowSdlError("create a texture");
+        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture_.get(), static_cast<SDL_BlendMode>(PremultipliedBlendMode()));
+    }
+
+    /// Gives the region inside the gutter, or nothing when there is no room.
+    std::optional<Region> Add(const Bitmap& framed) {
+        Shelf* shelf = ShelfFor(framed.width, framed.height);
+        if (!shelf) return std::nullopt;
+        const SDL_Rect area{shelf->used, shelf->top, framed.width, framed.height};
+        shelf->used += framed.width;
+        SDL_UpdateTexture(texture_.get(), &area, framed.pixels.data(), framed.width * sizeof(Pixel));
+        const Vec2 size(width_, height_);
+        return Region{texture_.get(), Vec2(area.x + 1, area.y + 1) / size, Vec2(area.w - 2, area.h - 2) / size};
+    }
+
+    size_t Bytes() const { return sizeof(Pixel) * width_ * height_; }
+
+    long lastUsed = 0;
+
+private:
+    struct Shelf {
+        int top;
+        int height;
+        int used;
+    };
+
+    Shelf* ShelfFor(int width, int height) {
+        constexpr int kHeightStep = 8;
+        for (Shelf& shelf : shelves_) {
+            const bool snug = height <= shelf.height && shelf.height < height * 5 / 4 + kHeightStep;
+            if (snug && shelf.used + width <= width_) return &shelf;
+        }
+        const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+        if (width > width_ || top + height > height_) return nullptr;
+        const int rounded = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
+        return &shelves_.emplace_back(Shelf{top, std::min(rounded, height_ - top), 0});
+    }
+
+    SdlPtr<SDL_Texture> texture_;
+    int width_;
+    int height_;
+    std::vector<Shelf> shelves_;
+};
+
+Atlas::Atlas(SDL_Renderer& renderer) : renderer_(renderer), budget_(kBudgetBytes) {}
+
+Atlas::~Atlas() = default;
+
+void Atlas::BeginFrame(bool exact) {
+    Trim();
+    ++frame_;
+    exact_ = exact;
+    usedStandIn_ = false;
+}
+
+Atlas::Region Atlas::Find(const std::shared_ptr<const Artwork>& artwork, Tone tone, int width) {
+    Entry& entry = entries_[{artwork.get(), tone}];
+    if (entry.artwork.expired()) entry = {artwork};
+    const Raster& raster = Choose(entry, *artwork, tone, width);
+    raster.page->lastUsed = frame_;
+    return raster.region;
+}
+
+const Atlas::Raster& Atlas::Choose(Entry& entry, const Artwork& artwork, Tone tone, int width) {
+    const auto nearest = std::ranges::min_element(
+        entry.rasters, {}, [width](const Raster& raster) { return std::abs(raster.width - width); });
+    if (nearest != entry.rasters.end()) {
+        if (nearest->width == width) return *nearest;
+        const bool nearEnough = nearest->width >= width * kSmallestStandIn && nearest->width <= width * kLargestStandIn;
+        if (nearEnough && !exact_ && !HasSettled(entry, width)) {
+            usedStandIn_ = true;
+            return *nearest;
+        }
+    }
+    Bitmap bitmap = artwork.Rasterize(width);
+    ApplyTone(bitmap, tone);
+    return entry.rasters.emplace_back(Upload(WithGutter(bitmap), width));
+}
+
+bool Atlas::HasSettled(Entry& entry, int width) const {
+    std::erase_if(entry.wishes, [this](const Wish& wish) { return wish.last < frame_ - 1; });
+    const auto found = std::ranges::find(entry.wishes, width, &Wish::width);
+    Wish& wish = found != entry.wishes.end() ? *found : entry.wishes.emplace_back(Wish{width, frame_, frame_});
+    wish.last = frame_;
+    return wish.last - wish.first >= kFramesToSettle;
+}
+
+Atlas::Raster Atlas::Upload(const Bitmap& framed, int width) {
+    const bool shared = std::max(framed.width, framed.height) <= kLargestSharedSide &&
+                        framed.width * framed.height <= kLargestSharedArea;
+    if (shared) {
+        for (const auto& page : pages_) {
+            if (const auto region = page->Add(framed)) return {width, page.get(), *region};
+        }
+    }
+    Page& page = *pages_.emplace_back(std::make_unique<Page>(renderer_, shared ? kSharedPageSide : framed.width,
+                                                             shared ? kSharedPageSide : framed.height));
+    return {width, &page, page.Add(framed).value()};
+}
+
+size_t Atlas::Bytes() const {
+    size_t bytes = 0;
+    for (const auto& page : pages_) bytes += page->Bytes();
+    return bytes;
+}
+
+void Atlas::Trim() {
+    while (Bytes() > budget_) {
+        const Page& oldest = **std::ranges::min_element(pages_, {}, [](const auto& page) { return page->lastUsed; });
+        if (oldest.lastUsed < frame_) {
+            Drop(oldest);
+        } else if (startedAfresh_) {
+            // One frame needs all of it, so the window is larger than the budget was made for.
+            budget_ = Bytes() * 3 / 2;
+        } else {
+            // Every page holds something that is on screen, among much that no longer is.
+            Drop(**std::ranges::max_element(pages_, {}, &Page::Bytes));
+            startedAfresh_ = true;
+            return;
+        }
+    }
+    startedAfresh_ = false;
+}
+
+void Atlas::Drop(const Page& page) {
+    for (auto& [key, entry] : entries_) {
+        std::erase_if(entry.rasters, [&](const Raster& raster) { return raster.page == &page; });
+    }
+    std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty(); });
+    std::erase_if(pages_, [&](const auto& each) { return each.get() == &page; });
+}
+
+}  // namespace pelora

@@ -1,0 +1,29 @@
+#include "engine/graphics/sprite_renderer.h"
+
+#include "engine/graphics/camera.h"
+
+namespace pelora {
+
+Rect SpriteRenderer::LocalBounds() const {
+    return Mirror().Bounds(Bounds(sprite.Size() / Camera::kUnitSize));
+}
+
+Rect SpriteRenderer::Bounds(Vec2 naturalSize) const {
+    const Vec2 shown = size.value_or(naturalSize);
+    return {-pivot * shown, (1.f - pivot) * shown};
+}
+
+void SpriteRenderer::Paint(Painter painter) const {
+    const auto artwork = sprite.Load();
+    if (!artwork) return;
+    for (const HalfPlane& kept : cuts) painter.Clip(kept);
+    if (flipX || flipY) painter.transform = painter.transform * Mirror();
+
+    const Rect area = Bounds(artwork->Size() * painter.unit);
+    painter.DrawSliced(artwork, area, painter.unit, {.color = color, .additive = additive});
+    if (flashAmount <= 0) return;
+    painter.Fade(std::min(flashAmount, 1.f) * color.a);
+    painter.DrawSliced(artwork, area, painter.unit, {.color = flashColor, .tone = Tone::Silhouette});
+}
+
+}  // namespace pelora

@@ -1,0 +1,88 @@
+#include "engine/graphics/window.h"
+
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/text/label.h"
+#include "support/drawing_test.h"
+
+namespace pelora {
+namespace {
+
+class WindowTest : public DrawingTest {
+protected:
+    static std::string ColorAt(const Texture& shot, Vec2 screenPoint) {
+        const Vec2i pixel(Display::Ins().ScreenToPixel(screenPoint));
+        return shot.PixelAt(pixel.x, pixel.y).ToHtml();
+    }
+
+    Window window{{.width = 600, .height = 960, .offscreen = true}};
+};
+
+TEST_F(WindowTest, DrawsTrueColoursWithCleanEdgesInsideTheLetterbox) {
+    AddPicture("dot", R"(<circle cx="32" cy="32" r="25" fill="#fff"/>)");
+    canvas->Add<Image>();
+    Box(*canvas, {-200, 0}, {300, 100}).Add<Image>(Sprite("red"));
+    Box(*canvas, {100, 0}, {300, 100}).Add<Image>(Sprite("blue"));
+    Box(*canvas, {400, 0}, {100, 100}).Add<Image>(Sprite("red")).grayscale = true;
+    Box(*canvas, {500, 0}, {100, 100}).Add<Image>(Sprite(Texture(1, 2, {0, 255, 0, 255, 0, 0, 0, 128})));
+    auto& flashing = Box(*canvas, {700, 0}, {100, 100}).Add<SpriteRenderer>("blue");
+    flashing.flashAmount = 0.2f;
+    Node& dot = Box(*canvas, {101, 501}, {333, 333});
+    dot.Add<Image>(Sprite("dot"));
+    dot.SetLocalRotation(20);
+
+    const Texture shot = window.ReadPixels();
+    const std::pair<Vec2, const char*> cases[] = {
+        {{-20, 50}, "#5A3420"}, {{99, 99}, "#FF0000"}, {{101, 1}, "#0000FF"},  {{450, 50}, "#4C4C4C"},
+        {{550, 95}, "#00FF00"}, {{550, 5}, "#7F7F7F"}, {{750, 50}, "#3333FF"}, {{1079, 1919}, "#FFFFFF"},
+    };
+    for (const auto& [point, color] : cases) EXPECT_EQ(ColorAt(shot, point), color) << point.x << ", " << point.y;
+    for (float x = 50; x < 500; x += 2) ASSERT_EQ(ColorAt(shot, {x, 600}), "#FFFFFF") << "a dark fringe at " << x;
+}
+
+TEST_F(WindowTest, RedrawsOnlyUntilAChangedPictureIsSharp) {
+    AddPicture("half", R"(<rect width="32" height="64"/>)");
+    Node& node = Box(*canvas, {200, 200}, {400, 400});
+    node.Add<Image>(Sprite("half"));
+    EXPECT_TRUE(window.Present());
+    EXPECT_FALSE(window.Present());
+
+    node.SetLocalScale(1.3f);
+    int frames = 0;
+    while (window.Present()) ASSERT_LT(++frames, 10);
+    EXPECT_GT(frames, 1) << "the old raster stands in until the size has settled";
+
+    node.SetLocalScale(4);
+    const Texture shot = window.ReadPixels();
+    EXPECT_EQ(ColorAt(shot, {397, 400}), "#000000");
+    EXPECT_EQ(ColorAt(shot, {403, 400}), "#FFF4E2");
+}
+
+TEST_F(WindowTest, BatchesABusyFrameIntoFewDrawCalls) {
+    for (int i = 0; i < 400; ++i) {
+        Node& node = Node::Create("sprite");
+        node.Add<SpriteRenderer>(i % 2 ? "red" : "blue", i % 7);
+        node.SetPosition(Vec2(i % 20 - 10, i / 20 - 10) * 0.7f);
+    }
+    for (int i = 0; i < 30; ++i) {
+        Node& row = Box(*canvas, {100, 60 * i}, {500, 50});
+        row.Add<Image>(kBlack);
+        row.Add<Label>(fmt::format("Level {}", i), TextStyle{.size = 20.f + i}).outline.width = 3;
+    }
+    ASSERT_TRUE(window.Present());
+    EXPECT_LE(window.DrawCalls(), 20);
+}
+
+TEST_F(WindowTest, ForgetsPicturesThatAreNoLongerShown) {
+    Box(*canvas, {0, 0}, {100, 100}).Add<Image>(Sprite("blue"));
+    auto& image = Box(*canvas, {200, 200}, {780, 780}).Add<Image>();
+    for (int i = 0; i < 70; ++i) {
+        image.sprite = Sprite(Texture(390, 390));
+        window.Present();
+        ASSERT_LT(window.TextureBytes(), 40u << 20);
+    }
+    EXPECT_EQ(ColorAt(window.ReadPixels(), {50, 50}), "#0000FF");
+}
+
+}  // namespace
+}  // namespace pelora
