@@ -1,0 +1,48 @@
+#include "foundation/timing/tick_interval.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace pelora {
+
+void TickInterval::Restart() {
+    paused_ = false;
+    SetEnabled(true);
+    BeginInterval();
+}
+
+void TickInterval::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    pausedTime_ = Time::Real();
+    SetEnabled(false);
+}
+
+void TickInterval::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    nextTickTime_ += Time::Real() - pausedTime_;
+    SetEnabled(true);
+}
+
+double TickInterval::TimeEslaped() const {
+    return Time::Real() - lastTickTime_;
+}
+
+void TickInterval::OnCreate() {
+    nextTickTime_ = lastTickTime_ = Time::Real();
+}
+
+void TickInterval::OnUpdate() {
+    if (nextTickTime_ > Time::Real() + Time::kTolerance) return;
+    // A handler that throws must not turn the interval into every frame.
+    Guarded(onTick);
+    BeginInterval();
+}
+
+void TickInterval::BeginInterval() {
+    lastTickTime_ = Time::Real();
+    nextTickTime_ = lastTickTime_ + interval;
+}
+
+}  // namespace pelora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace pelora {
+
+/// Raises `onTick` in its first frame and then every `interval` seconds of real time, while it is enabled.
+/// A late tick shifts the schedule: missed ticks are not made up.
+class TickInterval : public Component {
+public:
+    float interval = 1;
+    Event<> onTick;
+
+    /// Starts a whole interval from now, without a tick at once.
+    void Restart();
+    /// A pause keeps the phase: the next tick comes later by the time spent paused.
+    void Pause();
+    void Resume();
+
+    /// Real seconds since the last tick, pauses included.
+    double TimeEslaped() const;
+    double NextTickTime() const { return nextTickTime_; }
+    double LastTickTime() const { return lastTickTime_; }
+    bool Paused() const { return paused_; }
+    double PausedTime() const { return pausedTime_; }
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void BeginInterval();
+
+    double nextTickTime_ = 0;
+    double lastTickTime_ = 0;
+    double pausedTime_ = 0;
+    bool paused_ = false;
+};
+
+}  // namespace pelora
