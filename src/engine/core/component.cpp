@@ -22,7 +22,7 @@ Lifetime Component::RoutineLife() const {
 }
 
 void Component::Create() {
-    if (created_ || finishing_ || !node_->ActiveInHierarchy()) return;
+    if (created_ || finishing_) return;
     created_ = true;
     Guarded([&] { OnCreate(); });
 }

@@ -48,6 +48,10 @@ void Node::SetActive(bool active) {
     RefreshActivity();
 }
 
+void Node::CreateComponents() {
+    for (Component* component : GetAll<Component>()) component->Create();
+}
+
 void Node::RefreshActivity() {
     std::vector<Component*> affected;
     SpreadActivity(affected);
@@ -66,7 +70,9 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
 
 // A hook may change the activity again, so each component looks at its node afresh when its turn comes.
 void Node::RunHooks(const std::vector<Component*>& affected) {
-    for (Component* component : affected) component->Create();
+    for (Component* component : affected) {
+        if (component->GetNode().ActiveInHierarchy()) component->Create();
+    }
     for (Component* component : affected) component->SyncRunning();
 }
 

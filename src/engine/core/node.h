@@ -52,6 +52,9 @@ public:
     /// Runs the hooks of everything that wakes or falls asleep before it returns.
     void SetActive(bool active);
 
+    /// Runs the creation hooks of this node's own components now, though it may be inactive.
+    void CreateComponents();
+
     /// Dooms the node and all below it: they live until the end of the frame. May be repeated.
     void Destroy();
     void DestroyAfter(float gameSeconds);
