@@ -79,7 +79,8 @@ TEST_F(ScreensTest, QueueLetsOneThroughAtATimeAndForgetsTheCancelled) {
     trace.clear();
     popups.HideAll();
     RunSeconds(1);
-    EXPECT_THAT(trace, ElementsAre("A hiding", "D hiding", "A hidden", "C enabled", "D hidden", "C showing", "C shown"));
+    EXPECT_THAT(trace,
+                ElementsAre("A hiding", "D hiding", "A hidden", "C enabled", "D hidden", "C showing", "C shown"));
     popups.FindVisible("C")->SetAutoHide(1);
     RunSeconds(1.5);
     EXPECT_THAT(lengths, ElementsAre(1, 2, 3, 2, 1, 0));

@@ -44,9 +44,15 @@ struct GameEventMessage {
 
 namespace GameEvents {
 
-inline Event<const GameEventMessage&>& On(std::string_view name) { return Messages<GameEventMessage>::On(name); }
-inline Event<const GameEventMessage&>& OnAny() { return Messages<GameEventMessage>::OnAny(); }
-inline void Send(std::string_view name) { Messages<GameEventMessage>::Send(name, {std::string(name)}); }
+inline Event<const GameEventMessage&>& On(std::string_view name) {
+    return Messages<GameEventMessage>::On(name);
+}
+inline Event<const GameEventMessage&>& OnAny() {
+    return Messages<GameEventMessage>::OnAny();
+}
+inline void Send(std::string_view name) {
+    Messages<GameEventMessage>::Send(name, {std::string(name)});
+}
 
 }  // namespace GameEvents
 }  // namespace pelora

@@ -62,7 +62,8 @@ Tween Drawer::UsualShow() {
 }
 
 Tween Drawer::UsualHide() {
-    return TweenMove(GetNode(), openPosition_ + closedOffset, kDrawerSlideSeconds, Space::Anchored).SetEase(Ease::InQuad);
+    return TweenMove(GetNode(), openPosition_ + closedOffset, kDrawerSlideSeconds, Space::Anchored)
+        .SetEase(Ease::InQuad);
 }
 
 }  // namespace pelora

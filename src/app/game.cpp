@@ -1,0 +1,35 @@
+#include "app/game.h"
+
+#include "app/registries.h"
+#include "app/scenes.h"
+#include "engine/core/template.h"
+#include "engine/data/content.h"
+#include "platform/local/local_services.h"
+#include "platform/local/storage/data_folder.h"
+
+namespace pelora {
+namespace {
+
+void ChooseContent(const std::filesystem::path& folder) {
+    Content& content = Content::Ins();
+    const bool haveOwn = std::filesystem::is_directory(content.Root());
+    if (!haveOwn) {
+        content.SetRoot(folder.empty() ? content.Root() : folder);
+    } else if (!folder.empty()) {
+        content.AddPack(folder);
+    }
+}
+
+}  // namespace
+
+void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess desktop) {
+    // The boot turns the log on for a profile that asks for it.
+    Log::SetEnabled(false);
+    ChooseContent(options.contentFolder);
+    ProvideLocalServices(world, {.dataFolder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder,
+                                 .desktop = desktop});
+    FillRegistries();
+    Scenes::Ins().Open(kBootScene);
+}
+
+}  // namespace pelora

@@ -1,0 +1,55 @@
+#include "app/launch_options.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/log.h"
+
+namespace pelora {
+
+std::optional<LaunchOptions> ParseCommandLine(const std::string& program, const std::string& description,
+                                              std::vector<std::string> arguments, const std::vector<Flag>& more) {
+    LaunchOptions options;
+    std::vector<Flag> flags{
+        {"--data", "DIR", "Where progress is kept (default: $XDG_DATA_HOME/halfdozen)",
+         [&](const std::string& value) { options.dataFolder = value; }},
+        {"--content", "DIR", "Content that replaces the game's own files of the same name",
+         [&](const std::string& value) { options.contentFolder = value; }},
+        {"--profile", "NAME", "The launch profile: offline (default) or connected",
+         [&](const std::string& value) { options.profile = value; }},
+    };
+    flags.insert(flags.end(), more.begin(), more.end());
+
+    CLI::App parser(description, program);
+    parser.set_version_flag("--version", program + " " HALFDOZEN_VERSION);
+    for (const Flag& flag : flags) {
+        if (flag.valueName.empty()) {
+            parser.add_flag_callback(flag.name, [&flag] { flag.take({}); }, flag.help);
+        } else {
+            parser.add_option_function<std::string>(flag.name, flag.take, flag.help)->type_name(flag.valueName);
+        }
+    }
+
+    try {
+        std::ranges::reverse(arguments);
+        parser.parse(arguments);
+    } catch (const CLI::Success& answered) {
+        parser.exit(answered);
+        return std::nullopt;
+    }
+    return options;
+}
+
+int RunProgram(const std::string& program, const std::function<void()>& body) {
+    try {
+        body();
+        return EXIT_SUCCESS;
+    } catch (...) {
+        fmt::print(stderr, "{}: {}\n", program, Describe(std::current_exception()));
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace pelora

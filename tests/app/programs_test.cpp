@@ -1,0 +1,80 @@
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+
+#include "engine/data/json.h"
+#include "engine/graphics/texture.h"
+#include "platform/local/storage/data_folder.h"
+#include "support/temp_folder.h"
+#include "support/world_test.h"
+
+namespace pelora {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the real programs from a folder of their own, with no display and no sound card.
+class ProgramsTest : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string output;
+        std::string log;
+    };
+
+    Outcome Run(const std::string& command) const {
+        const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
+        const std::string script = fmt::format(
+            "cd '{}' && export PATH='{}':$PATH XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none && "
+            "({}) >output 2>log",
+            folder.Path().string(), programs.string(), command);
+        const int status = std::system(script.c_str());
+        return {WEXITSTATUS(status), Read("output"), Read("log")};
+    }
+
+    std::string Read(const std::string& name) const {
+        return (std::ostringstream() << std::ifstream(folder.Path() / name).rdbuf()).str();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ProgramsTest, AHopelessLaunchEndsWithOneLine) {
+    const DataFolder held(folder.Path() / "held");
+    std::ofstream(folder.Path() / "file") << "not a folder";
+    const std::pair<const char*, const char*> launches[] = {
+        {"halfdozen --fast", "--fast"},           {"halfdozen --content missing", "missing"},
+        {"halfdozen --data held", "held"},        {"halfdozen --data file/data", "file/data"},
+        {"halfdozen-drive --size big", "number"},
+    };
+    for (const auto& [command, mention] : launches) {
+        SCOPED_TRACE(command);
+        const Outcome outcome = Run(command);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.log, HasSubstr(mention));
+        EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+    }
+}
+
+TEST_F(ProgramsTest, TheGameRunsSilentlyUntilItIsToldToEnd) {
+    // The signal is sent once the game has a handler for it.
+    const Outcome outcome =
+        Run("halfdozen & game=$!; "
+            "until [ $(( 0x$(sed -n 's/^SigCgt:\\s*//p' /proc/$game/status) & 0x4000 )) != 0 ]; do sleep 0.1; done; "
+            "sleep 1; kill -TERM $game; wait $game");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.log, "");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "halfdozen"));
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEachLineAndDrawsAtTheGivenSize) {
+    const Outcome outcome = Run("printf 'wait 0.1\\ndance\\nshot frame.png\\n' | halfdozen-drive --size 270x480");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+    EXPECT_EQ(outcome.output, "{\"ok\":true}\n{\"ok\":false,\"error\":\"unknown command 'dance'\"}\n{\"ok\":true}\n");
+    EXPECT_EQ(Texture::Decode(Read("frame.png")).value().Height(), 480);
+}
+
+}  // namespace
+}  // namespace pelora

@@ -1,0 +1,53 @@
+#include "support/game_test.h"
+
+#include "engine/data/calendar.h"
+#include "engine/text/label.h"
+
+namespace pelora {
+
+GameTest::GameTest() {
+    options.launch.dataFolder = folder_.Path();
+    options.seed = 1;
+    options.now = DateTime::Parse("2026-03-10T09:00:00");
+}
+
+GameTest::~GameTest() {
+    driver.reset();
+    DestroyWorld();
+}
+
+std::filesystem::path GameTest::TestsFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "../../../tests";
+}
+
+void GameTest::Launch() {
+    if (driver) options.now = Calendar::Ins().Now();
+    driver.reset();
+    NewWorld();
+    PrepareWorld();
+    driver = std::make_unique<Driver>(*world, options);
+}
+
+void GameTest::Boot() {
+    Launch();
+    driver->Settle();
+}
+
+void GameTest::Restart() {
+    world->Quit();
+    Boot();
+}
+
+Json GameTest::Drive(std::string_view command) {
+    Json answer = driver->Execute(command);
+    if (!answer.At("ok").AsBool())
+        throw std::runtime_error(fmt::format("{}: {}", command, answer.At("error").AsText()));
+    return answer;
+}
+
+bool GameTest::Shows(std::string_view text) {
+    return std::ranges::any_of(SceneRoot().FindAllInChildren<Label>(),
+                               [&](const Label* label) { return label->Text().find(text) != std::string::npos; });
+}
+
+}  // namespace pelora

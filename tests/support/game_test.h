@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "driver/driver.h"
+#include "support/temp_folder.h"
+#include "support/world_test.h"
+
+namespace pelora {
+
+/// A test of the whole game, booted from a data folder of its own and played through the driver. The calendar starts
+/// at 09:00 on 10 March 2026 and runs on across restarts.
+class GameTest : public WorldTest {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// The `tests` folder of the source tree.
+    static std::filesystem::path TestsFolder();
+
+    /// Lays `tests/packs/<name>` over the content, from the next launch on.
+    void UsePack(const std::string& name) { options.launch.contentFolder = TestsFolder() / "packs" / name; }
+
+    /// Starts the game with `options`, without running a frame. A game that is running is killed, unsaved.
+    void Launch();
+
+    /// Launches, and runs until the game waits for the player.
+    void Boot();
+
+    /// Quits properly, and boots again.
+    void Restart();
+
+    /// What a fixture does to each new world before the game is put into it, such as overriding content.
+    virtual void PrepareWorld() {}
+
+    /// Runs a driver command, and gives its answer. One that fails ends the test.
+    Json Drive(std::string_view command);
+    Json State() { return Drive("state"); }
+
+    /// Whether a label of an active node holds this text.
+    static bool Shows(std::string_view text);
+
+    DriverOptions options;
+    std::unique_ptr<Driver> driver;
+
+private:
+    TempFolder folder_;
+};
+
+}  // namespace pelora

@@ -1,0 +1,85 @@
+#include "driver/commands.h"
+
+#include <fstream>
+
+#include "driver/driver.h"
+#include "driver/game_state.h"
+#include "driver/samples/showroom.h"
+#include "engine/data/calendar.h"
+#include "engine/graphics/display.h"
+#include "engine/graphics/window.h"
+
+namespace pelora {
+namespace {
+
+/// Points are given as in a screenshot: window pixels from the top left.
+Vec2 ReadPoint(Arguments& arguments) {
+    return Display::Ins().PixelToScreen(Vec2{arguments.Number(), arguments.Number()});
+}
+
+double ReadSeconds(Arguments& arguments) {
+    const double seconds = arguments.Number();
+    if (seconds < 0 || seconds > 1e9) throw std::invalid_argument("the time is out of range");
+    return seconds;
+}
+
+void Tap(Driver& driver, Arguments& arguments, Json&) {
+    if (arguments.NextIsNumber()) return driver.Player().Tap(ReadPoint(arguments));
+    driver.Player().Tap(arguments.Rest());
+}
+
+void Drag(Driver& driver, Arguments& arguments, Json&) {
+    const Vec2 from = ReadPoint(arguments);
+    driver.Player().Drag(from, ReadPoint(arguments));
+}
+
+void Shot(Driver& driver, Arguments& arguments, Json&) {
+    const std::string path = arguments.Rest();
+    std::ofstream file(path, std::ios::binary);
+    file << driver.GetWindow().ReadPixels().EncodePng() << std::flush;
+    if (!file) throw std::runtime_error("cannot write '" + path + "'");
+}
+
+void ListTemplates(Driver&, Arguments&, Json& answer) {
+    Json& names = answer["templates"] = Json::Array();
+    for (const std::string& name : Showroom::Ins().Names()) names.Append(name);
+}
+
+void Open(Driver& driver, Arguments& arguments, Json&) {
+    // Most templates show player state, which is there once the boot is over.
+    driver.Settle();
+    Showroom::Ins().Open(arguments.Rest());
+    driver.Settle();
+}
+
+// A phone takes the focus away before it pauses an application, and gives it back afterwards.
+void Pause(Driver&, Arguments&, Json&) {
+    World::Current().SetFocused(false);
+    World::Current().SetPaused(true);
+}
+
+void Resume(Driver&, Arguments&, Json&) {
+    World::Current().SetPaused(false);
+    World::Current().SetFocused(true);
+}
+
+}  // namespace
+
+void AddCommands(Driver& driver) {
+    driver.Add("wait", [](Driver& driver, Arguments& arguments, Json&) { driver.RunSeconds(ReadSeconds(arguments)); });
+    driver.Add("skip", [](Driver&, Arguments& arguments, Json&) {
+        Calendar::Ins().Skip(TimeSpan::FromSeconds(ReadSeconds(arguments)));
+    });
+    driver.Add("settle", [](Driver& driver, Arguments&, Json&) { driver.Settle(); });
+    driver.Add("tap", Tap);
+    driver.Add("drag", Drag);
+    driver.Add("type", [](Driver& driver, Arguments& arguments, Json&) { driver.Player().Type(arguments.Rest()); });
+    driver.Add("templates", ListTemplates);
+    driver.Add("open", Open);
+    driver.Add("pause", Pause);
+    driver.Add("resume", Resume);
+    driver.Add("shot", Shot);
+    driver.Add("state", [](Driver&, Arguments&, Json& answer) { DescribeState(answer); });
+}
+
+}  // namespace pelora

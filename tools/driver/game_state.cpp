@@ -1,0 +1,43 @@
+#include "driver/game_state.h"
+
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/screens/popups.h"
+#include "engine/screens/view.h"
+#include "engine/ui/button.h"
+
+namespace pelora {
+namespace {
+
+Json PopupNames() {
+    Json names = Json::Array();
+    for (const PopupWindow* popup : Popups::Ins().Visible()) names.Append(popup->Name());
+    return names;
+}
+
+Json TappableButtons() {
+    Json names = Json::Array();
+    for (const Button* button : Button::AllActive()) {
+        if (FindTapSpot(button->GetNode())) names.Append(button->GetNode().Name());
+    }
+    return names;
+}
+
+}  // namespace
+
+std::optional<std::string_view> PendingActivity() {
+    if (Input::Ins().HasPendingEvents()) return "input";
+    if (std::ranges::any_of(Popups::Ins().Visible(), &PopupWindow::InTransition)) return "a popup";
+    if (const View* view = View::Current(); view && view->InTransition()) return "a view";
+    return std::nullopt;
+}
+
+void DescribeState(Json& state) {
+    const View* view = View::Current();
+    state["view"] = view ? Json(view->Name()) : Json();
+    state["popups"] = PopupNames();
+    state["buttons"] = TappableButtons();
+    state["errors"] = Log::ExceptionCount();
+}
+
+}  // namespace pelora

@@ -1,0 +1,7 @@
+#include "driver/samples/samples.h"
+
+namespace pelora {
+
+void RegisterSamples() {}
+
+}  // namespace pelora
