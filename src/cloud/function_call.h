@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/task.h"
+#include "engine/data/json.h"
+
+/// What the clients of the backend's functions share.
+namespace pelora::detail {
+
+/// Notes a call in the log of a verbose profile.
+void TraceCall(std::string_view line);
+
+/// Calls a function whose answer must be a JSON object.
+Task<Json> CallForObject(std::string function, Json payload);
+
+/// A number of an answer, which a server may also have written as a text.
+Json AsNumber(const Json& value);
+
+}  // namespace pelora::detail

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/task.h"
+#include "engine/data/date_time.h"
+
+namespace pelora {
+
+struct ArenaInfo {
+    int season = 0;
+    /// In local time.
+    DateTime nextSeasonTime;
+};
+
+namespace SyncArena {
+
+/// The season that the server says is running; none when its answer lacks a value.
+Task<std::optional<ArenaInfo>> GetArena();
+
+}  // namespace SyncArena
+}  // namespace pelora

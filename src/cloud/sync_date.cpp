@@ -1,0 +1,128 @@
+#include "cloud/sync_date.h"
+
+#include <utility>
+
+#include "cloud/function_call.h"
+#include "engine/core/world.h"
+#include "engine/data/fields.h"
+#include "platform/cloud/cloud_functions.h"
+
+namespace pelora::SyncDate {
+namespace {
+
+using detail::TraceCall;
+
+constexpr double kBatchWindow = 0.05;
+constexpr double kNoValue = -1;
+
+struct PushRequest {
+    int id;
+    int value;
+    TaskSource<double> tcs;
+};
+
+struct RequestResponse {
+    int id = 0;
+    double seconds = 0;
+
+    void Fields(FieldList& f) {
+        f("id", id);
+        f("seconds", seconds);
+    }
+};
+
+std::vector<RequestResponse> ReadResponses(const std::string& answer) {
+    try {
+        return FromJson<std::vector<RequestResponse>>(Json::Parse(answer), JsonForm::Wire);
+    } catch (const JsonError& error) {
+        Log::Error("{}", error.what());
+        return {};
+    }
+}
+
+Task<> SendBatch(std::string function, std::string key, std::vector<PushRequest> requests) {
+    TraceCall(function);
+    Json payload = Json::Object({{"key", key}});
+    for (const PushRequest& request : requests) {
+        payload["ids"].Append(request.id);
+        payload["values"].Append(request.value);
+    }
+    try {
+        const auto responses = ReadResponses(co_await Service<CloudFunctions>().Call(function, std::move(payload)));
+        for (const PushRequest& request : requests) {
+            const auto response = std::ranges::find(responses, request.id, &RequestResponse::id);
+            request.tcs.SetResult(response == responses.end() ? 0 : response->seconds);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        for (const PushRequest& request : requests) request.tcs.SetException(std::current_exception());
+    }
+}
+
+/// The pushes that wait for their window to end, by function and then by key.
+class PushQueue : public PerWorld<PushQueue> {
+public:
+    Task<double> Push(const std::string& function, const std::string& key, int id, int value) {
+        if (pushRequests_.empty()) SendRequests();
+        return pushRequests_[function][key].emplace_back(id, value).tcs.GetTask();
+    }
+
+private:
+    Task<> SendRequests() {
+        co_await UnscaledSeconds(kBatchWindow);
+        for (const auto& [function, byKey] : std::exchange(pushRequests_, {})) {
+            for (const auto& [key, requests] : byKey) SendBatch(function, key, requests);
+        }
+    }
+
+    OrderedMap<std::string, OrderedMap<std::string, std::vector<PushRequest>>> pushRequests_;
+};
+
+Task<double> CallForSeconds(std::string function, Json payload) {
+    const Json answer = co_await detail::CallForObject(std::move(function), std::move(payload));
+    const Json* seconds = answer.Find("seconds");
+    co_return seconds ? detail::AsNumber(*seconds).AsDouble() : kNoValue;
+}
+
+}  // namespace
+
+Task<double> PushSeconds(std::string key, int id, int seconds) {
+    return PushQueue::Ins().Push("syncdate-pushseconds", key, id, seconds);
+}
+
+Task<double> PushDays(std::string key, int id, int day) {
+    return PushQueue::Ins().Push("syncdate-pushdays", key, id, day);
+}
+
+Task<double> PushWeek(std::string key, int id, int week) {
+    TraceCall("SyncDate - PushWeek");
+    return CallForSeconds("syncdate-pushweek", Json::Object({{"key", key}, {"id", id}, {"week", week}}));
+}
+
+Task<double> PushMonth(std::string key, int id, int month) {
+    TraceCall("SyncDate - PushMonth");
+    return CallForSeconds("syncdate-pushmonth", Json::Object({{"key", key}, {"id", id}, {"month", month}}));
+}
+
+Task<double> Get(std::string key, int id) {
+    TraceCall("SyncDate - Get");
+    return CallForSeconds("syncdate-get", Json::Object({{"key", key}, {"id", id}}));
+}
+
+Task<std::optional<std::map<int, double>>> Gets(std::string key) {
+    TraceCall("SyncDate - Gets");
+    try {
+        const Json answer = co_await detail::CallForObject("syncdate-gets", Json::Object({{"key", key}}));
+        co_return FromJson<std::map<int, double>>(answer, JsonForm::Wire);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+Task<> Delete(std::string key) {
+    TraceCall("SyncDate - Delete");
+    co_await Service<CloudFunctions>().Call("syncdate-delete", Json::Object({{"key", key}}));
+}
+
+}  // namespace pelora::SyncDate
