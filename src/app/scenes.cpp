@@ -2,8 +2,8 @@
 
 #include "engine/core/template.h"
 #include "engine/graphics/canvas.h"
-#include "engine/graphics/image.h"
 #include "engine/screens/view.h"
+#include "ui/theme/theme.h"
 
 namespace pelora {
 namespace {
@@ -12,8 +12,7 @@ void BuildBootScene(Node& scene) {
     Node& splash = scene.AddChild("SplashView");
     splash.Add<Canvas>();
     splash.Add<View>().startsShown = true;
-    splash.Add<Image>(Sprite("scenes/splash"));
-    splash.AddChild("logo").Add<Image>(Sprite("scenes/logo")).SetNativeSize();
+    theme::SplashLook(theme::Box(splash));
 }
 
 }  // namespace

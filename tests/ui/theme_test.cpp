@@ -45,6 +45,25 @@ TEST_F(ThemeTest, APopupGrowsWithItsTextAndKeepsItInside) {
     EXPECT_FLOAT_EQ(panel.GetNode().Size().y, longHeight - extra.GetNode().Size().y - panel->spacing);
 }
 
+TEST_F(ThemeTest, ALongMessageStaysOnScreenAndLetsTouchesThrough) {
+    Node& button = TextButton(Screen(), "playBtn", "Play");
+    Node& message = Screen().AddChild("Message");
+    auto label = MessageLook(message);
+    label->SetText(kLongText);
+    RunFrames();
+
+    EXPECT_TRUE(Within(message, Screen()));
+    EXPECT_TRUE(Within(label, message, 40));
+    EXPECT_TRUE(FindTapSpot(button));
+}
+
+TEST_F(ThemeTest, ASpinnerTurnsWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    Node& spinner = Spinner(Screen());
+    RunSeconds(0.2);
+    EXPECT_LT(DeltaAngle(0, spinner.LocalRotation()), -10);
+}
+
 TEST_F(ThemeTest, PinnedThingsLeaveTheFlowAndKeepTheirDistanceFromTheEdge) {
     auto column = Column(Screen(), 10).Inside(kTopRight, 20, 30);
     Card(column).Size(300, 100);

@@ -8,8 +8,9 @@
 #include "ui/theme/palette.h"
 #include "ui/theme/placed.h"
 
-// Every button sinks while it is pressed and, unless said otherwise, turns grey while it is not interactable. Its name is
-// that of the field that will hold it ("playBtn"): the driver taps it by that name. Its lettering and icon follow its size.
+// Every button sinks while it is pressed and, unless said otherwise, turns grey while it is not interactable. Its name
+// is that of the field that will hold it ("playBtn"): the driver taps it by that name. Its lettering and icon follow
+// its size.
 
 namespace pelora::theme {
 

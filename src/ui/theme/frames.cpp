@@ -21,7 +21,9 @@ void Bob(Node& node) {
     animator.unscaled = true;
     animator.playOnEnable = "bob";
     animator.Define("bob", [&node, top = node.AnchoredPosition().y + 22] {
-        return TweenMoveY(node, top, 1.4, Space::Anchored).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
+        return TweenMoveY(node, top, 1.4, Space::Anchored)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::kForever, Loop::Yoyo);
     });
 }
 
@@ -39,10 +41,11 @@ Placed<Node, OverlayPieces> PopupOverlay(Node& root) {
 
 Placed<VerticalLayoutGroup, PopupPieces> PopupFrame(Node& root, std::string title, PopupOptions options) {
     const auto overlay = PopupOverlay(root);
-    auto panel = Column(overlay, 32).Named("Panel").Backed("ui/panel").Pad({64, 136, 64, 84}).Width(options.width).At(0, -20);
+    auto panel =
+        Column(overlay, 32).Named("Panel").Backed("ui/panel").Pad({64, 136, 64, 84}).Width(options.width).At(0, -20);
 
     PopupPieces pieces{overlay};
-    const float ribbonWidth = std::min(options.width - 200, 760.0f);
+    const float ribbonWidth = std::min(options.width - 230, 760.0f);
     pieces.title = Ribbon(panel, std::move(title), {ribbonWidth, 164}, options.ribbon).At(kTop, 0, -26).label;
     if (options.closeButton) pieces.closeButton = CloseButton(panel).At(kTopRight, -42, -42);
     return Placed<VerticalLayoutGroup, PopupPieces>(*panel, pieces);

@@ -10,7 +10,8 @@ Placed<Image, BarPieces> Bar(Node& parent, Vec2 size, Flavor flavor) {
     constexpr float kDrawnHeight = 56;
     const float scale = size.y / kDrawnHeight;
     auto track = Surface(parent, "ui/bar_track").Named("Bar").Size(size.x, size.y);
-    auto fill = Surface(track, Flavored("ui/bar", flavor)).Named("Fill").Fill({5 * scale, 5 * scale, 5 * scale, 7 * scale});
+    auto fill =
+        Surface(track, Flavored("ui/bar", flavor)).Named("Fill").Fill({5 * scale, 5 * scale, 5 * scale, 7 * scale});
     track->patternScale = fill->patternScale = scale;
     fill->fillMethod = FillMethod::Horizontal;
     fill->fillAmount = 0;
@@ -31,7 +32,8 @@ Placed<Image, CounterPieces> Counter(Node& parent, std::string_view icon, std::s
     CounterPieces pieces;
     pieces.label = Heading(pill, "0", 46).Fill({78, 6, hasButton ? 76.0f : 28.0f, 6});
     pieces.icon = Icon(pill, icon, 96).At(kLeft, 26, 2);
-    if (hasButton) pieces.addButton = RoundButton(pill, std::move(addButtonName), "plus", Flavor::Green).Size(88).At(kRight, -28);
+    if (hasButton)
+        pieces.addButton = RoundButton(pill, std::move(addButtonName), "plus", Flavor::Green).Size(88).At(kRight, -28);
     return Placed<Image, CounterPieces>(*pill, pieces);
 }
 

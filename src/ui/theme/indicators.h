@@ -31,7 +31,8 @@ struct CounterPieces {
     Handle<Button> addButton;
 };
 
-/// A pill, 300 by 80, with an icon over its left end, an amount or a time, and if `addButtonName` is given a plus button.
+/// A pill, 300 by 80, with an icon over its left end, an amount or a time, and if `addButtonName` is given a plus
+/// button.
 Placed<Image, CounterPieces> Counter(Node& parent, std::string_view icon, std::string addButtonName = {});
 
 }  // namespace pelora::theme

@@ -49,7 +49,8 @@ Placed<Slider> SliderBar(Node& parent, std::string name, float min, float max, F
     Surface(box, "ui/bar_track").Fill({8, 0, 8, 0}).Height(kFillHeight + 14);
     // The knob travels less than the groove is long, so that it never hangs over an end.
     slider.track = Box(box, "Track").Fill({kKnob / 2, 0, kKnob / 2, 0});
-    slider.fill = Surface(*slider.track, Flavored("ui/bar", flavor)).Fill({15 - kKnob / 2, 0, -16, 2}).Height(kFillHeight);
+    slider.fill =
+        Surface(*slider.track, Flavored("ui/bar", flavor)).Fill({15 - kKnob / 2, 0, -16, 2}).Height(kFillHeight);
     slider.handle = Picture(*slider.track, "ui/knob", kKnob).Named("Knob").At(kLeft, 0, -1);
     return Place(slider);
 }

@@ -14,7 +14,8 @@
 namespace pelora::theme {
 
 /// 480 wide.
-Placed<Slider> SliderBar(Node& parent, std::string name, float min = 0, float max = 1, Flavor flavor = Flavor::Strawberry);
+Placed<Slider> SliderBar(Node& parent, std::string name, float min = 0, float max = 1,
+                         Flavor flavor = Flavor::Strawberry);
 
 /// 640 by 104.
 Placed<InputField> TextBox(Node& parent, std::string name, std::string placeholder = {});

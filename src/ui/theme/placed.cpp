@@ -50,7 +50,9 @@ void Align(Node& node, Vec2 side) {
     }
     TextStyle& style = node.Require<Label>().style;
     style.align = side.x == 0 ? TextAlign::Left : side.x == 1 ? TextAlign::Right : TextAlign::Center;
-    style.verticalAlign = side.y == 0 ? VerticalAlign::Bottom : side.y == 1 ? VerticalAlign::Top : VerticalAlign::Middle;
+    style.verticalAlign = side.y == 0   ? VerticalAlign::Bottom
+                          : side.y == 1 ? VerticalAlign::Top
+                                        : VerticalAlign::Middle;
 }
 
 void Tint(Node& node, Color color) {

@@ -30,8 +30,9 @@ void Pad(Node& node, Padding padding);
 }  // namespace detail
 
 /// What every word of the theme returns: the thing just made, with chainable ways to place it. It converts to its node,
-/// its component or a handle to either, so it serves as the next parent and can be assigned to a field. `->` reaches the
-/// component, and a compound thing has its `Pieces` as members. It is for use inside a layout function; do not keep it.
+/// its component or a handle to either, so it serves as the next parent and can be assigned to a field. `->` reaches
+/// the component, and a compound thing has its `Pieces` as members. It is for use inside a layout function; do not keep
+/// it.
 ///
 /// `At`, `Inside` and `Fill` lift a thing out of the flow of its row or column. Without them it flows; under any other
 /// parent it is centred.
@@ -41,11 +42,13 @@ public:
     explicit Placed(T& subject, Pieces pieces = {}) : Pieces(std::move(pieces)), subject_(&subject) {}
 
     /// Puts its middle this far right of and above a point of the parent.
-    Placed At(Vec2 anchor, float x = 0, float y = 0) const { return detail::Pin(*this, anchor, kCenter, {x, y}), *this; }
+    Placed At(Vec2 anchor, float x = 0, float y = 0) const {
+        return detail::Pin(*this, anchor, kCenter, {x, y}), *this;
+    }
     Placed At(float x, float y) const { return At(kCenter, x, y); }
 
-    /// Tucks it into a side or corner of the parent, this far in from the edges. On a centred axis the distance is to the
-    /// right or upwards. It grows away from that side.
+    /// Tucks it into a side or corner of the parent, this far in from the edges. On a centred axis the distance is to
+    /// the right or upwards. It grows away from that side.
     Placed Inside(Vec2 side, float x = 0, float y = 0) const {
         return detail::Pin(*this, side, side, {side.x == 1 ? -x : x, side.y == 1 ? -y : y}), *this;
     }

@@ -100,7 +100,8 @@ Placed<Image, Lettered> Ribbon(Node& parent, std::string text, Vec2 size, Flavor
 }
 
 Placed<Image, Lettered> Sticker(Node& parent, std::string text, float width) {
-    return Sign(parent, "ui/tag", {width, 60}, std::move(text), 34, EdgeOf(Flavor::Gold), {16, 2, 16, 10}).Named("Sticker");
+    return Sign(parent, "ui/tag", {width, 66}, std::move(text), 38, EdgeOf(Flavor::Gold), {18, 4, 18, 12})
+        .Named("Sticker");
 }
 
 Placed<Image, Lettered> Badge(Node& parent, std::string text) {

@@ -46,7 +46,8 @@ struct Lettered {
 };
 
 /// The title of a popup, page or section. A lower one has smaller lettering.
-Placed<Image, Lettered> Ribbon(Node& parent, std::string text, Vec2 size = {720, 164}, Flavor flavor = Flavor::Strawberry);
+Placed<Image, Lettered> Ribbon(Node& parent, std::string text, Vec2 size = {720, 164},
+                               Flavor flavor = Flavor::Strawberry);
 
 /// A small golden sticker: "Best value", "x2".
 Placed<Image, Lettered> Sticker(Node& parent, std::string text, float width = 200);

@@ -1,7 +1,11 @@
 #include "driver/samples/samples.h"
 
+#include "driver/samples/toolkit_sample.h"
+
 namespace pelora {
 
-void RegisterSamples() {}
+void RegisterSamples() {
+    AddToolkitSample();
+}
 
 }  // namespace pelora

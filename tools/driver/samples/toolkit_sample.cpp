@@ -61,10 +61,10 @@ void AddButtons(Node& page, Label& echo, ToastFeed& feed) {
     auto small = Row(page);
     const PlacedButton tasks = PictureButton(small, "tasksBtn", "icons/tasks", "Tasks").Size(124);
     Badge(*tasks.body, "3");
-    for (const PlacedButton& button : {tasks, RoundButton(small, "settingsBtn", "settings"),
-                                       RoundButton(small, "homeBtn", "home", Flavor::Cream),
-                                       TextButton(small, "laterBtn", "Later", Flavor::Strawberry).Size(220, 104),
-                                       TextButton(small, "claimBtn", "Claim all rewards", Flavor::Gold).Size(220, 104)}) {
+    for (const PlacedButton& button :
+         {tasks, RoundButton(small, "settingsBtn", "settings"), RoundButton(small, "homeBtn", "home", Flavor::Cream),
+          TextButton(small, "laterBtn", "Later", Flavor::Strawberry).Size(220, 104),
+          TextButton(small, "claimBtn", "Claim all rewards", Flavor::Gold).Size(220, 104)}) {
         button->onClick.Add(echo, [&echo, name = button->Name()] { echo.SetText(name); });
     }
 }
@@ -92,20 +92,24 @@ void AddValues(Node& page, Label& echo) {
     slider.SetValue(60);
 
     auto fields = Row(page);
-    TextBox(fields, "nameField", "Your name").Width(480)->onSubmit.Add(echo, [&echo](const std::string& text) {
+    TextBox(fields, "nameField", "Your name").Width(480)->onEndEdit.Add(echo, [&echo](const std::string& text) {
         echo.SetText("Hello, " + text);
     });
     Dropdown& glazes =
-        ChoiceBox(fields, "glazeDropdown", {"Strawberry", "Chocolate", "Pistachio", "Blueberry", "Lemon", "Mint"}).Width(380);
+        ChoiceBox(fields, "glazeDropdown", {"Strawberry", "Chocolate", "Pistachio", "Blueberry", "Lemon", "Mint"})
+            .Width(380);
     glazes.onValueChanged.Add(echo, [&echo, &glazes](int index) { echo.SetText(glazes.Options()[index]); });
 }
 
-void AddPackStrip(Node& page) {
+void AddPackStrip(Node& page, Label& echo) {
     auto strip = ScrollArea(page, 16, kAxisX).Named("packScroll").Size(890, 230);
     for (int pack = 1; pack <= 6; ++pack) {
-        auto card = Card(*strip->content).Size(200, 230);
+        const std::string amount = std::to_string(pack * pack * 250);
+        auto button = PlainButton(*strip->content, fmt::format("pack{}Btn", pack)).Size(200, 230);
+        button->onClick.Add(echo, [&echo, amount] { echo.SetText(amount + " coins"); });
+        auto card = Card(*button.body);
         Icon(card, fmt::format("coins_{}", pack), 160).Inside(kTop, 0, 6);
-        Number(card, std::to_string(pack * pack * 250), 42).At(kBottom, 0, 50);
+        Heading(card, amount, 44).At(kBottom, 0, 50);
     }
 }
 
@@ -123,8 +127,9 @@ void AddTabbedLists(Node& page) {
 
     auto shelf = ScrollArea(well).Named("iconScroll").Fill({20, 10, 20, 8});
     auto grid = Grid(*shelf->content, 6, {120, 120}).Pad(12);
-    for (const char* icon : {"cash", "star", "heart", "clock", "calendar", "ad", "no_ads", "skip_ticket", "gift", "chest",
-                             "key", "trophy", "crown", "pie", "flag", "offer", "starter_pack", "wheel", "shop", "lock"}) {
+    for (const char* icon :
+         {"cash", "star",   "heart", "clock", "calendar", "ad",    "no_ads",       "skip_ticket", "gift", "chest",
+          "key",  "trophy", "crown", "pie",   "flag",     "offer", "starter_pack", "wheel",       "shop", "lock"}) {
         Icon(grid, icon);
     }
 
@@ -157,7 +162,7 @@ void BuildSample(Node& root) {
 
     AddButtons(page, echo, feed);
     AddValues(page, echo);
-    AddPackStrip(page);
+    AddPackStrip(page, echo);
     AddTabbedLists(page);
     echo.SetText("Touch anything");
 }
