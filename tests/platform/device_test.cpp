@@ -1,3 +1,4 @@
+#include "platform/app_info.h"
 #include "platform/crypto.h"
 #include "platform/local/local_native_bridge.h"
 #include "support/platform_test.h"
@@ -16,6 +17,18 @@ TEST_F(DeviceTest, OpensOnlyWebStoreAndMailAddresses) {
     }
     EXPECT_THAT(Local<LocalAddressOpener>().Opened(),
                 ElementsAre("HTTPS://example.org/a%20b", "market://details?id=x", "mailto:cook@example.org"));
+}
+
+TEST_F(DeviceTest, AnIsolatedClipboardStaysInsideItsRun) {
+    Service<SystemClipboard>().SetText("profile code");
+    EXPECT_EQ(Service<SystemClipboard>().Text(), "profile code");
+    Restart();
+    EXPECT_EQ(Service<SystemClipboard>().Text(), "");
+}
+
+TEST_F(DeviceTest, TheVersionClassAnswersTheApplicationsCode) {
+    Service<AppInfo>().versionCode = 42;
+    EXPECT_EQ(Service<NativeBridge>().CallStatic("raz.adaruza.RidevodEravid", "GetVersionCode"), NativeValue(42));
 }
 
 TEST_F(DeviceTest, RecordsKeepOnlyTheLatest) {

@@ -50,13 +50,18 @@ Database OpenChecked(const fs::path& file, std::span<const Table> tables, Sql lo
     // A commit to the write-ahead log survives a crash of the game without waiting for the disk.
     database.Run("PRAGMA journal_mode = WAL");
     database.Run("PRAGMA synchronous = NORMAL");
+    // Folding the log into the file does wait for the disk. With room for thousands of saves, it happens at closing.
+    database.Run("PRAGMA wal_autocheckpoint = 8000");
     EnsureTables(database, tables);
     return database;
 }
 
 Database OpenOnDisk(const fs::path& file, std::span<const Table> tables) {
     try {
-        return OpenChecked(file, tables, "PRAGMA locking_mode = NORMAL");
+        Database database = OpenChecked(file, tables, "PRAGMA locking_mode = NORMAL");
+        // The first write of a run waits for the disk, which is better done now than during play.
+        database.Run("PRAGMA user_version = 1");
+        return database;
     } catch (const ServiceError& error) {
         if (!IsDiskTrouble(error)) throw;
         // Sharing a file takes a little space. Without it, even a full disk can be read.
