@@ -1,5 +1,8 @@
 #include "engine/graphics/window.h"
 
+#include <cstring>
+
+#include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/label.h"
@@ -76,12 +79,39 @@ TEST_F(WindowTest, BatchesABusyFrameIntoFewDrawCalls) {
 TEST_F(WindowTest, ForgetsPicturesThatAreNoLongerShown) {
     Box(*canvas, {0, 0}, {100, 100}).Add<Image>(Sprite("blue"));
     auto& image = Box(*canvas, {200, 200}, {780, 780}).Add<Image>();
-    for (int i = 0; i < 70; ++i) {
-        image.sprite = Sprite(Texture(390, 390));
+    std::vector<std::uint8_t> grey(390 * 390 * Texture::kBytesPerPixel, 128);
+    for (int i = 0; i < 35; ++i) {
+        image.sprite = Sprite(Texture(390, 390, grey));
         window.Present();
-        ASSERT_LT(window.TextureBytes(), 40u << 20);
+        ASSERT_LE(window.TextureBytes(), 16u << 20);
     }
     EXPECT_EQ(ColorAt(window.ReadPixels(), {50, 50}), "#0000FF");
+}
+
+TEST_F(WindowTest, RepaintingWhatChangedGivesTheSamePixelsAsRepaintingAll) {
+    AddPicture("dot", R"(<circle cx="40" cy="20" r="15" fill="#0f0" opacity="0.5"/>)");
+    auto& camera = Node::Create("camera").Add<Camera>();
+    Node& red = Box(*canvas, {100, 100}, {300, 300});
+    red.Add<Image>(Sprite("red"));
+    Node& dot = Box(*canvas, {151, 251}, {300, 300});
+    auto& dotImage = dot.Add<Image>(Sprite("dot"));
+    auto& label = Box(*canvas, {100, 300}, {400, 100}).Add<Label>("Score 10");
+
+    const std::function<void()> changes[] = {
+        [&] { dot.SetLocalRotation(33); }, [&] { red.SetAsLastSibling(); },   [&] { label.SetText("Score 9"); },
+        [&] { red.SetActive(false); },     [&] { dotImage.sprite = "blue"; }, [&] { dot.SetPosition({1070, -3}); },
+    };
+    for (const auto& change : changes) {
+        window.ReadPixels();
+        change();
+        const Texture repainted = window.ReadPixels();
+        camera.background = kBlack;
+        ASSERT_EQ(ColorAt(window.ReadPixels(), {900, 1800}), "#000000");
+        camera.background = Camera::kDefaultBackground;
+        EXPECT_TRUE(
+            std::memcmp(repainted.Pixels().data(), window.ReadPixels().Pixels().data(), repainted.Pixels().size()) == 0)
+            << "change " << &change - changes;
+    }
 }
 
 }  // namespace

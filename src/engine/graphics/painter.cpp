@@ -11,24 +11,6 @@ using Vertex = DrawList::Vertex;
 
 constexpr Rect kWholeArtwork{{0, 0}, {1, 1}};
 
-/// Cuts the convex polygon at the end of `vertices`, which starts at `first`, down to a half plane.
-void Cut(std::vector<Vertex>& vertices, size_t first, const HalfPlane& kept) {
-    const auto depth = [&](const Vertex& vertex) { return glm::dot(vertex.position - kept.point, kept.normal); };
-    const size_t end = vertices.size();
-    for (size_t i = first; i < end; ++i) {
-        const Vertex from = vertices[i];
-        const Vertex to = vertices[i + 1 < end ? i + 1 : first];
-        const float fromDepth = depth(from);
-        const float toDepth = depth(to);
-        if (fromDepth >= 0) vertices.push_back(from);
-        if (fromDepth * toDepth < 0) {
-            const float t = fromDepth / (fromDepth - toDepth);
-            vertices.push_back({glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t)});
-        }
-    }
-    vertices.erase(vertices.begin() + first, vertices.begin() + end);
-}
-
 bool TouchesScreen(std::span<const Vertex> polygon) {
     Vec2 low = polygon[0].position;
     Vec2 high = low;
@@ -128,7 +110,10 @@ void Painter::AddQuad(const ArtworkPtr& artwork, const Rect& area, const Rect& u
     vertices.push_back({transform.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}});
     vertices.push_back({transform.Point(area.max), uv.max});
     vertices.push_back({transform.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}});
-    for (const HalfPlane& kept : clips_) Cut(vertices, first, kept);
+    for (const HalfPlane& kept : clips_) {
+        CutPolygon(vertices, first,
+                   [&](const Vertex& vertex) { return glm::dot(vertex.position - kept.point, kept.normal); });
+    }
 
     const auto polygon = std::span(vertices).subspan(first);
     if (polygon.size() < 3 || !TouchesScreen(polygon)) return vertices.resize(first);

@@ -65,6 +65,7 @@ Window::Window(const WindowOptions& options) : video_(options.offscreen) {
     const DriverAllocations ignored;
     const int height = options.height > 0 ? options.height : options.offscreen ? kDefaultHeight : HeightForDesktop();
     const int width = options.width > 0 ? options.width : WidthFor(height);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!window_) ThrowSdlError("open a window");
@@ -126,7 +127,6 @@ Texture Window::ReadPixels() {
     const DriverAllocations ignored;
     renderer_->Draw(list, display, /*exact=*/true);
     shown_.reset();
-    SDL_RenderSetViewport(target_.get(), nullptr);
     if (SDL_RenderReadPixels(target_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                              display.Width() * sizeof(Pixel)) != 0) {
         ThrowSdlError("read the frame back");

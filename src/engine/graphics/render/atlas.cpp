@@ -7,10 +7,10 @@
 namespace pelora {
 namespace {
 
-constexpr int kSharedPageSide = 2048;
-constexpr int kLargestSharedSide = 1100;
+constexpr int kPageWidth = 2048;
+constexpr int kTallestSmallFrame = 1100;
+constexpr int kLargestSharedSide = 1024;
 constexpr int kLargestSharedArea = 400 * 400;
-constexpr size_t kBudgetBytes = 28 << 20;
 
 constexpr int kFramesToSettle = 4;
 constexpr float kSmallestStandIn = 0.6f;
@@ -24,24 +24,47 @@ void ApplyTone(Bitmap& bitmap, Tone tone) {
     }
 }
 
-/// Repeats the outermost pixels once, so that filtering at the edge never reads a neighbour on the page.
-Bitmap WithGutter(const Bitmap& bitmap) {
-    Bitmap framed(bitmap.width + 2, bitmap.height + 2);
+/// Pixels from `low` up to `high`, counted from the top left.
+struct PixelBox {
+    Vec2i low;
+    Vec2i high;
+};
+
+/// All that is not blank, and a pixel more for its edge to fade into.
+PixelBox InkOf(const Bitmap& bitmap) {
+    const Vec2i size(bitmap.width, bitmap.height);
+    PixelBox box{size, {0, 0}};
+    const auto inked = [](Pixel pixel) { return pixel.a != 0; };
+    for (int y = 0; y < size.y; ++y) {
+        const std::span row(&bitmap.At(0, y), size.x);
+        const auto first = std::find_if(row.begin(), row.end(), inked);
+        if (first == row.end()) continue;
+        const auto end = std::find_if(row.rbegin(), row.rend(), inked).base();
+        box = {glm::min(box.low, Vec2i(first - row.begin(), y)), glm::max(box.high, Vec2i(end - row.begin(), y + 1))};
+    }
+    if (box.high.y == 0) return {{0, 0}, {1, 1}};
+    return {glm::max(box.low - 1, 0), glm::min(box.high + 1, size)};
+}
+
+/// A part of a bitmap with its outermost pixels repeated once, so that filtering never reads a neighbour on the page.
+Bitmap WithGutter(const Bitmap& bitmap, const PixelBox& part) {
+    const Vec2i size = part.high - part.low;
+    Bitmap framed(size.x + 2, size.y + 2);
     for (int y = 0; y < framed.height; ++y) {
-        const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.height - 1));
-        std::copy_n(row, bitmap.width, &framed.At(1, y));
+        const Pixel* row = &bitmap.At(part.low.x, part.low.y + std::clamp(y - 1, 0, size.y - 1));
+        std::copy_n(row, size.x, &framed.At(1, y));
         framed.At(0, y) = row[0];
-        framed.At(framed.width - 1, y) = row[bitmap.width - 1];
+        framed.At(framed.width - 1, y) = row[size.x - 1];
     }
     return framed;
 }
 
-}  // namespace
-
-int PremultipliedBlendMode() {
+SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
+
+}  // namespace
 
 /// A texture that is filled in shelves: rows of bitmaps of about one height.
 class Atlas::Page {
@@ -52,20 +75,21 @@ public:
           height_(height) {
         if (!texture_) ThrowSdlError("create a texture");
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(texture_.get(), static_cast<SDL_BlendMode>(PremultipliedBlendMode()));
+        SDL_SetTextureBlendMode(texture_.get(), PremultipliedBlending());
     }
 
-    /// Gives the region inside the gutter, or nothing when there is no room.
-    std::optional<Region> Add(const Bitmap& framed) {
+    /// Gives the top left corner of its place, or nothing when there is no room.
+    std::optional<Vec2i> Add(const Bitmap& framed) {
         Shelf* shelf = ShelfFor(framed.width, framed.height);
         if (!shelf) return std::nullopt;
         const SDL_Rect area{shelf->used, shelf->top, framed.width, framed.height};
         shelf->used += framed.width;
         SDL_UpdateTexture(texture_.get(), &area, framed.pixels.data(), framed.width * sizeof(Pixel));
-        const Vec2 size(width_, height_);
-        return Region{texture_.get(), Vec2(area.x + 1, area.y + 1) / size, Vec2(area.w - 2, area.h - 2) / size};
+        return Vec2i(area.x, area.y);
     }
 
+    SDL_Texture* GetTexture() const { return texture_.get(); }
+    Vec2 Size() const { return Vec2(width_, height_); }
     size_t Bytes() const { return sizeof(Pixel) * width_ * height_; }
 
     long lastUsed = 0;
@@ -95,11 +119,14 @@ private:
     std::vector<Shelf> shelves_;
 };
 
-Atlas::Atlas(SDL_Renderer& renderer) : renderer_(renderer), budget_(kBudgetBytes) {}
+Atlas::Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
 Atlas::~Atlas() = default;
 
-void Atlas::BeginFrame(bool exact) {
+void Atlas::BeginFrame(int frameHeight, bool exact) {
+    pageHeight_ = frameHeight <= kTallestSmallFrame ? kPageWidth / 2 : kPageWidth;
+    // One shared page, and nearly as much again in large pictures. A second shared page would multiply the draw calls.
+    budget_ = std::max(budget_, 2 * sizeof(Pixel) * kPageWidth * pageHeight_ - 1);
     Trim();
     ++frame_;
     exact_ = exact;
@@ -127,7 +154,7 @@ const Atlas::Raster& Atlas::Choose(Entry& entry, const Artwork& artwork, Tone to
     }
     Bitmap bitmap = artwork.Rasterize(width);
     ApplyTone(bitmap, tone);
-    return entry.rasters.emplace_back(Upload(WithGutter(bitmap), width));
+    return entry.rasters.emplace_back(Upload(bitmap, width));
 }
 
 bool Atlas::HasSettled(Entry& entry, int width) const {
@@ -138,17 +165,27 @@ bool Atlas::HasSettled(Entry& entry, int width) const {
     return wish.last - wish.first >= kFramesToSettle;
 }
 
-Atlas::Raster Atlas::Upload(const Bitmap& framed, int width) {
+Atlas::Raster Atlas::Upload(const Bitmap& bitmap, int width) {
+    const PixelBox ink = InkOf(bitmap);
+    const auto [page, corner] = Store(WithGutter(bitmap, ink));
+    const Affine toBitmap = Affine::From(Vec2(0, bitmap.height), 0, Vec2(bitmap.width, -bitmap.height));
+    const Affine toPage = Affine::From(Vec2(corner + 1 - ink.low) / page->Size(), 0, 1.f / page->Size());
+    return {width,
+            page,
+            {page->GetTexture(), toPage * toBitmap, toBitmap.Inverse().Bounds({ink.low, ink.high}), ++uploads_}};
+}
+
+std::pair<Atlas::Page*, Vec2i> Atlas::Store(const Bitmap& framed) {
     const bool shared = std::max(framed.width, framed.height) <= kLargestSharedSide &&
                         framed.width * framed.height <= kLargestSharedArea;
     if (shared) {
         for (const auto& page : pages_) {
-            if (const auto region = page->Add(framed)) return {width, page.get(), *region};
+            if (const auto corner = page->Add(framed)) return {page.get(), *corner};
         }
     }
-    Page& page = *pages_.emplace_back(std::make_unique<Page>(renderer_, shared ? kSharedPageSide : framed.width,
-                                                             shared ? kSharedPageSide : framed.height));
-    return {width, &page, page.Add(framed).value()};
+    const Vec2i size = shared ? Vec2i(kPageWidth, pageHeight_) : Vec2i(framed.width, framed.height);
+    Page& page = *pages_.emplace_back(std::make_unique<Page>(renderer_, size.x, size.y));
+    return {&page, page.Add(framed).value()};
 }
 
 size_t Atlas::Bytes() const {

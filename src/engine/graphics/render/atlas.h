@@ -14,18 +14,22 @@ namespace pelora {
 /// few draw calls; a large picture has a page to itself. Pages that have gone unused are dropped to stay in a budget.
 class Atlas {
 public:
-    /// Where an artwork is, in the texture coordinates of its page.
     struct Region {
         SDL_Texture* texture = nullptr;
-        Vec2 topLeft;
-        Vec2 size;
+        /// From the artwork's texture coordinates to the page's.
+        Affine placement;
+        /// The part of the artwork that is not blank. Only this is on the page.
+        Rect ink;
+        /// No two rasters have the same, even when one takes the place of another.
+        size_t serial = 0;
     };
 
     explicit Atlas(SDL_Renderer& renderer);
     ~Atlas();
 
     /// While something grows or shrinks, a size that is at hand stands in for the one wanted, unless `exact` is set.
-    void BeginFrame(bool exact);
+    /// The budget follows the frame's height in pixels.
+    void BeginFrame(int frameHeight, bool exact);
 
     /// The artwork about `width` pixels wide. The region is good until the next frame begins.
     Region Find(const std::shared_ptr<const Artwork>& artwork, Tone tone, int width);
@@ -59,21 +63,21 @@ private:
 
     const Raster& Choose(Entry& entry, const Artwork& artwork, Tone tone, int width);
     bool HasSettled(Entry& entry, int width) const;
-    Raster Upload(const Bitmap& framed, int width);
+    Raster Upload(const Bitmap& bitmap, int width);
+    std::pair<Page*, Vec2i> Store(const Bitmap& framed);
     void Trim();
     void Drop(const Page& page);
 
     SDL_Renderer& renderer_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::pair<const Artwork*, Tone>, Entry> entries_;
-    size_t budget_;
+    int pageHeight_ = 0;
+    size_t budget_ = 0;
+    size_t uploads_ = 0;
     long frame_ = 0;
     bool startedAfresh_ = false;
     bool exact_ = false;
     bool usedStandIn_ = false;
 };
-
-/// Source-over blending for premultiplied colours, as an `SDL_BlendMode`.
-int PremultipliedBlendMode();
 
 }  // namespace pelora

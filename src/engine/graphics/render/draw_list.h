@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,5 +42,25 @@ struct DrawList {
 
     bool operator==(const DrawList&) const = default;
 };
+
+/// Cuts the convex polygon at the end of `vertices`, which starts at `first`, down to where a linear function of its
+/// vertices is not negative.
+void CutPolygon(std::vector<DrawList::Vertex>& vertices, size_t first, auto depth) {
+    const size_t end = vertices.size();
+    if (std::all_of(vertices.begin() + first, vertices.end(), [&](const auto& vertex) { return depth(vertex) >= 0; }))
+        return;
+    for (size_t i = first; i < end; ++i) {
+        const DrawList::Vertex from = vertices[i];
+        const DrawList::Vertex to = vertices[i + 1 < end ? i + 1 : first];
+        const float fromDepth = depth(from);
+        const float toDepth = depth(to);
+        if (fromDepth >= 0) vertices.push_back(from);
+        if (fromDepth * toDepth < 0) {
+            const float t = fromDepth / (fromDepth - toDepth);
+            vertices.push_back({glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t)});
+        }
+    }
+    vertices.erase(vertices.begin() + first, vertices.begin() + end);
+}
 
 }  // namespace pelora

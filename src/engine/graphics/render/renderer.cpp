@@ -1,7 +1,9 @@
 #include "engine/graphics/render/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 #include "engine/graphics/texture.h"
 
@@ -27,64 +29,117 @@ int RasterWidth(Vec2 naturalSize, float zoom, const Display& display) {
     return std::max(static_cast<int>(std::ceil(natural.x * std::min(std::exp2(stepped), limit) - 0.01f)), 2);
 }
 
+SDL_Rect ToSdl(const Rect& area) {
+    const Vec2i low(glm::floor(area.min));
+    const Vec2i size = Vec2i(glm::ceil(area.max)) - low;
+    return {low.x, low.y, size.x, size.y};
+}
+
+void UseColor(SDL_Renderer& target, Pixel color) {
+    SDL_SetRenderDrawColor(&target, color.r, color.g, color.b, 255);
+}
+
+size_t HashOf(std::span<const SDL_Vertex> vertices) {
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes()});
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& target)
     : target_(target), atlas_(target), white_(Texture(1, 1, {255, 255, 255, 255}).AsArtwork()) {}
 
 void Renderer::Draw(const DrawList& list, const Display& display, bool exact) {
-    atlas_.BeginFrame(exact);
+    ResizeFrame(display.Viewport().Size());
+    atlas_.BeginFrame(frameSize_.y, exact);
     drawCalls_ = 0;
-    ClearTo(list.background, display);
 
-    const Vec2 viewSize = display.Viewport().Size();
-    const Vec2 toPixels = viewSize / kScreenSize;
-    auto corners = list.vertices.begin();
-    for (const DrawList::Shape& shape : list.shapes) {
-        const Atlas::Region region = RegionFor(shape, display);
-        if (region.texture != batchTexture_) Flush();
-        batchTexture_ = region.texture;
-
-        const int first = static_cast<int>(vertices_.size());
-        for (const DrawList::Vertex& corner : std::span(corners, shape.vertexCount)) {
-            const Vec2 at = corner.position * toPixels;
-            const Vec2 uv = region.topLeft + Vec2(corner.uv.x, 1 - corner.uv.y) * region.size;
-            vertices_.push_back({{at.x, viewSize.y - at.y}, std::bit_cast<SDL_Color>(shape.color), {uv.x, uv.y}});
-        }
-        for (int i = 2; i < shape.vertexCount; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
-        corners += shape.vertexCount;
-    }
-    Flush();
+    const std::vector<Footprint> before = std::exchange(footprints_, {});
+    Resolve(list, display);
+    if (const auto damage = DamageBetween(before, footprints_)) Repaint(*damage, list.background);
+    ShowFrame(display);
 }
 
-void Renderer::ClearTo(Pixel background, const Display& display) {
-    const auto use = [this](Pixel color) { SDL_SetRenderDrawColor(&target_, color.r, color.g, color.b, 255); };
-    const Rect viewport = display.Viewport();
-    const bool letterboxed = viewport.Size() != display.Size();
-    use(letterboxed ? kLetterbox : background);
-    SDL_RenderClear(&target_);
-
-    const Vec2i corner(viewport.min);
-    const Vec2i size(viewport.Size());
-    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
-    SDL_RenderSetViewport(&target_, &area);
-    if (!letterboxed) return;
-    use(background);
-    SDL_RenderFillRect(&target_, nullptr);
+void Renderer::ResizeFrame(Vec2i size) {
+    if (size == frameSize_) return;
+    SdlPtr<SDL_Texture> frame(
+        SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!frame) ThrowSdlError("create a frame buffer");
+    frame_ = std::move(frame);
+    frameSize_ = size;
+    footprints_.clear();
 }
 
-Atlas::Region Renderer::RegionFor(const DrawList::Shape& shape, const Display& display) {
-    if (!shape.artwork) return atlas_.Find(white_, Tone::Natural, 1);
-    return atlas_.Find(shape.artwork, shape.tone, RasterWidth(shape.artwork->Size(), shape.zoom, display));
-}
-
-void Renderer::Flush() {
-    if (indices_.empty()) return;
-    SDL_RenderGeometry(&target_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    ++drawCalls_;
+void Renderer::Resolve(const DrawList& list, const Display& display) {
+    polygons_.clear();
     vertices_.clear();
+    footprints_.push_back({std::bit_cast<std::uint32_t>(list.background), {{0, 0}, frameSize_}});
+
+    auto next = list.vertices.begin();
+    for (const DrawList::Shape& shape : list.shapes) {
+        corners_.assign(next, next + shape.vertexCount);
+        next += shape.vertexCount;
+        const int width = shape.artwork ? RasterWidth(shape.artwork->Size(), shape.zoom, display) : 1;
+        AddPolygon(atlas_.Find(shape.artwork ? shape.artwork : white_, shape.tone, width), shape.color);
+    }
+}
+
+void Renderer::AddPolygon(const Atlas::Region& region, Pixel color) {
+    for (const int axis : {0, 1}) {
+        CutPolygon(corners_, 0, [&](const DrawList::Vertex& corner) { return corner.uv[axis] - region.ink.min[axis]; });
+        CutPolygon(corners_, 0, [&](const DrawList::Vertex& corner) { return region.ink.max[axis] - corner.uv[axis]; });
+    }
+    if (corners_.size() < 3) return;
+
+    const Vec2 toPixels = Vec2(frameSize_) / kScreenSize;
+    const Polygon polygon{region.texture, static_cast<int>(vertices_.size()), static_cast<int>(corners_.size())};
+    Rect bounds{frameSize_, {0, 0}};
+    for (const DrawList::Vertex& corner : corners_) {
+        const Vec2 at = Vec2(corner.position.x, kScreenSize.y - corner.position.y) * toPixels;
+        const Vec2 uv = region.placement.Point(corner.uv);
+        vertices_.push_back({{at.x, at.y}, std::bit_cast<SDL_Color>(color), {uv.x, uv.y}});
+        bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
+    }
+    polygons_.push_back(polygon);
+    footprints_.push_back({HashOf(std::span(vertices_).last(polygon.count)) + region.serial, bounds});
+}
+
+void Renderer::Repaint(const Rect& damage, Pixel background) {
+    const SDL_Rect area = ToSdl(damage.Intersection({{0, 0}, frameSize_}));
+    if (SDL_RectEmpty(&area)) return;
+    SDL_SetRenderTarget(&target_, frame_.get());
+    SDL_RenderSetClipRect(&target_, &area);
+    UseColor(target_, background);
+    SDL_RenderFillRect(&target_, &area);
+
+    SDL_Texture* batch = nullptr;
+    for (size_t i = 0; i < polygons_.size(); ++i) {
+        const SDL_Rect bounds = ToSdl(footprints_[i + 1].bounds.Intersection({{0, 0}, frameSize_}));
+        if (!SDL_HasIntersection(&bounds, &area)) continue;
+        const auto [texture, first, count] = polygons_[i];
+        if (texture != batch) Submit(std::exchange(batch, texture));
+        for (int last = first + 2; last < first + count; ++last)
+            indices_.insert(indices_.end(), {first, last - 1, last});
+    }
+    Submit(batch);
+    SDL_SetRenderTarget(&target_, nullptr);
+}
+
+void Renderer::Submit(SDL_Texture* texture) {
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(&target_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     indices_.clear();
+    ++drawCalls_;
+}
+
+void Renderer::ShowFrame(const Display& display) {
+    if (display.Viewport().Size() != display.Size()) {
+        UseColor(target_, kLetterbox);
+        SDL_RenderClear(&target_);
+    }
+    const SDL_Rect area = ToSdl(display.Viewport());
+    SDL_RenderCopy(&target_, frame_.get(), nullptr, &area);
+    ++drawCalls_;
 }
 
 }  // namespace pelora

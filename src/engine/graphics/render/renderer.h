@@ -6,11 +6,13 @@
 
 #include "engine/graphics/display.h"
 #include "engine/graphics/render/atlas.h"
+#include "engine/graphics/render/damage.h"
 #include "engine/graphics/render/draw_list.h"
 
 namespace pelora {
 
-/// Turns a draw list into as few calls to the graphics card as the atlas allows.
+/// Turns a draw list into as few calls to the graphics card as the atlas allows. Where there is no card every pixel is
+/// dear, so it keeps the last frame and paints over only the part that has changed.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer& target);
@@ -24,15 +26,31 @@ public:
     size_t TextureBytes() const { return atlas_.Bytes(); }
 
 private:
-    void ClearTo(Pixel background, const Display& display);
-    Atlas::Region RegionFor(const DrawList::Shape& shape, const Display& display);
-    void Flush();
+    /// A run of `vertices_`.
+    struct Polygon {
+        SDL_Texture* texture;
+        int first;
+        int count;
+    };
+
+    void ResizeFrame(Vec2i size);
+    void Resolve(const DrawList& list, const Display& display);
+    void AddPolygon(const Atlas::Region& region, Pixel color);
+    void Repaint(const Rect& damage, Pixel background);
+    void Submit(SDL_Texture* texture);
+    void ShowFrame(const Display& display);
 
     SDL_Renderer& target_;
     Atlas atlas_;
     std::shared_ptr<const Artwork> white_;
 
-    SDL_Texture* batchTexture_ = nullptr;
+    SdlPtr<SDL_Texture> frame_;
+    Vec2i frameSize_;
+    /// What `frame_` holds: its background, and then one for each polygon.
+    std::vector<Footprint> footprints_;
+
+    std::vector<DrawList::Vertex> corners_;
+    std::vector<Polygon> polygons_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
