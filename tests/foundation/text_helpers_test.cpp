@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/data/content.h"
 #include "engine/data/random.h"
 #include "foundation/helpers/code_module_helper.h"
 #include "foundation/helpers/helper.h"
@@ -63,6 +64,16 @@ TEST_F(StringExtTest, ReshapesTexts) {
     EXPECT_EQ(StringExt::SplitTitleCase("BattlePassAB"), "Battle Pass A B");
     EXPECT_EQ(StringExt::RemoveSpace(" a b "), "ab");
     EXPECT_EQ(StringExt::Format("{1} of {0}", 6, "two"), "two of 6");
+}
+
+TEST_F(StringExtTest, TranslatesOnlyKeysThatHaveATranslation) {
+    Content::Ins().Override("texts/English.json", R"({"TXT_PLAY": "Play", "TXT_BLANK": "", "Plain": "Changed"})");
+    Content::Ins().Override("texts/Hebrew.json", R"({"TXT_PLAY": "אב"})");
+    EXPECT_EQ(StringExt::ToLocalized("TXT_PLAY"), "Play");
+    EXPECT_EQ(StringExt::ToLocalized("TXT_PLAY", true, "Hebrew"), "בא");
+    EXPECT_EQ(StringExt::ToLocalized("TXT_PLAY", false, "Hebrew"), "אב");
+    for (const char* unchanged : {"Plain", "TXT_BLANK", "TXT_MISSING"})
+        EXPECT_EQ(StringExt::ToLocalized(unchanged), unchanged);
 }
 
 TEST_F(StringExtTest, DrawsFreshTextsFromTheRightAlphabet) {
