@@ -9,7 +9,11 @@ Task<Asset> LoadByKey(std::string key) {
     co_await NextFrame();
     if (const Template* recipe = Templates::Ins().Find(key)) co_return *recipe;
     if (const Sprite picture(key); picture.Exists()) co_return picture;
-    throw ContentError(fmt::format("There is no template or picture \"{}\"", key));
+    if (const AudioClip sound{key}; sound.Exists()) co_return sound;
+    if (const std::string file = key + ".json"; Content::Ins().Exists(file)) {
+        co_return ConfigAsset(Content::Ins().ReadJson(file));
+    }
+    throw ContentError(fmt::format("There is no asset \"{}\"", key));
 }
 
 Task<Template> TemplateOrNone(Task<Asset> load) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/audio/audio.h"
 #include "engine/core/task.h"
 #include "engine/core/template.h"
 #include "engine/data/fields.h"
@@ -13,9 +14,12 @@
 
 namespace pelora {
 
-using Asset = std::variant<Template, Sprite>;
+/// Free-form configuration. By reference, its key is the path of a content file without ".json".
+using ConfigAsset = std::optional<Json>;
 
-/// Names a template or a picture that is looked up only when somebody asks for it. It is stored as its key.
+using Asset = std::variant<Template, Sprite, AudioClip, ConfigAsset>;
+
+/// Names an asset that is looked up only when somebody asks for it. It is stored as its key.
 class AssetReference {
 public:
     AssetReference(std::string key = {}) : key_(std::move(key)) {}
@@ -66,7 +70,7 @@ Task<T> GetOrLoadAsync(AssetReference& assetReference) {
 
 }  // namespace AssetReferenceExt
 
-/// A slot that holds a template or a picture either directly or by reference.
+/// A slot that holds a template, a picture or configuration either directly or by reference.
 template <class T>
 class FlexibleAsset {
 public:

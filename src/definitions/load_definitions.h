@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pelora {
+
+/// Reads every configuration asset of this layer, selects the launch profile and gives the foundation its settings.
+/// Throws, naming the file and the key, on the first asset that is missing or faulty: the game must not start on it.
+void LoadDefinitions();
+
+}  // namespace pelora
