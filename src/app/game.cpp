@@ -2,6 +2,7 @@
 
 #include "app/registries.h"
 #include "app/scenes.h"
+#include "definitions/load_definitions.h"
 #include "engine/core/template.h"
 #include "engine/data/content.h"
 #include "platform/local/local_services.h"
@@ -26,6 +27,7 @@ void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess deskt
     // The boot turns the log on for a profile that asks for it.
     Log::SetEnabled(false);
     ChooseContent(options.contentFolder);
+    LoadDefinitions(options.profile);
     ProvideLocalServices(world, {.dataFolder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder,
                                  .desktop = desktop});
     FillRegistries();

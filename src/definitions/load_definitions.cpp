@@ -1,5 +1,7 @@
 #include "definitions/load_definitions.h"
 
+#include <fmt/ranges.h>
+
 #include "definitions/features/achievement_asset.h"
 #include "definitions/features/gatcha_asset.h"
 #include "definitions/features/stat_progress_asset.h"
@@ -10,6 +12,7 @@
 #include "definitions/rewards/reward_asset.h"
 #include "definitions/settings/global_config.h"
 #include "definitions/settings/third_party_config.h"
+#include "foundation/helpers/list_ext.h"
 
 namespace pelora {
 namespace {
@@ -19,12 +22,19 @@ void Load() {
     (Assets::Ins(), ...);
 }
 
+int IdOfProfile(std::string_view name) {
+    if (const ProfileConfig* profile = Profiles::Ins().Find(name)) return profile->id;
+    const std::vector<std::string> known = ListExt::Map(Profiles::Ins().profiles, &ProfileConfig::name);
+    throw ContentError(fmt::format("There is no profile \"{}\"; there are: {}", name, fmt::join(known, ", ")));
+}
+
 }  // namespace
 
-void LoadDefinitions() {
+void LoadDefinitions(std::string_view profileName) {
     Load<GlobalConfig, Profiles, ThirdPartyConfig, GameDefinitionAsset, UserPropertyAsset, ItemAsset, LayerAsset,
          QuestAsset, RewardAsset, ShopAsset, IAPPackageAsset, GatchaAsset, ArenaAsset, AchievementAsset, ChestAsset,
          StatProgressAsset, UnlockContentAsset, OnlineRewardAsset>();
+    if (!profileName.empty()) GlobalConfig::Ins().selectedProfileId = IdOfProfile(profileName);
     GlobalConfig::Ins().SelectProfile();
     World::Current().Provide<FoundationSettings>(std::make_unique<ConfiguredSettings>());
 }
