@@ -10,7 +10,9 @@
 #include "platform/local/storage/data_folder.h"
 #include "platform/local/storage/local_preferences.h"
 #include "platform/local/storage/local_save_store.h"
+#include "platform/local/web/game_service.h"
 #include "platform/local/web/local_http.h"
+#include "platform/local/web/tracking_server.h"
 
 namespace pelora {
 namespace {
@@ -45,7 +47,10 @@ void ProvideBackend(World& world, DeviceDatabase& device, BackendDatabase& backe
     Provide<LocalLinks>(world, backend);
     Provide<LocalAnalytics>(world);
     Provide<LocalAttribution>(world);
-    Provide<LocalHttp>(world, Provide<WebServices>(world));
+    WebServices& web = Provide<WebServices>(world);
+    Provide<TrackingServer>(world, web);
+    RouteGameService(web);
+    Provide<LocalHttp>(world, web);
 }
 
 }  // namespace

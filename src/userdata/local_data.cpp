@@ -1,0 +1,145 @@
+#include "userdata/local_data.h"
+
+#include <algorithm>
+
+#include "definitions/settings/global_config.h"
+#include "platform/crypto.h"
+#include "platform/save_store.h"
+
+namespace pelora {
+namespace {
+
+std::string EntryOf(const std::type_info& type) {
+    return LocalData::EncodeString(ShortClassName(type));
+}
+
+const std::string& Password() {
+    return GlobalConfig::Ins().savePassword;
+}
+
+}  // namespace
+
+LocalData::LocalData() {
+    World::Current().onPause.Add(this, &LocalData::OnPause);
+    World::Current().onQuit.Add(this, &LocalData::OnQuit);
+    SavePeriodically();
+}
+
+std::string LocalData::EncodeString(std::string_view id) {
+    return Crypto::ToBase64(id);
+}
+
+std::string LocalData::BackupName(std::string_view entry, int number) {
+    return fmt::format("{}.backup{}", entry, number);
+}
+
+BaseUserData* LocalData::Registered(const std::type_info& type) const {
+    const auto found = std::ranges::find(userDatas_, &type, &Slot::type);
+    return found == userDatas_.end() ? nullptr : found->data.get();
+}
+
+BaseUserData& LocalData::Register(const std::type_info& type, std::unique_ptr<BaseUserData> data) {
+    const auto found = std::ranges::find(userDatas_, &type, &Slot::type);
+    Slot& slot = found != userDatas_.end() ? *found : userDatas_.emplace_back(Slot{&type});
+    slot.data = std::move(data);
+    return *slot.data;
+}
+
+BaseUserData& LocalData::Load(const std::type_info& type, Factory make) {
+    // Outside the guard below: missing settings are no reason to give up on the player's entry.
+    const std::string& password = Password();
+    SaveStore& store = Service<SaveStore>();
+    const std::string entry = EntryOf(type);
+    try {
+        if (store.Exists(entry)) {
+            std::unique_ptr<BaseUserData> read = make();
+            ReadJson(Json::Parse(store.Load(entry, password)), *read, JsonForm::Save);
+            BaseUserData& data = Register(type, std::move(read));
+            data.OnLoad();
+            return data;
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("LocalData failed to {} data with Exeception: {}", ShortClassName(type), error.what());
+        owedBackups_.insert(entry);
+    }
+
+    BaseUserData& fresh = Register(type, make());
+    fresh.OnInit();
+    fresh.OnLoad();
+    Write(fresh);
+    return fresh;
+}
+
+void LocalData::Write(BaseUserData& data) {
+    if (!data.saveLocally) return;
+    const std::string entry = EntryOf(typeid(data));
+    try {
+        BackUpIfOwed(entry);
+        Service<SaveStore>().Save(entry, ToJson(data, JsonForm::Save).Dump(), Password());
+        data.dirty = false;
+    } catch (const std::exception& error) {
+        Log::Error("LocalData failed to save {}: {}", ShortClassName(typeid(data)), error.what());
+        data.dirty = true;
+    }
+}
+
+void LocalData::BackUpIfOwed(const std::string& entry) {
+    if (!owedBackups_.contains(entry)) return;
+    if (SaveStore& store = Service<SaveStore>(); store.Exists(entry)) {
+        int number = 1;
+        while (store.Exists(BackupName(entry, number))) ++number;
+        store.Copy(entry, BackupName(entry, number));
+    }
+    owedBackups_.erase(entry);
+}
+
+void LocalData::DeleteAll() {
+    LocalData& self = Ins();
+    self.ForEach([&](BaseUserData& data) {
+        if (data.preventDelete) return;
+        data.OnWillDeleted();
+        Service<SaveStore>().Delete(EntryOf(typeid(data)));
+        std::erase_if(self.userDatas_, [&](const Slot& slot) { return slot.data.get() == &data; });
+    });
+}
+
+void LocalData::ForEach(const std::function<void(BaseUserData&)>& visit) {
+    std::vector<Handle<BaseUserData>> snapshot;
+    for (const Slot& slot : userDatas_) snapshot.emplace_back(*slot.data);
+    for (const Handle<BaseUserData>& data : snapshot) {
+        if (data) visit(*data);
+    }
+}
+
+void LocalData::SaveAll(bool forced) {
+    if (!allowSave) return;
+    ForEach([&](BaseUserData& data) {
+        if (forced || data.dirty) Write(data);
+    });
+}
+
+void LocalData::SaveChanges() {
+    SaveAll(false);
+    LastSaveTime = Time::Unscaled() + SaveDataFrequency;
+}
+
+Task<> LocalData::SavePeriodically() {
+    while (true) {
+        co_await EndOfFrame();
+        if (LastSaveTime < Time::Unscaled()) SaveChanges();
+    }
+}
+
+// In both of these, a hook that throws must not cost the other objects their save.
+void LocalData::OnPause(bool paused) {
+    if (!paused) return;
+    ForEach([](BaseUserData& data) { Guarded([&] { data.OnPause(); }); });
+    SaveChanges();
+}
+
+void LocalData::OnQuit() {
+    ForEach([](BaseUserData& data) { Guarded([&] { data.OnQuit(); }); });
+    SaveAll(true);
+}
+
+}  // namespace pelora

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/task.h"
+#include "engine/core/world.h"
+#include "userdata/base_user_data.h"
+
+namespace pelora {
+
+/// Owns every user-data object of the run and keeps each in its own save entry. Changed objects are written every
+/// 20 seconds and on pause, and all of them on quit.
+///
+/// It never destroys the player's only copy: an entry that cannot be loaded is copied to a backup before a fresh
+/// object takes its place, and a write that fails leaves the old entry and is tried again. Hooks may ask for other
+/// classes, or save, at any time.
+class LocalData : public PerWorld<LocalData> {
+public:
+    LocalData();
+
+    /// The first request reads the class's entry, or makes a fresh object and writes it.
+    template <std::derived_from<BaseUserData> T>
+    static T& Get() {
+        if (T* loaded = Find<T>()) return *loaded;
+        return static_cast<T&>(Ins().Load(typeid(T), []() -> std::unique_ptr<BaseUserData> { return std::make_unique<T>(); }));
+    }
+
+    /// The object if it has been asked for already. For code that may run while the world is taken apart.
+    template <std::derived_from<BaseUserData> T>
+    static T* Find() {
+        const LocalData* store = World::Current().Find<LocalData>();
+        return store ? static_cast<T*>(store->Registered(typeid(T))) : nullptr;
+    }
+
+    static void Save(BaseUserData& data) { Ins().Write(data); }
+    /// Deletes the entries and the objects, except those that set `preventDelete`.
+    static void DeleteAll();
+
+    /// The entry name of a class name.
+    static std::string EncodeString(std::string_view id);
+    /// Where an entry that could not be loaded is kept. An earlier backup is never replaced: they count up from 1.
+    static std::string BackupName(std::string_view entry, int number);
+
+    /// In unscaled seconds.
+    float SaveDataFrequency = 20;
+    /// The periodic save runs once unscaled time has passed this.
+    double LastSaveTime = 0;
+    /// The switch of the periodic, pause and quit saves. `Save` writes regardless.
+    bool allowSave = true;
+
+private:
+    using Factory = std::unique_ptr<BaseUserData> (*)();
+
+    struct Slot {
+        const std::type_info* type;
+        std::unique_ptr<BaseUserData> data;
+    };
+
+    BaseUserData* Registered(const std::type_info& type) const;
+    BaseUserData& Register(const std::type_info& type, std::unique_ptr<BaseUserData> data);
+    BaseUserData& Load(const std::type_info& type, Factory make);
+    void Write(BaseUserData& data);
+    void BackUpIfOwed(const std::string& entry);
+
+    void ForEach(const std::function<void(BaseUserData&)>& visit);
+    void SaveAll(bool forced);
+    void SaveChanges();
+    Task<> SavePeriodically();
+    void OnPause(bool paused);
+    void OnQuit();
+
+    /// In the order of first request.
+    std::vector<Slot> userDatas_;
+    /// Entries that failed to load, and may not be overwritten until they have been copied.
+    std::set<std::string> owedBackups_;
+};
+
+}  // namespace pelora

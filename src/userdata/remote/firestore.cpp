@@ -1,0 +1,94 @@
+#include "userdata/remote/firestore.h"
+
+#include <stdexcept>
+
+#include "userdata/base_user_data.h"
+
+namespace pelora::remotedata {
+namespace {
+
+std::shared_ptr<BaseFirestoreData> MakeMirror(MirrorType type, DocumentPath document) {
+    auto mirror = std::dynamic_pointer_cast<BaseFirestoreData>(type.make());
+    if (!mirror) {
+        throw std::invalid_argument(fmt::format("Can not create {0}. {0} must be sub class of {1}",
+                                                FullClassName(*type.info), FullClassName(typeid(BaseFirestoreData))));
+    }
+    mirror->Document = std::move(document);
+    return mirror;
+}
+
+}  // namespace
+
+std::ranges::subrange<BaseFirestoreData::RequestMap::iterator> BaseFirestoreData::Beneath(const std::string& path) {
+    constexpr char kAfterDot = '.' + 1;
+    return {requests_.lower_bound(path + '.'), requests_.lower_bound(path + kAfterDot)};
+}
+
+void BaseFirestoreData::Queue(const std::string& path, Json value) {
+    const auto replaced = Beneath(path);
+    requests_.erase(replaced.begin(), replaced.end());
+    requests_[path] = {std::move(value)};
+}
+
+std::vector<FieldUpdate> BaseFirestoreData::Requests() const {
+    std::vector<FieldUpdate> queued;
+    for (const auto& [path, request] : requests_) {
+        if (request.upload == kQueued) queued.push_back({path, request.value});
+    }
+    return queued;
+}
+
+void BaseFirestoreData::UploadData() {
+    std::vector<FieldUpdate> updates = Requests();
+    if (updates.empty()) return;
+    ++lastUpload_;
+    for (const FieldUpdate& update : updates) requests_.at(update.path).upload = lastUpload_;
+    Send(lastUpload_, std::move(updates));
+}
+
+Task<> BaseFirestoreData::Send(Upload upload, std::vector<FieldUpdate> updates) {
+    try {
+        co_await Service<DocumentStore>().Update(Document, std::move(updates));
+    } catch (const std::exception& error) {
+        Log::Error("Firestore: an update was rejected and will be sent again: {}", error.what());
+        Requeue(upload);
+    }
+}
+
+void BaseFirestoreData::Requeue(Upload upload) {
+    for (auto& [path, request] : requests_) {
+        if (request.upload != upload) continue;
+        request.upload = kQueued;
+        // Sending a record again would undo the later changes inside it, unless they follow it.
+        for (auto& [inner, later] : Beneath(path)) later.upload = kQueued;
+    }
+}
+
+Task<> BaseFirestoreData::UploadAll() {
+    return Service<DocumentStore>().Set(Document, ToJson(*this, JsonForm::Wire));
+}
+
+Task<Mirror> Firestore::Create(MirrorType type, std::string key, std::string userId) {
+    const auto mirror = MakeMirror(type, {std::move(key), std::move(userId)});
+    co_await mirror->UploadAll();
+    co_return mirror;
+}
+
+Task<Mirror> Firestore::Get(MirrorType type, std::string key, std::string userId) {
+    const auto mirror = MakeMirror(type, {std::move(key), std::move(userId)});
+    try {
+        const std::optional<Json> snapshot = co_await Service<DocumentStore>().Get(mirror->Document);
+        if (!snapshot) co_return nullptr;
+        ReadJson(*snapshot, *mirror, JsonForm::Wire);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        throw;
+    }
+    co_return mirror;
+}
+
+Task<> Firestore::Delete(const BaseRemoteData& remoteData) {
+    return Service<DocumentStore>().Delete({remoteData.key, remoteData.id});
+}
+
+}  // namespace pelora::remotedata

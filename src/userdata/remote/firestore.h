@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/data/fields.h"
+#include "platform/cloud/document_store.h"
+#include "userdata/remote/remote_data_manager.h"
+
+namespace pelora::remotedata {
+
+/// The mirror of a document of the cloud's document store, with the queue of its changes.
+///
+/// A request is a dotted path and a copy of its new value. It replaces whatever was queued for that path or beneath
+/// it, and an upload sends a path before those beneath it. When an upload is rejected its paths go back into the
+/// queue, but never in place of a newer value.
+class BaseFirestoreData : public BaseRemoteData {
+public:
+    virtual void Fields(FieldList& f) = 0;
+
+    /// The value is anything that a `FieldList` can write: a number, a text, a list, a record, a map.
+    template <class Value>
+    void AddRequest(const std::string& field, const Value& value) {
+        if constexpr (std::convertible_to<Value, Json>) {
+            Queue(field, value);
+        } else {
+            Queue(field, ToJson(value, JsonForm::Wire));
+        }
+    }
+
+    /// The path is `field`.`key`; the key is an id or a text.
+    template <class Key, class Value>
+    void AddRequest(const std::string& field, const Key& key, const Value& value) {
+        AddRequest(fmt::format("{}.{}", field, key), value);
+    }
+
+    /// One request for each entry of a map.
+    template <class Map>
+    void AddRequests(const std::string& field, const Map& values) {
+        for (const auto& [entryKey, value] : values) AddRequest(field, entryKey, value);
+    }
+
+    /// What the next upload will send.
+    std::vector<FieldUpdate> Requests() const;
+
+    /// Sends the queue as one partial update, without waiting for the answer.
+    void UploadData() override;
+    /// Writes the whole mirror over the document.
+    Task<> UploadAll();
+
+    DocumentPath Document;
+
+private:
+    /// The number of an upload in this run, from 1.
+    using Upload = std::int64_t;
+    static constexpr Upload kQueued = 0;
+
+    struct Request {
+        Json value;
+        Upload upload = kQueued;
+    };
+    using RequestMap = std::map<std::string, Request>;
+
+    void Queue(const std::string& path, Json value);
+    Task<> Send(Upload upload, std::vector<FieldUpdate> updates);
+    void Requeue(Upload upload);
+    std::ranges::subrange<RequestMap::iterator> Beneath(const std::string& path);
+
+    /// The latest request of each path, sent or not. One that lies beneath another is the newer of the two.
+    RequestMap requests_;
+    Upload lastUpload_ = 0;
+};
+
+/// The factory of mirrors over the cloud's document store.
+class Firestore : public BaseRemoteDataFactory {
+public:
+    Task<Mirror> Create(MirrorType type, std::string key, std::string userId) override;
+    Task<Mirror> Get(MirrorType type, std::string key, std::string userId) override;
+    Task<> Delete(const BaseRemoteData& remoteData) override;
+};
+
+}  // namespace pelora::remotedata
+
+namespace pelora {
+using remotedata::Firestore;
+}

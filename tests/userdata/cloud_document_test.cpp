@@ -1,0 +1,186 @@
+#include "platform/cloud/cloud_auth.h"
+#include "userdata/sample_player.h"
+
+namespace pelora {
+namespace {
+
+using namespace remotedata;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+constexpr char kUpdate[] = "cloud.documents.update";
+
+class CloudDocumentTest : public ConnectedPlayerTest {
+protected:
+    static FirestoreUserData& Remote() { return RemoteDataManager::Get<FirestoreUserData>(); }
+
+    /// Changes the document behind the game's back, and starts again.
+    void RestartWith(std::vector<FieldUpdate> updates) {
+        Flush();
+        Await(Service<DocumentStore>().Update(Remote().Document, std::move(updates)));
+        Restart();
+    }
+};
+
+TEST_F(CloudDocumentTest, ANewDocumentHasItsDefaultsAndIsFilledByTheFirstUpdate) {
+    EXPECT_EQ(CloudDocument(), Json::Parse(R"({"ProfileId": "", "LoginDay": 0, "TutorialPlayeds": [], "Currencies": {},
+        "Stats": {}, "Attributes": {}, "Progresses": null, "QuestGroups": null, "Stores": null, "Shops": null,
+        "Items": null, "ChestKeys": null, "OnlineReward": null, "Arena": null, "TotalPurchase": 0, "InviteLink": null,
+        "InviteCount": 0, "InviteRewardIds": []})"));
+    EXPECT_EQ(FirestoreUserData().ToString(), "|0|0|||");
+
+    Flush();
+    const Json document = CloudDocument();
+    EXPECT_THAT(document.At("ProfileId").AsText(), testing::MatchesRegex("[A-Z0-9]{6}"));
+    EXPECT_EQ(document.At("Stats"), Json::Parse(R"({"9001": 3, "9002": 1.5, "9004": 0})"));
+    EXPECT_EQ(document.At("Currencies"), Json::Parse(R"({"9101": 50, "9102": 20})"));
+    EXPECT_EQ(document.At("Items").At("9201"), Json::Parse(R"({"Id": 9201, "DetailId": 9201, "Amount": 8, "Locked": false, "Stats": {"9301": 2}})"));
+    EXPECT_THAT(document.At("Attributes").Dump(), testing::Not(HasSubstr(UserData::UserId())));
+    EXPECT_THAT(Remote().ToString(), HasSubstr("|0|0|[9101,50][9102,20]|[9001,3][9002,1.5][9004,0]|"));
+}
+
+TEST_F(CloudDocumentTest, ChangesTravelInOneUpdateAndComeBackOnASecondDevice) {
+    LogIn();
+    Flush();
+    const std::string code = UserData::ProfileId();
+    const int updates = Faults::Ins().Count(kUpdate);
+    for (int i = 0; i < 3; ++i) Gold().AddValue(10);
+    UserCurrency::Get(kToken)->AddValue(1);
+    UserData::SetStat(kSpeed, 2.25f);
+    UserData::SetStat(kSecret, 1);
+    UserData::AddStat(kGems, 6);
+    UserData::SetUserName("Ann");
+    Hammer().AddAmount(-3);
+    UserInventory::Find(kSkin)->Unlock();
+    UserInventory::FindOrCreateChestKey(kChest).AddAmount(2);
+    EXPECT_EQ(Remote().Requests().size(), 7u);
+    Flush();
+    Flush();
+    EXPECT_EQ(Faults::Ins().Count(kUpdate), updates + 1);
+    EXPECT_EQ(CloudDocument().At("ChestKeys").Dump(), R"({"9401":{"ChestId":9401,"Amount":2}})");
+
+    SwitchDevice("tablet");
+    EXPECT_THAT(Remote().Requests(), IsEmpty());
+    EXPECT_FALSE(LogIn()) << "the other device has had this day";
+    EXPECT_EQ(UserData::LoginDay(), 1);
+    EXPECT_EQ(UserData::ProfileId(), code);
+    EXPECT_EQ(UserData::UserName(), "Ann");
+    EXPECT_EQ(UserData::Stat(kSpeed), 2.25f);
+    EXPECT_EQ(UserData::Stat(kGems), 6);
+    EXPECT_EQ(UserData::Stat(kSecret), 0);
+    EXPECT_EQ(Gold().Value(), 80);
+    EXPECT_EQ(UserCurrency::Get(kToken)->Value(), 0);
+    EXPECT_EQ(Hammer().Amount(), 5);
+    EXPECT_EQ(Hammer().GetStat(kPower), 2.5f);
+    EXPECT_FALSE(UserInventory::Find(kSkin)->Locked());
+
+    Service<CloudAuth>().SignOut();
+    EXPECT_THROW(CloudDocument(), ServiceError);
+    SignIn();
+    EXPECT_THROW(CloudDocument(), ServiceError) << "nor may another player read it";
+}
+
+TEST_F(CloudDocumentTest, AChangeJustBeforeAPauseOrAQuitIsNotRolledBack) {
+    Flush();
+    Gold().AddValue(1);
+    Restart();
+    EXPECT_EQ(Gold().Value(), 51);
+
+    Gold().AddValue(1);
+    world->SetPaused(true);
+    CrashAndRestart();
+    EXPECT_EQ(Gold().Value(), 52);
+}
+
+TEST_F(CloudDocumentTest, TheMergeTakesWhatIsMirroredAndAddsWhatTheDocumentLacks) {
+    RestartWith({{"Stats", Json::Parse(R"({"9001": 1e30, "9003": 5, "9004": -2.9, "404": 1})")},
+                 {"Currencies", Json::Parse(R"({"9101": 5000, "9103": 5, "404": 1})")}});
+    EXPECT_EQ(UserData::Stat(kStars), 2147483647);
+    EXPECT_EQ(UserData::Stat(kSecret), 0);
+    EXPECT_EQ(UserData::Stat(kGems), -2);
+    EXPECT_EQ(Gold().Value(), 1000);
+    EXPECT_EQ(UserCurrency::Get(kToken)->Value(), 0);
+    ASSERT_EQ(Remote().Requests().size(), 1u);
+    EXPECT_EQ(Remote().Requests()[0].path, "Stats.9002");
+}
+
+TEST_F(CloudDocumentTest, ADocumentWhoseFirstUpdateNeverArrivedIsFilledAsNew) {
+    LogIn();
+    CrashAndRestart();
+    EXPECT_EQ(UserData::ProfileId().size(), 6u);
+    Restart();
+    EXPECT_EQ(UserData::ProfileId().size(), 6u);
+    EXPECT_EQ(UserData::LoginDay(), 1);
+}
+
+TEST_F(CloudDocumentTest, AMalformedDocumentFailsTheLoadAndIsLeftAlone) {
+    loadsDocument = false;
+    RestartWith({{"Stats.stars", 1}});
+    const Json before = CloudDocument();
+    EXPECT_THROW(LoadDocument(), JsonError);
+    EXPECT_THAT(Remote, ThrowsMessage<std::invalid_argument>("RemoteData with type pelora.remotedata.FirestoreUserData does not exist!"));
+
+    Gold().AddValue(1);
+    UserData::SetStat(kStars, 1);
+    Hammer().AddAmount(1);
+    Flush();
+    EXPECT_EQ(CloudDocument(), before);
+}
+
+TEST_F(CloudDocumentTest, ARecordAndPathsInsideItArriveInTheOrderOfWriting) {
+    RemoteArena arena{.Season = 2, .NextRefreshTime = DateTime(2026, 3, 17)};
+    Remote().AddRequest("Arena.Exp", 99);
+    Remote().AddRequest("Arena", arena);
+    Remote().AddRequest("Arena", "Level", 4);
+    arena.Season = 3;
+    Remote().AddRequest("QuestGroups.1.Quests", 7, RemoteQuest{.Id = 7, .Progress = 1ll << 40});
+    Restart();
+
+    EXPECT_EQ(CloudDocument().At("Arena"), Json::Parse(R"({"Season": 2, "LeagueClaim": -1, "Premium": false, "Level": 4,
+        "Exp": 0, "NextRefreshTime": "2026-03-17T00:00:00.0000000Z", "Claims": null, "PremiumClaims": null})"));
+    EXPECT_EQ(Remote().QuestGroups->at(1).Quests->at(7).Progress, 1ll << 40);
+}
+
+TEST_F(CloudDocumentTest, ARejectedUpdateIsSentAgainButNeverOverANewerValue) {
+    Flush();
+    Remote().AddRequest("Arena", RemoteArena{.Season = 2});
+    Remote().AddRequest("Shops.1.LayerId", 5);
+    Remote().AddRequest("TotalPurchase", 1);
+    Faults::Ins().Fail(kUpdate, 1);
+    Remote().UploadData();
+
+    // These arrive before the rejection is known.
+    Remote().AddRequest("Arena.Level", 4);
+    Remote().AddRequest("Shops", 1, RemoteShop{.LayerId = 6});
+    Remote().AddRequest("TotalPurchase", 2);
+    Flush();
+    Restart();
+
+    EXPECT_EQ(Remote().Arena->Season, 2);
+    EXPECT_EQ(Remote().Arena->Level, 4);
+    EXPECT_EQ(Remote().Shops->at(1).LayerId, 6);
+    EXPECT_EQ(Remote().TotalPurchase, 2);
+}
+
+TEST_F(CloudDocumentTest, TheManagerLoadsOnceAndNamesWhatIsMissing) {
+    struct Notes : BaseRemoteData {
+        void UploadData() override {}
+    };
+    const auto loadNotes = [this] { Await(RemoteDataManager::GetOrCreate<Notes>("Notes", "1")); };
+    EXPECT_THAT(loadNotes, ThrowsMessage<std::invalid_argument>(HasSubstr("Can not find Factory with")));
+    RemoteDataManager::SetFactory<Notes>(std::make_unique<Firestore>());
+    EXPECT_THAT(loadNotes, ThrowsMessage<std::invalid_argument>(HasSubstr("must be sub class of")));
+
+    const std::string code = UserData::ProfileId();
+    EXPECT_EQ(RemoteDataManager::GetOrCreate<FirestoreUserData>("Other", "id").Result(), &Remote());
+    EXPECT_EQ(UserData::ProfileId(), code);
+
+    Await(RemoteDataManager::DeleteAll());
+    EXPECT_TRUE(CloudDocument().IsNull());
+    RemoteDataManager::CleanUp();
+    EXPECT_FALSE(UserData::Ins().RemoteData());
+}
+
+}  // namespace
+}  // namespace pelora
