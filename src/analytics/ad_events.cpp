@@ -10,8 +10,10 @@ namespace {
 
 constexpr double kMostOneAdEarns = 0.5;
 
-void SendAd(std::string name, AdsType type, AdsAction what, OptionalText adNetwork, OptionalText placement, OptionalText action = {}) {
-    TrackingManager::SendEvent(TrackingAdsEvent::CreateAds(std::move(name), type, what, std::move(adNetwork), std::move(placement), {{kAction, std::move(action)}}));
+void SendAd(std::string name, AdsType type, AdsAction what, OptionalText adNetwork, OptionalText placement,
+            OptionalText action = {}) {
+    TrackingManager::SendEvent(TrackingAdsEvent::CreateAds(std::move(name), type, what, std::move(adNetwork),
+                                                           std::move(placement), {{kAction, std::move(action)}}));
 }
 
 OptionalText RevenueFormat(OptionalText adFormat) {
@@ -123,8 +125,16 @@ void TrackingManager::OnNativeNoFill() {
     SendEvent(kNativeNoFill);
 }
 
-void TrackingManager::OnAdsImpress(OptionalText adNetwork, OptionalText medium, OptionalText source, OptionalText adUnitName, OptionalText adFormat, OptionalText currency, double value) {
-    SendEvent(kAdsImpression, {{"ad_platform", adNetwork}, {"medium", medium}, {"ad_source", source}, {"ad_unit_name", adUnitName}, {kAdFormat, adFormat}, {kCurrency, currency}, {kValue, value}});
+void TrackingManager::OnAdsImpress(OptionalText adNetwork, OptionalText medium, OptionalText source,
+                                   OptionalText adUnitName, OptionalText adFormat, OptionalText currency,
+                                   double value) {
+    SendEvent(kAdsImpression, {{"ad_platform", adNetwork},
+                               {"medium", medium},
+                               {"ad_source", source},
+                               {"ad_unit_name", adUnitName},
+                               {kAdFormat, adFormat},
+                               {kCurrency, currency},
+                               {kValue, value}});
     OnAdRevenueSdk(adFormat, currency, value);
 
     const auto attribute = [&](auto report) {
@@ -135,20 +145,31 @@ void TrackingManager::OnAdsImpress(OptionalText adNetwork, OptionalText medium, 
 }
 
 void TrackingManager::OnAdRevenueSdk(OptionalText adFormat, OptionalText currency, double value) {
-    SendEvent(kAdsRevenueSdk, {{kAdFormat, RevenueFormat(adFormat)}, {kLevel, Level()}, {kLevelMode, LevelMode()}, {kValue, value}, {kCurrency, currency}});
+    SendEvent(kAdsRevenueSdk, {{kAdFormat, RevenueFormat(adFormat)},
+                               {kLevel, Level()},
+                               {kLevelMode, LevelMode()},
+                               {kValue, value},
+                               {kCurrency, currency}});
 }
 
 void TrackingManager::OnAdmobAdRevenue(const AdsValue& adsValue) {
     const double revenue = adsValue.valueMicros;
     if (revenue > kMostOneAdEarns) return OnAdRevenueSdkError(adsValue.adsFormat, adsValue.currencyCode, revenue);
 
-    SendEvent(kAdmobAdRevenue, {{"valuemicros", revenue}, {kCurrency, adsValue.currencyCode}, {"precision", adsValue.precisionType}, {"adunitid", adsValue.adUnit}, {"network", "admob_native"}});
+    SendEvent(kAdmobAdRevenue, {{"valuemicros", revenue},
+                                {kCurrency, adsValue.currencyCode},
+                                {"precision", adsValue.precisionType},
+                                {"adunitid", adsValue.adUnit},
+                                {"network", "admob_native"}});
     OnAdRevenueSdk(adsValue.adsFormat, adsValue.currencyCode, revenue);
-    AdjustTracking::OnAdRevenueAdmob(adsValue.adsSourceName, revenue, adsValue.currencyCode, adsValue.adUnit, adsValue.adsFormat);
+    AdjustTracking::OnAdRevenueAdmob(adsValue.adsSourceName, revenue, adsValue.currencyCode, adsValue.adUnit,
+                                     adsValue.adsFormat);
 }
 
 void TrackingManager::OnAdRevenueSdkError(OptionalText adFormat, OptionalText currency, double value) {
-    SendEvent(kAdsRevenueSdkError, {{kLevel, Level()}, {kLevelMode, LevelMode()}, {kAdFormat, adFormat}, {kValue, value}, {kCurrency, currency}});
+    SendEvent(
+        kAdsRevenueSdkError,
+        {{kLevel, Level()}, {kLevelMode, LevelMode()}, {kAdFormat, adFormat}, {kValue, value}, {kCurrency, currency}});
 }
 
 }  // namespace pelora::tracking

@@ -27,9 +27,8 @@ void AdjustTracking::Init() {
         .readAdvertisingId = true,
         .adNetworkAttribution = true,
     });
-    FirebaseManager::OnTokenReceived().Add(*this, [](std::string pushToken) {
-        Service<Attribution>().SetPushToken(std::move(pushToken));
-    });
+    FirebaseManager::OnTokenReceived().Add(
+        *this, [](std::string pushToken) { Service<Attribution>().SetPushToken(std::move(pushToken)); });
 }
 
 void AdjustTracking::OnAdRevenueAdmob(std::string adsSourceName, double eventRevenue, std::string revenueCurrency,

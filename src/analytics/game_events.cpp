@@ -28,7 +28,8 @@ void EnterLevel(int level, const std::string& levelMode) {
 
 void SendAttempt(std::string name, int level, const std::string& levelMode, int attemptNum, std::optional<int> score) {
     EnterLevel(level, levelMode);
-    TrackingManager::SendEvent(std::move(name), {{kLevel, level}, {kLevelMode, levelMode}, {kAttemptNum, attemptNum}, {kLevelScore, score}});
+    TrackingManager::SendEvent(
+        std::move(name), {{kLevel, level}, {kLevelMode, levelMode}, {kAttemptNum, attemptNum}, {kLevelScore, score}});
 }
 
 }  // namespace
@@ -89,13 +90,21 @@ void TrackingManager::OnAuthFailed() {
 void TrackingManager::OnLevelStart(int level, std::string levelMode, int attemptNum, std::optional<int> score) {
     EnterLevel(level, levelMode);
     SetLevelStartTime(static_cast<float>(Time::Unscaled()));
-    SendEvent(kLevelStart, {{kLevel, level}, {kValue, level}, {kLevelMode, levelMode}, {kAttemptNum, attemptNum}, {kLevelScore, score}});
+    SendEvent(
+        kLevelStart,
+        {{kLevel, level}, {kValue, level}, {kLevelMode, levelMode}, {kAttemptNum, attemptNum}, {kLevelScore, score}});
 }
 
 void TrackingManager::OnLevelEnd(int level, std::string levelMode, int attemptNum, int score, bool success) {
     EnterLevel(level, levelMode);
     SetLevelPlayTime(static_cast<float>(Time::Unscaled()) - LevelStartTime());
-    const TrackingPairs result{{kLevel, level}, {kValue, level}, {kLevelMode, levelMode}, {kAttemptNum, attemptNum}, {kPlayTime, RoundToInt(LevelPlayTime())}, {kLevelScore, score}, {kSuccess, success}};
+    const TrackingPairs result{{kLevel, level},
+                               {kValue, level},
+                               {kLevelMode, levelMode},
+                               {kAttemptNum, attemptNum},
+                               {kPlayTime, RoundToInt(LevelPlayTime())},
+                               {kLevelScore, score},
+                               {kSuccess, success}};
     SendEvent(kLevelEnd, result);
     SendEvent(kLevelComplete, result);
 }

@@ -84,8 +84,8 @@ private:
 class TrackingAdsEvent : public TrackingEvent {
 public:
     /// One of the `pairs` replaces a parameter of the same name.
-    static TrackingAdsEvent CreateAds(std::string name, pelora::AdsType adsType, AdsAction action, OptionalText adsNetwork,
-                                      OptionalText placement, const TrackingPairs& pairs = {});
+    static TrackingAdsEvent CreateAds(std::string name, pelora::AdsType adsType, AdsAction action,
+                                      OptionalText adsNetwork, OptionalText placement, const TrackingPairs& pairs = {});
 
     pelora::AdsType AdsType() const { return adsType_; }
     AdsAction Action() const { return action_; }

@@ -7,6 +7,7 @@
 #include "engine/data/content.h"
 #include "platform/local/local_services.h"
 #include "platform/local/storage/data_folder.h"
+#include "userdata/player_settings.h"
 
 namespace pelora {
 namespace {
@@ -28,6 +29,7 @@ void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess deskt
     Log::SetEnabled(false);
     ChooseContent(options.contentFolder);
     LoadDefinitions(options.profile);
+    PlayerSettings::Provide();
     ProvideLocalServices(world, {.dataFolder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder,
                                  .desktop = desktop});
     FillRegistries();

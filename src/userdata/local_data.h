@@ -27,7 +27,8 @@ public:
     template <std::derived_from<BaseUserData> T>
     static T& Get() {
         if (T* loaded = Find<T>()) return *loaded;
-        return static_cast<T&>(Ins().Load(typeid(T), []() -> std::unique_ptr<BaseUserData> { return std::make_unique<T>(); }));
+        return static_cast<T&>(
+            Ins().Load(typeid(T), []() -> std::unique_ptr<BaseUserData> { return std::make_unique<T>(); }));
     }
 
     /// The object if it has been asked for already. For code that may run while the world is taken apart.

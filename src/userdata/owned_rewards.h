@@ -22,7 +22,8 @@ class CurrencyConsumedReward : public ConsumedReward {
 public:
     Handle<Currency> currency;
 
-    CurrencyConsumedReward(Currency& currency, int amount) : CurrencyConsumedReward(currency.Icon(), currency, amount) {}
+    CurrencyConsumedReward(Currency& currency, int amount)
+        : CurrencyConsumedReward(currency.Icon(), currency, amount) {}
     CurrencyConsumedReward(Sprite icon, Currency& currency, int amount);
     std::string ToString() const override;
 };

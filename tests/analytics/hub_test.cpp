@@ -74,7 +74,8 @@ TEST_F(HubTest, AVendorThatCannotBeMadeOrStartedIsLeftOut) {
 }
 
 TEST_F(HubTest, AnAdEventKeepsItsPlacementWhenAParameterReplacesIt) {
-    const auto event = TrackingAdsEvent::CreateAds("banner", AdsType::BANNER, AdsAction::Show, "n", "top", {{"size", 2}, {"placement", "bottom"}});
+    const auto event = TrackingAdsEvent::CreateAds("banner", AdsType::BANNER, AdsAction::Show, "n", "top",
+                                                   {{"size", 2}, {"placement", "bottom"}});
     EXPECT_EQ(event.ToString(), "<banner> (ad_network,n)|(placement,bottom)|(size,2)|");
     EXPECT_EQ(event.Placement(), "top");
 }

@@ -56,7 +56,8 @@ protected:
     /// What the tracking server was posted, from the `first` on.
     static Lines Posts(std::size_t first = 0) {
         Lines lines;
-        for (const auto& [name, form] : Service<TrackingServer>().Reports()) lines.push_back(name + " " + EncodeForm(form));
+        for (const auto& [name, form] : Service<TrackingServer>().Reports())
+            lines.push_back(name + " " + EncodeForm(form));
         return {lines.begin() + first, lines.end()};
     }
 };

@@ -32,13 +32,15 @@ protected:
     }
 };
 
+// The loopback server hands a form on with its fields sorted by name.
 TEST_F(TrackingServerTest, PostsItsFormsOverRealHttp) {
     LoopbackServer server;
     GlobalConfig::Ins().trackingServer = server.Address();
     Start();
     ASSERT_TRUE(RunUntil([] { return !StoredId().empty(); }));
     const std::string assigned = StoredId();
-    EXPECT_THAT(Posts(), ElementsAre("openApp/ appVersion=" + Service<AppInfo>().version + "&osVersion=Linux&gameId=donuts&userID=0"));
+    EXPECT_THAT(Posts(), ElementsAre("openApp/ appVersion=" + Service<AppInfo>().version +
+                                     "&gameId=donuts&osVersion=Linux&userID=0"));
 
     TrackingManager::OnUserLogin("ann");
     TrackingManager::SendEvent("note", {{"text", "a&b=c"}, {"won", true}, {"share", 0.5}, {"gameId", "mine"}});
@@ -48,17 +50,24 @@ TEST_F(TrackingServerTest, PostsItsFormsOverRealHttp) {
     TrackingManager::OnRewardInterNoFill();
     ASSERT_TRUE(RunUntil([] { return Posts().size() == 7; }));
     EXPECT_THAT(Posts(1), UnorderedElementsAre("userLogin/ authId=ann&gameId=donuts&userID=" + assigned,
-                                               "note text=a%26b%3Dc&won=true&share=0.5&gameId=mine&userID=ann",
-                                               "adEvent adType=intersial&adStatus=show&gameId=donuts&userID=ann",
-                                               "adEvent adType=reward&adStatus=nofill&gameId=donuts&userID=ann",
-                                               "rewarded_load placement=p&gameId=donuts&userID=ann",
+                                               "note gameId=mine&share=0.5&text=a%26b%3Dc&userID=ann&won=true",
+                                               "adEvent adStatus=show&adType=intersial&gameId=donuts&userID=ann",
+                                               "adEvent adStatus=nofill&adType=reward&gameId=donuts&userID=ann",
+                                               "rewarded_load gameId=donuts&placement=p&userID=ann",
                                                "reward_inter_no_fill gameId=donuts&userID=ann"));
     EXPECT_EQ(server.Received().size(), 7u);
 }
 
+TEST_F(TrackingServerTest, AFormHoldsTheParametersInOrderAndThenTheDefaultFields) {
+    Start();
+    TrackingManager::OnLevelStart(4, "m", 0);
+    EXPECT_EQ(Posts().back(), "level_start level=4&value=4&level_mode=m&attempt_num=0&gameId=donuts&userID=0");
+}
+
 TEST_F(TrackingServerTest, KeepsTheAssignedIdThroughFailuresAndRestarts) {
     const auto replyWith = [](std::string body) {
-        Service<WebServices>().Route(HttpMethod::Post, "/tracking/openApp/", [=](const WebRequest&) { return WebReply{200, body}; });
+        Service<WebServices>().Route(HttpMethod::Post, "/tracking/openApp/",
+                                     [=](const WebRequest&) { return WebReply{200, body}; });
     };
     replyWith(R"({"userID": "\"A7\""})");
     PlayFor(0.1);
@@ -89,7 +98,8 @@ TEST_F(TrackingTest, TheGameServiceAnswersUnderTheProfilesAddress) {
 
     Content::Ins().Override("backend/promoted_games.json", R"([{"Id": "pies"}])");
     EXPECT_EQ(Await(GameServiceAPI::Get<Json>("/igp/game-selections")).At("data").Dump(), R"([{"Id":"pies"}])");
-    EXPECT_THAT([&] { Await(GameServiceAPI::Get<Json>("/nothing")); }, testing::ThrowsMessage<ServiceError>(HasSubstr("HTTP ERROR ")));
+    EXPECT_THAT([&] { Await(GameServiceAPI::Get<Json>("/nothing")); },
+                testing::ThrowsMessage<ServiceError>(HasSubstr("HTTP ERROR ")));
 }
 
 }  // namespace

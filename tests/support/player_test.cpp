@@ -11,10 +11,7 @@ namespace pelora {
 
 void PlayerTest::SetUpWorld() {
     PrepareWorld();
-    LoadDefinitions();
-    const ProfileConfig* selected = Profiles::Ins().Find(profile);
-    ASSERT_TRUE(selected) << "there is no profile " << profile;
-    GlobalConfig::Ins().SetSelectedProfile(selected);
+    LoadDefinitions(profile);
     PlayerSettings::Provide();
     EditDefinitions();
     if (GlobalConfig::Ins().StoreRemoteData()) Connect();

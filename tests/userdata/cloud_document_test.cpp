@@ -35,7 +35,8 @@ TEST_F(CloudDocumentTest, ANewDocumentHasItsDefaultsAndIsFilledByTheFirstUpdate)
     EXPECT_THAT(document.At("ProfileId").AsText(), testing::MatchesRegex("[A-Z0-9]{6}"));
     EXPECT_EQ(document.At("Stats"), Json::Parse(R"({"9001": 3, "9002": 1.5, "9004": 0})"));
     EXPECT_EQ(document.At("Currencies"), Json::Parse(R"({"9101": 50, "9102": 20})"));
-    EXPECT_EQ(document.At("Items").At("9201"), Json::Parse(R"({"Id": 9201, "DetailId": 9201, "Amount": 8, "Locked": false, "Stats": {"9301": 2}})"));
+    EXPECT_EQ(document.At("Items").At("9201"),
+              Json::Parse(R"({"Id": 9201, "DetailId": 9201, "Amount": 8, "Locked": false, "Stats": {"9301": 2}})"));
     EXPECT_THAT(document.At("Attributes").Dump(), testing::Not(HasSubstr(UserData::UserId())));
     EXPECT_THAT(Remote().ToString(), HasSubstr("|0|0|[9101,50][9102,20]|[9001,3][9002,1.5][9004,0]|"));
 }
@@ -119,7 +120,8 @@ TEST_F(CloudDocumentTest, AMalformedDocumentFailsTheLoadAndIsLeftAlone) {
     RestartWith({{"Stats.stars", 1}});
     const Json before = CloudDocument();
     EXPECT_THROW(LoadDocument(), JsonError);
-    EXPECT_THAT(Remote, ThrowsMessage<std::invalid_argument>("RemoteData with type pelora.remotedata.FirestoreUserData does not exist!"));
+    EXPECT_THAT(Remote, ThrowsMessage<std::invalid_argument>(
+                            "RemoteData with type pelora.remotedata.FirestoreUserData does not exist!"));
 
     Gold().AddValue(1);
     UserData::SetStat(kStars, 1);

@@ -1,6 +1,6 @@
 #include "analytics/tracking_manager.h"
-#include "platform/local/web/tracking_server.h"
 #include "definitions/settings/third_party_config.h"
+#include "platform/local/web/tracking_server.h"
 #include "userdata/owned_rewards.h"
 #include "userdata/sample_player.h"
 
@@ -33,7 +33,8 @@ TEST_F(CurrencyTest, AChangeIsClampedAndReportedByWhatReallyMoved) {
 
     std::vector<std::string> reported;
     for (const auto& [name, form] : Service<TrackingServer>().Reports()) {
-        if (FindField(form, "virtual_currency_name") == "Gold") reported.push_back(name + " " + *FindField(form, "value"));
+        if (FindField(form, "virtual_currency_name") == "Gold")
+            reported.push_back(name + " " + *FindField(form, "value"));
     }
     EXPECT_THAT(reported, ElementsAre("spend_virtual_currency 50", "earn_virtual_currency 1000"));
 }
@@ -49,7 +50,8 @@ TEST_F(CurrencyTest, RegrowsOneUnitAPeriodUpToTheCap) {
     struct Case {
         double spend, overdue, amount, nextIn;
     };
-    for (const Case& c : {Case{2, -1, 18, 1}, {2, 1, 19, 600}, {5, 900, 16, 300}, {5, 1200, 17, 600}, {2, 9000, 20, -9000}}) {
+    for (const Case& c :
+         {Case{2, -1, 18, 1}, {2, 1, 19, 600}, {5, 900, 16, 300}, {5, 1200, 17, 600}, {2, 9000, 20, -9000}}) {
         SCOPED_TRACE(c.overdue);
         Energy().SetValue(20);
         Energy().AddValue(-1);
@@ -66,7 +68,8 @@ TEST_F(CurrencyTest, RegrowsOneUnitAPeriodUpToTheCap) {
 }
 
 TEST_F(CurrencyTest, GrantedCurrenciesAndItemsDescribeThemselves) {
-    const ConsumedRewards granted{{std::make_shared<CurrencyConsumedReward>(Gold(), 30), std::make_shared<ItemConsumedReward>(Hammer(), 2)}};
+    const ConsumedRewards granted{
+        {std::make_shared<CurrencyConsumedReward>(Gold(), 30), std::make_shared<ItemConsumedReward>(Hammer(), 2)}};
     EXPECT_EQ(granted.ToString(), "Currency: Gold\t30\nItem: Hammer - 2\n");
     EXPECT_TRUE(granted.Contains(RewardType::Currency) && granted.Contains(RewardType::Item));
 }

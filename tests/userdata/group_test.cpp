@@ -86,7 +86,8 @@ TEST_F(GroupedDataTest, TheGroupListsFollowEveryAdditionAndRemoval) {
     UserStickers& store = UserStickers::Ins();
     store.Add(store.CreateNew(StickerConfig::Ins().stickers[0]));
     EXPECT_THAT(store.InAlbum(1), ElementsAre(12, 11)) << "the replaced record has left the list";
-    EXPECT_THAT(store.FindByGroup(1, [](const Sticker& sticker) { return sticker.ToString() == "Manx"; }), ElementsAre(store.Find(12)));
+    EXPECT_THAT(store.FindByGroup(1, [](const Sticker& sticker) { return sticker.ToString() == "Manx"; }),
+                ElementsAre(store.Find(12)));
 
     store.Remove(*store.Find(12));
     EXPECT_THAT(store.InAlbum(1), ElementsAre(11));

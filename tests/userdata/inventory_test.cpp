@@ -106,8 +106,10 @@ TEST_F(InventoryTest, RefusesAnIdInUseAndADetailThatDoesNotExist) {
     EXPECT_TRUE(Logged("Item with Id 9201 exists"));
     EXPECT_EQ(Hammer().DetailId(), kHammer);
 
-    EXPECT_THAT([] { UserInventory::Create(404); }, ThrowsMessage<std::invalid_argument>(HasSubstr("ItemDetailId 404 is not exist in assets")));
-    EXPECT_THAT([] { UserInventory::FindOrCreate(ItemAsset::Ins().Find(404)); }, ThrowsMessage<std::invalid_argument>(HasSubstr("ItemDetail is null.")));
+    EXPECT_THAT([] { UserInventory::Create(404); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("ItemDetailId 404 is not exist in assets")));
+    EXPECT_THAT([] { UserInventory::FindOrCreate(ItemAsset::Ins().Find(404)); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("ItemDetail is null.")));
 }
 
 TEST_F(InventoryTest, AConditionUnlocksTheItemsThatWaitForItOnce) {

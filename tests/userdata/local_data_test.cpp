@@ -176,7 +176,8 @@ TEST_F(LocalDataTest, ThePlayersStateSurvivesARestartInTheStoredForm) {
     const Json saved = SavedEntry("UserData");
     EXPECT_EQ(saved.At("$type"), "pelora.UserData");
     EXPECT_EQ(saved.At("nextDay").Dump(), R"({"id":1,"localTime":"2026-03-10T09:00:00.0000000+00:00"})");
-    EXPECT_EQ(saved.At("stats").Items()[1].Dump(), R"({"Key":9002,"Value":{"value":{"m_Type":"Float","m_IntValue":1073741824}}})");
+    EXPECT_EQ(saved.At("stats").Items()[1].Dump(),
+              R"({"Key":9002,"Value":{"value":{"m_Type":"Float","m_IntValue":1073741824}}})");
     EXPECT_EQ(saved.At("safeStats").Dump(), R"([{"Key":9004,"Value":{"value":4}}])");
 
     const Json inventory = SavedEntry("UserInventory");

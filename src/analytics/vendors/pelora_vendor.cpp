@@ -77,7 +77,8 @@ bool IsToday(std::string_view dateCode) {
     std::int64_t code = 0;
     const auto [end, error] = std::from_chars(dateCode.begin(), dateCode.end(), code);
     const DateTime today = Calendar::Ins().Today();
-    return error == std::errc() && end == dateCode.end() && code >= DateCode(today) && code < DateCode(today.AddDays(1));
+    return error == std::errc() && end == dateCode.end() && code >= DateCode(today) &&
+           code < DateCode(today.AddDays(1));
 }
 
 void StoreUserId(const std::string& userId) {

@@ -15,13 +15,6 @@ Number Saturate(double value) {
     return static_cast<Number>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
 }
 
-void PlayerStatFields(FieldList& f, auto& stat) {
-    f("id", stat.id);
-    f("name", stat.name);
-    f("sync", stat.sync);
-    f("value", stat.value);
-}
-
 }  // namespace
 
 InvalidCast::InvalidCast(std::string_view holder, std::string_view wanted, std::string_view held)
@@ -102,11 +95,11 @@ void StatValue::Fields(FieldList& f) {
 }
 
 void StatData::Fields(FieldList& f) {
-    PlayerStatFields(f, *this);
+    f("value", value);
 }
 
 void SafeStatData::Fields(FieldList& f) {
-    PlayerStatFields(f, *this);
+    f("value", value);
 }
 
 }  // namespace pelora

@@ -64,7 +64,7 @@ private:
 /// A double cut towards zero. It saturates at the limits of int, and not-a-number gives 0.
 int TruncateToInt(double value);
 
-/// One stat in the player's data.
+/// One stat in the player's data. Only the value is saved: each load takes the rest from the definition.
 struct StatData {
     int id = 0;
     std::string name;

@@ -19,7 +19,11 @@ std::int64_t WholeUnits(double amount) {
 }  // namespace
 
 Currency::Currency(const CurrencyDefinition& definition)
-    : id_(definition.id), name_(definition.name), value_(definition.initialValue), lastValue_(value_), growTime_(std::in_place, id_) {}
+    : id_(definition.id),
+      name_(definition.name),
+      value_(definition.initialValue),
+      lastValue_(value_),
+      growTime_(std::in_place, id_) {}
 
 void Currency::Fields(FieldList& f) {
     f("id", id_);
@@ -157,7 +161,8 @@ Task<> Currency::GrantDueUnits() {
     if (value_ + units < cap) {
         // After a long absence the next unit comes when the remainder has passed once more, not the rest of a period.
         const double remainder = elapsed > period ? std::fmod(elapsed, period) : 0;
-        co_await GrowTime().UpdateTimeBySecond(UserData::UserId(), static_cast<int>(remainder == 0 ? period : remainder));
+        co_await GrowTime().UpdateTimeBySecond(UserData::UserId(),
+                                               static_cast<int>(remainder == 0 ? period : remainder));
     }
 
     // The player may have earned or spent during the waits.

@@ -38,7 +38,8 @@ UserInventory::DetailRef::DetailRef(const ItemDetail* detail) : detail(NotNull(d
 
 const ItemDetail& UserInventory::DetailRef::Require(int itemDetailId) {
     if (const ItemDetail* detail = ItemAsset::Ins().Find(itemDetailId)) return *detail;
-    throw std::invalid_argument(fmt::format("Can not FindOrCreate. ItemDetailId {} is not exist in assets", itemDetailId));
+    throw std::invalid_argument(
+        fmt::format("Can not FindOrCreate. ItemDetailId {} is not exist in assets", itemDetailId));
 }
 
 void UserInventory::Fields(FieldList& f) {

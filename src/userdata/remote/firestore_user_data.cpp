@@ -35,7 +35,8 @@ void FirestoreUserData::Fields(FieldList& f) {
 }
 
 std::string FirestoreUserData::ToString() const {
-    return fmt::format("{}|{}|{}|{}|{}|{}", ProfileId, LoginDay, TotalPurchase, TextOf(Currencies), TextOf(Stats), TextOf(Attributes));
+    return fmt::format("{}|{}|{}|{}|{}|{}", ProfileId, LoginDay, TotalPurchase, TextOf(Currencies), TextOf(Stats),
+                       TextOf(Attributes));
 }
 
 }  // namespace pelora::remotedata

@@ -13,7 +13,8 @@ constexpr std::size_t kUserIdLength = 16;
 }  // namespace
 
 TrackingServer::TrackingServer(WebServices& services) {
-    services.Route(HttpMethod::Post, std::string(kPath), [this](const WebRequest& request) { return Receive(request); });
+    services.Route(HttpMethod::Post, std::string(kPath),
+                   [this](const WebRequest& request) { return Receive(request); });
 }
 
 WebReply TrackingServer::Receive(const WebRequest& request) {
