@@ -1,12 +1,19 @@
 #include "definitions/settings/global_config.h"
 
 #include "foundation/helpers/string_ext.h"
+#include "platform/app_info.h"
 
 namespace pelora {
 
 std::string GlobalConfig::FindLanguageText(std::string_view currentLanguage) const {
     const Language* language = FindBy(languages, &Language::code, currentLanguage);
     return language ? StringExt::ToLocalized(language->text) : "English";
+}
+
+std::filesystem::path GlobalConfig::GenPath() {
+    const std::filesystem::path folder = Service<AppInfo>().dataFolder / "_Game/Scripts/_gen";
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 void ProfileConfig::Fields(FieldList& f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,9 @@ public:
 
     /// The name of a listed language, translated; "English" for any other code.
     std::string FindLanguageText(std::string_view currentLanguage) const;
+
+    /// Where authoring tools put what they generate. Asking for it makes the folder.
+    static std::filesystem::path GenPath();
 
     void Fields(FieldList& f);
 
