@@ -165,6 +165,20 @@ TEST_F(CloudDocumentTest, ARejectedUpdateIsSentAgainButNeverOverANewerValue) {
     EXPECT_EQ(Remote().TotalPurchase, 2);
 }
 
+TEST_F(CloudDocumentTest, DataThatIsNotSavedGetsNoUpdater) {
+    struct Scratch : RemotableUserData<FirestoreUserData> {
+        void Fields(FieldList&) override {}
+        void OnRemoteDataSync(FirestoreUserData&) override {}
+        void OnRemoteDataCreated(FirestoreUserData&) override {}
+    } scratch;
+    scratch.saveLocally = false;
+    scratch.CreateRemoteUpdater();
+    EXPECT_FALSE(scratch.RemoteData());
+    scratch.saveLocally = true;
+    scratch.CreateRemoteUpdater();
+    EXPECT_EQ(scratch.RemoteData(), &Remote());
+}
+
 TEST_F(CloudDocumentTest, TheManagerLoadsOnceAndNamesWhatIsMissing) {
     struct Notes : BaseRemoteData {
         void UploadData() override {}

@@ -39,6 +39,24 @@ TEST_F(CurrencyTest, AChangeIsClampedAndReportedByWhatReallyMoved) {
     EXPECT_THAT(reported, ElementsAre("spend_virtual_currency 50", "earn_virtual_currency 1000"));
 }
 
+TEST_F(CurrencyTest, ListenersHearTheirOwnCurrencyUntilTheyLeave) {
+    struct Counter : IObserver, Owner {
+        void OnNotify(IObservable&, const Scopes&) override { ++observed; }
+        void Redraw() { ++handled; }
+        int observed = 0;
+        int handled = 0;
+    } counter;
+    Gold().Subscribe(counter);
+    Gold().Subscribe({&counter, &Counter::Redraw});
+    Gold().AddValue(1);
+    Energy().AddValue(1);
+    Gold().Unsubscribe(counter);
+    Gold().Unsubscribe({&counter, &Counter::Redraw});
+    Gold().AddValue(1);
+    EXPECT_EQ(counter.observed, 2);
+    EXPECT_EQ(counter.handled, 2);
+}
+
 TEST_F(CurrencyTest, OnlyAForcedSaveSurvivesAnImmediateCrash) {
     Gold().AddValue(10, true);
     Gold().AddValue(10);

@@ -54,6 +54,9 @@ TEST_F(InventoryTest, AmountsAreClampedAndTheEventsTellTheRealChange) {
     EXPECT_EQ(Heard(), "pelora.Item 9201 removed(-10) updated ");
     Hammer().AddAmount(0);
     EXPECT_EQ(Heard(), "pelora.Item 9201 updated ");
+    Hammer().SetStat(kPower, 3.5f);
+    Hammer().SetEnum(7, 2);
+    EXPECT_EQ(Heard(), "pelora.Item 9201 updated pelora.Item 9201 updated ");
 
     ChestKey& key = UserInventory::FindOrCreateChestKey(kChest);
     key.AddAmount(1);
