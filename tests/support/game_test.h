@@ -12,12 +12,13 @@ namespace pelora {
 /// A test of the whole game, booted from a data folder of its own and played through the driver. The calendar starts
 /// at 09:00 on 10 March 2026 and runs on across restarts.
 class GameTest : public WorldTest {
+public:
+    /// The `tests` folder of the source tree.
+    static std::filesystem::path TestsFolder();
+
 protected:
     GameTest();
     ~GameTest() override;
-
-    /// The `tests` folder of the source tree.
-    static std::filesystem::path TestsFolder();
 
     /// Lays `tests/packs/<name>` over the content, from the next launch on.
     void UsePack(const std::string& name) { options.launch.contentFolder = TestsFolder() / "packs" / name; }

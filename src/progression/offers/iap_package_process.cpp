@@ -1,0 +1,45 @@
+#include "progression/offers/iap_package_process.h"
+
+#include "analytics/tracking_manager.h"
+#include "engine/core/log.h"
+#include "progression/offers/user_store.h"
+#include "progression/reward_consumer.h"
+
+namespace pelora::IAPPackageProcess {
+
+bool Purchase(InStorePackagePtr package) {
+    if (!package || !package->Available()) return false;
+    if (package->Detail()->free) {
+        ConsumePackage(package, IAPPackageType::Consumable);
+        return true;
+    }
+    const auto report = [](PurchaseFailureReason, const std::string& message) { Log::Error("{}", message); };
+    return ConsumeProduct(package->AvailableProductId(), package->Detail()->type, package, {UserStore::Ins(), report});
+}
+
+bool ConsumeProduct(const std::string& productId, IAPPackageType productType, InStorePackagePtr package,
+                    const Callback<PurchaseFailureReason, const std::string&>& onFailed) {
+    const IAPPackage* definition = IAPPackageAsset::Ins().Find(package ? package->AvailableProductId() : productId);
+    if (!definition) {
+        onFailed(PurchaseFailureReason::ProductUnavailable,
+                 "Can not find package with product id " + productId + " in IAPPackageAsset");
+        return false;
+    }
+    if (!package) package = UserStore::Ins().Find(definition->id);
+    if (!package) {
+        onFailed(PurchaseFailureReason::ProductUnavailable,
+                 "Can not find In Store Package with product id " + productId + " in User Store");
+        return false;
+    }
+    ConsumePackage(package, productType);
+    return true;
+}
+
+void ConsumePackage(InStorePackagePtr package, IAPPackageType productType) {
+    Log::Info("{} Package: {} - {}", EnumName(productType), package->Detail()->name, package->OriginProductId());
+    RewardConsumer::ConsumeIAPPackage(*package, package->DoublesNextBuy() ? 2 : 1);
+    UserStore::Ins().UpdateBuyPackage(*package);
+    if (UserStore::Ins().TotalBuy() == 1) TrackingManager::OnFirstIAPPurchased();
+}
+
+}  // namespace pelora::IAPPackageProcess

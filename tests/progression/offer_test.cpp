@@ -1,0 +1,184 @@
+#include "engine/data/random.h"
+#include "progression/offers/iap_package_process.h"
+#include "progression/offers/iap_trigger_controller.h"
+#include "progression/offers/user_store.h"
+#include "support/player_test.h"
+#include "support/showcase.h"
+#include "userdata/profile/user_data.h"
+
+namespace pelora {
+namespace {
+
+using namespace showcase;
+using testing::AnyOf;
+using testing::ElementsAre;
+
+UserStore& Store() {
+    return UserStore::Ins();
+}
+
+bool Buy(int packageId) {
+    return IAPPackageProcess::Purchase(Store().Find(packageId));
+}
+
+std::vector<int> OffersOf(int groupId) {
+    std::vector<int> ids;
+    for (const InStorePackagePtr& package : Store().FindActiveInGroup(groupId)) ids.push_back(package->detailId);
+    return ids;
+}
+
+template <class T>
+T Parsed(std::string_view json) {
+    return FromJson<T>(Json::Parse(json), JsonForm::Content);
+}
+
+class OfferTest : public PlayerTest {
+protected:
+    using PlayerTest::PlayerTest;
+
+    void PrepareWorld() override {
+        Content::Ins().AddPack(Folder());
+        Content::Ins().Override("GameAssets/ItemAsset.json", R"({"definitions": [{"id": 9, "name": "Tool"}],
+            "items": [{"id": 1, "definitionId": 9}, {"id": 2, "definitionId": 9}],
+            "itemRandoms": [{"id": 3, "randoms": [{"contentId": 1}, {"contentId": 2}]}]})");
+    }
+    void CreateUpdaters() override { Store().CreateRemoteUpdater(); }
+
+    static IAPPackage& Detail(int id) { return *FindById(IAPPackageAsset::Ins().datas, id); }
+};
+
+TEST_F(OfferTest, DoublesOnlyTheFirstPurchaseAndSellsNoMoreThanTheStock) {
+    const double coins = Coins();
+    EXPECT_TRUE(Buy(kSmallCoins));
+    EXPECT_TRUE(Buy(kNoAds));
+    CrashAndRestart();
+    EXPECT_TRUE(Buy(kSmallCoins));
+    EXPECT_FALSE(Buy(kNoAds));
+
+    EXPECT_EQ(Coins(), coins + 1000 + 500 + 500);
+    EXPECT_EQ(UserData::Stat(kVipStat).AsInt(), 1);
+    EXPECT_EQ(Store().Find(kSmallCoins)->Quantity(), -1);
+    EXPECT_EQ(Store().TotalBuy(), 3);
+}
+
+TEST_F(OfferTest, ReportsAProductThatIsUnknownOrNotHeld) {
+    Owner owner;
+    std::vector<std::string> failures;
+    const auto consume = [&](const std::string& productId) {
+        const auto note = [&](PurchaseFailureReason, const std::string& message) { failures.push_back(message); };
+        return IAPPackageProcess::ConsumeProduct(productId, IAPPackageType::Consumable, nullptr, {owner, note});
+    };
+    EXPECT_FALSE(consume("cake"));
+    EXPECT_FALSE(consume("deal.jar"));
+    EXPECT_TRUE(consume("coins.small"));
+    EXPECT_THAT(failures, ElementsAre("Can not find package with product id cake in IAPPackageAsset",
+                                      "Can not find In Store Package with product id deal.jar in User Store"));
+}
+
+TEST_F(OfferTest, ARotatingGroupRestocksOnlyWhenItIsDue) {
+    EXPECT_FALSE(Store().HaveFreePackage(kWeeklyDeals));
+    Store().UpdateLogin();
+    EXPECT_THAT(OffersOf(kWeeklyDeals), ElementsAre(kGift, kToolBox, AnyOf(kTicketRoll, kCoinJar)));
+    EXPECT_EQ(Store().Find(kToolBox)->AvailableProductId(), "deal.tools.sale");
+    EXPECT_TRUE(Buy(kGift));
+
+    Calendar::Ins().Skip(TimeSpan::FromDays(6));
+    Store().UpdateNewDayLogin();
+    EXPECT_FALSE(Store().HaveFreePackage(kWeeklyDeals));
+    EXPECT_EQ(Store().Find(kToolBox)->AvailableProductId(), "deal.tools");
+
+    Calendar::Ins().Skip(TimeSpan::FromDays(1));
+    Store().UpdateNewDayLogin();
+    EXPECT_TRUE(Store().HaveFreePackage(kWeeklyDeals));
+}
+
+TEST_F(OfferTest, AGroupWithoutALimitGainsItsMissingPackagesOnTheSameDay) {
+    Store().UpdateLogin();
+    FindById(IAPPackageAsset::Ins().groups, kWeeklyDeals)->refreshConfig.limit.type = LimitType::Unlimit;
+    Store().UpdateLogin();
+    EXPECT_EQ(OffersOf(kWeeklyDeals).size(), 4);
+}
+
+TEST_F(OfferTest, ActivationSettlesTheBundleAndItsRandomItemsForGood) {
+    IAPPackage& detail = Detail(kNoAds);
+    detail.activeOnLoad = false;
+    detail.useMultiRewards = detail.randomOnActive = true;
+    detail.rewards.push_back(Parsed<RewardDetail>(R"({"items": [{"contentId": 3, "type": "Random"}]})"));
+    EXPECT_FALSE(Buy(kNoAds));
+
+    Random::Ins().Script({1});
+    EXPECT_TRUE(Store().FindAndActive(kNoAds)->Available());
+    Restart();
+    const RewardDetail settled = Store().Find(kNoAds)->RewardDetail();
+    ASSERT_EQ(settled.Rewards().size(), 1);
+    EXPECT_EQ(settled.items.at(0).type, ItemRewardType::Specific);
+    EXPECT_THAT(settled.items.at(0).contentId, AnyOf(1, 2));
+}
+
+class CloudOfferTest : public OfferTest {
+protected:
+    CloudOfferTest() : OfferTest(kConnected) { loadsDocument = false; }
+};
+
+TEST_F(CloudOfferTest, ANewDocumentTakesOverThePurchasesMadeBeforeIt) {
+    Buy(kNoAds);
+    LoadDocument();
+    Flush();
+    loadsDocument = true;
+    SwitchDevice("tablet");
+    EXPECT_EQ(Store().TotalBuy(), 1);
+    EXPECT_FALSE(Buy(kNoAds));
+}
+
+class OfferLog : public IAPTriggerListener {
+public:
+    void OnIAPTrigger(IAPPackageId packageId) override { shown.push_back(packageId); }
+    std::vector<int> shown;
+};
+
+class TriggerTest : public OfferTest {
+protected:
+    static constexpr int kShop = 302;
+
+    void Start(std::string_view changes) {
+        ReadJson(Json::Parse(changes), IAPPackageAsset::Ins().triggers.front(), JsonForm::Content);
+        IAPTriggerController::Ins().Init();
+        log = Node::Create("Offers").Add<OfferLog>();
+    }
+    const std::vector<int>& WinAndEnter(int wins, int location = kShop) {
+        for (int i = 0; i < wins; ++i) IAPTriggerController::Ins().OnUserAction({kWinLevel}, 10);
+        IAPTriggerController::Ins().OnEnterLocation(location);
+        return log->shown;
+    }
+
+    Handle<OfferLog> log;
+};
+
+TEST_F(TriggerTest, FiresAtItsLocationAfterEnoughActionsAndNoMoreOftenThanAllowed) {
+    Start(R"({"sessionEvent": 2})");
+    EXPECT_THAT(WinAndEnter(1), ElementsAre());
+    EXPECT_THAT(WinAndEnter(1, kShop + 1), ElementsAre());
+    EXPECT_THAT(WinAndEnter(0), ElementsAre(kNoAds));
+    EXPECT_EQ(WinAndEnter(1).size(), 1);
+    EXPECT_EQ(WinAndEnter(1).size(), 2);
+    EXPECT_EQ(WinAndEnter(2).size(), 2);
+}
+
+TEST_F(TriggerTest, StaysArmedUntilItsConditionsHoldAndSomeContentFits) {
+    Start(R"({"userTargeted": true,
+        "conditions": [{"scope": "UserCurrency", "contentId": -1, "compareType": "Greater", "value": 0},
+                       {"contentId": 735774451, "compareType": "GreaterOrEqual", "value": 5}],
+        "targetedContents": [{"userStats": [{"contentId": 153247474, "value": 1}], "contents": [{"id": 8102}]}]})");
+    UserData::SetStat(kLevelStat, 7);
+    UserData::SetStat(kVipStat, 1);
+    EXPECT_THAT(WinAndEnter(2), ElementsAre());
+
+    IAPPackageAsset::Ins().triggers.front().triggerType = TriggerType::AnyConditionMatched;
+    UserData::SetStat(kVipStat, 0);
+    EXPECT_THAT(WinAndEnter(0), ElementsAre());
+    UserData::SetStat(kVipStat, 1);
+    EXPECT_THAT(WinAndEnter(0), ElementsAre(kLargeCoins));
+}
+
+}  // namespace
+}  // namespace pelora

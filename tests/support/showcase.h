@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+/// The ids in the content pack `tests/packs/showcase`, which configures the features that the game does not place.
+namespace pelora::showcase {
+
+std::filesystem::path Folder();
+
+// Of the game's own content.
+inline constexpr int kWinLevel = 1462499537;
+inline constexpr int kWinWithoutBooster = 486763254;
+inline constexpr int kCombo = 204274973;
+inline constexpr int kLevelStat = 735774451;
+inline constexpr int kHammerStat = 1815904930;
+inline constexpr int kVipStat = 153247474;
+
+// Quest groups, each followed by its quests.
+inline constexpr int kWeeklyOrders = 7100;
+inline constexpr int kLoginQuest = 7101, kWinsQuest = 7102, kLevelQuest = 7103, kComboQuest = 7104, kMixedQuest = 7105;
+inline constexpr int kApprentice = 7200;
+inline constexpr int kFirstBatch = 7201, kSecondBatch = 7202;
+inline constexpr int kRushHour = 7300;
+inline constexpr int kQuickOrder = 7301, kHotOrder = 7302, kLastOrder = 7303;
+
+// Offer groups, each followed by its packages.
+inline constexpr int kCoinPacks = 8100;
+inline constexpr int kSmallCoins = 8101, kLargeCoins = 8102;
+inline constexpr int kWeeklyDeals = 8200;
+inline constexpr int kGift = 8201, kToolBox = 8202, kTicketRoll = 8203, kCoinJar = 8204;
+inline constexpr int kSpecials = 8300;
+inline constexpr int kNoAds = 8301;
+
+/// What the player has.
+double Coins();
+
+}  // namespace pelora::showcase
