@@ -2,6 +2,7 @@
 
 #include "app/registries.h"
 #include "app/scenes.h"
+#include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
 #include "engine/core/template.h"
 #include "engine/data/content.h"
@@ -22,13 +23,20 @@ void ChooseContent(const std::filesystem::path& folder) {
     }
 }
 
+/// Reads all of the configuration now, so that a faulty file stops the launch and not a game under way.
+void LoadAssets(const std::string& profile) {
+    LoadDefinitions(profile);
+    TutorialAsset::Ins();
+    for (const std::string& texts : Content::Ins().List("texts")) Content::Ins().ReadJson(texts);
+}
+
 }  // namespace
 
 void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess desktop) {
     // The boot turns the log on for a profile that asks for it.
     Log::SetEnabled(false);
     ChooseContent(options.contentFolder);
-    LoadDefinitions(options.profile);
+    LoadAssets(options.profile);
     PlayerSettings::Provide();
     ProvideLocalServices(world, {.dataFolder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder,
                                  .desktop = desktop});

@@ -9,7 +9,8 @@ namespace pelora {
 inline constexpr const char* kGameTitle = "Half Dozen";
 
 /// Makes an empty world into the game, ready for its first frame: content, services, registries and the boot scene.
-/// Throws, with one line for the player, when the content is unusable or the data folder cannot be had.
+/// Throws, with one line for the player, when the content is unusable, the profile unknown or the data folder cannot be
+/// had. The data folder is touched last.
 void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess desktop);
 
 }  // namespace pelora

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/boot_scene.h"
 #include "engine/core/template.h"
 #include "engine/graphics/canvas.h"
 #include "engine/screens/view.h"
@@ -8,17 +9,18 @@
 namespace pelora {
 namespace {
 
-void BuildBootScene(Node& scene) {
-    Node& splash = scene.AddChild("SplashView");
-    splash.Add<Canvas>();
-    splash.Add<View>().startsShown = true;
-    theme::SplashLook(theme::Box(splash));
+void BuildMainScene(Node& scene) {
+    Node& view = scene.AddChild("MainView");
+    view.Add<Canvas>();
+    view.Add<View>().showOn = {"GoToMain"};
+    theme::Surface(view, "scenes/bakery");
 }
 
 }  // namespace
 
 void RegisterScenes() {
     Templates::Ins().Add(TemplateKind::Scene, kBootScene, BuildBootScene);
+    Templates::Ins().Add(TemplateKind::Scene, kMainScene, BuildMainScene);
 }
 
 }  // namespace pelora

@@ -3,6 +3,7 @@
 namespace pelora {
 
 inline constexpr const char* kBootScene = "Boot";
+inline constexpr const char* kMainScene = "Main";
 
 void RegisterScenes();
 

@@ -37,6 +37,12 @@ void FirebaseManager::Init() {
     self.CheckDependencies();
 }
 
+void FirebaseManager::Retry() {
+    if (!Failed()) return;
+    Ins().phase_ = Phase::Checking;
+    Ins().CheckDependencies();
+}
+
 void FirebaseManager::UpdateConsentStatus(bool analyticStorage, bool adStorage, bool adUserData,
                                           bool adPersonalization) {
     Ins().consent_ = {StatusOf(analyticStorage), StatusOf(adStorage), StatusOf(adUserData),

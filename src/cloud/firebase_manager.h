@@ -11,13 +11,15 @@
 namespace pelora {
 
 /// The gate to the cloud backend: checks that it can be used, applies the player's consent, and then tells everyone
-/// who waits. One of the two outcomes is raised, once a run, so a late waiter first asks `Initialized` and `Failed`.
+/// who waits. One of the two outcomes is raised for each check, so a late waiter first asks `Initialized` and `Failed`.
 class FirebaseManager : public PerWorld<FirebaseManager> {
 public:
     static constexpr const char* kStore = "gplay";
 
     /// Returns at once. Only the first call of a run counts.
     static void Init();
+    /// Checks again after a failure; otherwise does nothing.
+    static void Retry();
 
     static bool Initialized() { return Ins().phase_ == Phase::Initialized; }
     static bool Failed() { return Ins().phase_ == Phase::Failed; }

@@ -1,5 +1,6 @@
 #include "driver/game_state.h"
 
+#include "core/boot/boot_loader.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/screens/popups.h"
@@ -26,6 +27,7 @@ Json TappableButtons() {
 }  // namespace
 
 std::optional<std::string_view> PendingActivity() {
+    if (const auto loader = BootLoader::Ins(); loader && loader->Booting()) return "the boot";
     if (Input::Ins().HasPendingEvents()) return "input";
     if (std::ranges::any_of(Popups::Ins().Visible(), &PopupWindow::InTransition)) return "a popup";
     if (const View* view = View::Current(); view && view->InTransition()) return "a view";

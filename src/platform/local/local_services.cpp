@@ -6,7 +6,9 @@
 #include "platform/local/backend/local_functions.h"
 #include "platform/local/backend/local_remote_config.h"
 #include "platform/local/backend/local_sinks.h"
+#include "platform/local/local_app_store.h"
 #include "platform/local/local_native_bridge.h"
+#include "platform/local/local_notifications.h"
 #include "platform/local/storage/data_folder.h"
 #include "platform/local/storage/local_preferences.h"
 #include "platform/local/storage/local_save_store.h"
@@ -34,6 +36,9 @@ void ProvideDevice(World& world, DeviceDatabase& device, DesktopAccess desktop) 
     Provide<LocalClipboard>(world, desktop);
     Provide<LocalAddressOpener>(world, desktop);
     Provide<LocalHaptics>(world);
+    Provide<LocalNotifications>(world);
+    Provide<LocalStoreReview>(world);
+    Provide<LocalStoreUpdates>(world);
     DefineSystemClasses(Provide<LocalNativeBridge>(world));
 }
 

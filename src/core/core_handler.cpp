@@ -1,0 +1,126 @@
+#include "core/core_handler.h"
+
+#include <cmath>
+
+#include "analytics/tracking_manager.h"
+#include "definitions/records/stat_value.h"
+#include "definitions/settings/global_config.h"
+#include "engine/graphics/display.h"
+#include "foundation/timing/tick_interval.h"
+#include "progression/action_report.h"
+#include "userdata/currency/user_currency.h"
+#include "userdata/profile/user_data.h"
+
+namespace pelora {
+namespace {
+
+constexpr float kTickSeconds = 0.5f;
+
+struct HubEvents : PerWorld<HubEvents> {
+    Event<const ActionData&> onGameAction;
+    Event<bool> onLogin;
+};
+
+int SizeOfLastChange(const Currency& currency) {
+    return TruncateToInt(std::abs(currency.Modifier()));
+}
+
+void OnCurrencyUsed(Currency& currency, UnitApplyType) {
+    CoreHandler::DoAction(ActionDefinition::UseCurrencyAction(currency.Id()), SizeOfLastChange(currency));
+}
+
+void OnCurrencyAdded(Currency& currency, UnitApplyType) {
+    CoreHandler::DoAction(ActionDefinition::GainCurrencyAction(currency.Id()), SizeOfLastChange(currency));
+}
+
+void BeginNewDay() {
+    TrackingManager::OnFirstLoginDay();
+}
+
+}  // namespace
+
+void CoreHandler::OnCreate() {
+    ActionReport::OnSent().Add(*this, DoAction);
+    TickInterval& ticker = GetNode().GetOrAdd<TickInterval>();
+    ticker.interval = kTickSeconds;
+    ticker.onTick.Set(this, &CoreHandler::OnTick);
+}
+
+void CoreHandler::Init() {
+    UserCurrency::Ins().OnCurrencyUsed.Add(*this, OnCurrencyUsed);
+    UserCurrency::Ins().OnCurrencyAdded.Add(*this, OnCurrencyAdded);
+    UserData::Ins().onLogin.Add(*this, UpdateLogin);
+}
+
+void CoreHandler::DoAction(const ActionData& action, std::int64_t /*value*/) {
+    OnGameActionEvent()(action);
+}
+
+void CoreHandler::EnterLocation(LocationId /*location*/) {}
+
+void CoreHandler::UpdateLogin(bool newDay) {
+    UserCurrency::Ins().UpdateLogin();
+    if (newDay) BeginNewDay();
+    Ins().ListPeriodicWork();
+    OnLoginEvent()(newDay);
+}
+
+void CoreHandler::ListPeriodicWork() {
+    const std::vector<Currency*> growable = UserCurrency::Ins().GrowableCurrencies();
+    growableCurrencies_.assign(growable.begin(), growable.end());
+}
+
+void CoreHandler::OnTick() {
+    for (const Handle<Currency>& currency : growableCurrencies_) {
+        if (currency) currency->UpdateGrow();
+    }
+    if (GlobalConfig::Ins().StoreRemoteData()) RemoteDataManager::Update();
+}
+
+Task<> CoreHandler::DoLogin() {
+    loginAskedFor_ = true;
+    if (!login_.Running()) login_ = RunLogin();
+    return login_;
+}
+
+Task<> CoreHandler::RunLogin() {
+    co_await SynchronizableTime::CacheTimes(UserData::UserId());
+    co_await UserData::Ins().UpdateLogin();
+    PrepareForNextDayLogin();
+    if (GlobalConfig::Ins().VerboseLog()) Log::Info("Login {} - {}", UserData::ProfileId(), UserData::UserId());
+}
+
+void CoreHandler::PrepareForNextDayLogin() {
+    nextDayLoginDT_.Kill();
+    nextDayLoginDT_ = DelayedCall(*this, UserData::SecondsForNextDay() + kGapLoginTime, [this] { DoLogin(); });
+}
+
+void CoreHandler::OnApplicationPause(bool paused) {
+    // A login ahead of the boot's own would count the day before any feature listens.
+    if (!loginAskedFor_) return;
+    if (paused) {
+        nextDayLoginDT_.Kill();
+    } else if (UserData::SecondsForNextDay() <= 0) {
+        DoLogin();
+    } else {
+        PrepareForNextDayLogin();
+    }
+}
+
+Event<const ActionData&>& CoreHandler::OnGameActionEvent() {
+    return HubEvents::Ins().onGameAction;
+}
+
+Event<bool>& CoreHandler::OnLoginEvent() {
+    return HubEvents::Ins().onLogin;
+}
+
+float CoreHandler::ScaleFactor() {
+    return Display::Ins().scaleFactor;
+}
+
+void CoreHandler::SetScaleFactor(float factor) {
+    Display::Ins().scaleFactor = factor;
+}
+
+}  // namespace pelora
