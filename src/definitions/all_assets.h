@@ -5,6 +5,7 @@
 #include "definitions/features/stat_progress_asset.h"
 #include "definitions/features/unlock_content_asset.h"
 #include "definitions/game/game_definition_asset.h"
+#include "definitions/game/navigation_asset.h"
 #include "definitions/items/item_asset.h"
 #include "definitions/layers/layer_asset.h"
 #include "definitions/rewards/reward_asset.h"
@@ -17,9 +18,10 @@ namespace pelora {
 void ForEachDefinitionAsset(auto visit) {
     [&]<class... Assets>() {
         (visit(Assets::Ins()), ...);
-    }.template operator()<GlobalConfig, Profiles, ThirdPartyConfig, GameDefinitionAsset, UserPropertyAsset, ItemAsset,
-                          LayerAsset, QuestAsset, RewardAsset, ShopAsset, IAPPackageAsset, GatchaAsset, ArenaAsset,
-                          AchievementAsset, ChestAsset, StatProgressAsset, UnlockContentAsset, OnlineRewardAsset>();
+    }.template
+    operator()<GlobalConfig, Profiles, ThirdPartyConfig, GameDefinitionAsset, UserPropertyAsset, ItemAsset, LayerAsset,
+               QuestAsset, RewardAsset, ShopAsset, IAPPackageAsset, GatchaAsset, ArenaAsset, AchievementAsset,
+               ChestAsset, StatProgressAsset, UnlockContentAsset, OnlineRewardAsset, NavigationAsset>();
 }
 
 }  // namespace pelora

@@ -288,6 +288,14 @@ private:
         }
     }
 
+    void Check(const NavigationAsset& asset) {
+        audit_.UniqueIds("navigations", asset.navigationDatas);
+        for (const NavigationData& navigation : asset.navigationDatas) {
+            for (const NavigationPath& path : navigation.paths)
+                Among(game_.events, navigation.name, "game event", path.gameEventId);
+        }
+    }
+
     void Check(const LayerAsset& asset) {
         for (const LayerGroup& group : asset.groups) Stat(group.name, group.statId);
         for (const LayerDetail& layer : asset.datas) Check(layer);

@@ -65,10 +65,14 @@ Placed<Node> Spacer(Node& parent, float length) {
 
 Placed<ScrollView> ScrollArea(Node& parent, float spacing, Axis direction) {
     auto& view = Box(parent, "ScrollArea").Add<ScrollView>();
+    MountArea(view, spacing, direction);
+    return Place(view);
+}
+
+void MountArea(ScrollView& view, float spacing, Axis direction) {
     Node& viewport = Viewport(view.GetNode());
     HangContent(view, direction == kAxisY ? Column(viewport, spacing).GetNode() : Row(viewport, spacing).GetNode(),
                 direction);
-    return Place(view);
 }
 
 Placed<VirtualList> ListArea(Node& parent, Template item, float spacing) {

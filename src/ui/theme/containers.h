@@ -24,6 +24,9 @@ Placed<Node> Spacer(Node& parent, float length);
 /// Covers its parent until it is given a size. Put things into `*area->content`: a column, or for `kAxisX` a row.
 Placed<ScrollView> ScrollArea(Node& parent, float spacing = 20, Axis direction = kAxisY);
 
+/// Builds the viewport and content of a scroll area below its node; for subclasses of `ScrollView`.
+void MountArea(ScrollView& view, float spacing = 20, Axis direction = kAxisY);
+
 /// Like a scroll area, but only the items in sight have nodes. Each is a copy of `item`, as high as its root.
 Placed<VirtualList> ListArea(Node& parent, Template item, float spacing = 16);
 

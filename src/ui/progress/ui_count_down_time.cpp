@@ -1,0 +1,41 @@
+#include "ui/progress/ui_count_down_time.h"
+
+#include <utility>
+
+#include "foundation/helpers/helper.h"
+#include "ui/helpers/optional_parts.h"
+
+namespace pelora {
+
+void UICountDownTime::StartWithDuration(double seconds) {
+    if (seconds <= 0) return;
+    counting_ = true;
+    seconds_ = seconds;
+    Show();
+    Ticker().Restart();
+}
+
+std::string UICountDownTime::ToTimeFormat(double seconds) const {
+    return Helper::ToHourFormat(RoundToInt(seconds));
+}
+
+void UICountDownTime::OnEnable() {
+    Ticker().onTick.Add(WhileEnabled(), [this] { OnTick(); });
+}
+
+void UICountDownTime::OnTick() {
+    if (seconds_ > 0) {
+        seconds_ -= Ticker().TimeEslaped();
+        if (seconds_ < Time::kTolerance) seconds_ = 0;
+        Show();
+    } else if (std::exchange(counting_, false)) {
+        Show();
+        OnEndCountdown();
+    }
+}
+
+void UICountDownTime::Show() {
+    SetPartText(timeText, ToTimeFormat(seconds_));
+}
+
+}  // namespace pelora
