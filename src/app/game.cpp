@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "ads/cards/themed_ad_presenter.h"
 #include "app/registries.h"
 #include "app/scenes.h"
 #include "core/tutorial/tutorial_asset.h"
@@ -40,6 +41,7 @@ void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess deskt
     PlayerSettings::Provide();
     ProvideLocalServices(world, {.dataFolder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder,
                                  .desktop = desktop});
+    world.Provide<AdPresenter>(std::make_unique<ThemedAdPresenter>());
     FillRegistries();
     Scenes::Ins().Open(kBootScene);
 }

@@ -13,6 +13,7 @@ struct AppInfo {
     int versionCode = 1;
     std::string bundleId = "com.pelora.halfdozen";
     std::string platform = "Linux";
+    bool developmentBuild = false;
     /// The folder that survives restarts.
     std::filesystem::path dataFolder;
 };

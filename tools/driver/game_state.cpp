@@ -6,6 +6,7 @@
 #include "engine/screens/popups.h"
 #include "engine/screens/view.h"
 #include "engine/ui/button.h"
+#include "platform/local/ads/local_ads.h"
 
 namespace pelora {
 namespace {
@@ -29,6 +30,7 @@ Json TappableButtons() {
 std::optional<std::string_view> PendingActivity() {
     if (const auto loader = BootLoader::Ins(); loader && loader->Booting()) return "the boot";
     if (Input::Ins().HasPendingEvents()) return "input";
+    if (Service<LocalAds>().Busy()) return "an ad";
     if (std::ranges::any_of(Popups::Ins().Visible(), &PopupWindow::InTransition)) return "a popup";
     if (const View* view = View::Current(); view && view->InTransition()) return "a view";
     return std::nullopt;

@@ -1,6 +1,8 @@
 #include "platform/local/local_services.h"
 
 #include "platform/app_info.h"
+#include "platform/local/ads/local_ad_classes.h"
+#include "platform/local/ads/local_ad_sdks.h"
 #include "platform/local/backend/local_cloud_client.h"
 #include "platform/local/backend/local_documents.h"
 #include "platform/local/backend/local_functions.h"
@@ -58,6 +60,13 @@ void ProvideBackend(World& world, DeviceDatabase& device, BackendDatabase& backe
     Provide<LocalHttp>(world, web);
 }
 
+void ProvideAds(World& world) {
+    LocalAds& ads = Provide<LocalAds>(world);
+    Provide<LocalUnitAdSdk>(world, ads);
+    Provide<LocalKeyedAdSdk>(world, ads);
+    DefineAdClasses(world, Local<LocalNativeBridge>(), ads);
+}
+
 }  // namespace
 
 void ProvideLocalServices(World& world, const LocalServiceOptions& options) {
@@ -68,6 +77,7 @@ void ProvideLocalServices(World& world, const LocalServiceOptions& options) {
         Provide<BackendDatabase>(world, options.backendFile.empty() ? folder / "backend.db" : options.backendFile);
     ProvideDevice(world, device, options.desktop);
     ProvideBackend(world, device, backend);
+    ProvideAds(world);
 }
 
 }  // namespace pelora

@@ -79,6 +79,7 @@ Placed<Image> ListRow(Node& parent) {
 }
 
 Placed<Image> Slab(Node& parent, Color color, float radius) {
+    if (radius == 0) return Place(Box(parent, "Slab").Add<Image>(color));
     constexpr float kDrawnRadius = 32;
     auto slab = Surface(parent, "ui/rounded").Named("Slab").Tint(color);
     slab->patternScale = radius / kDrawnRadius;

@@ -1,0 +1,72 @@
+#include "ads/widgets/ads_buttons.h"
+
+namespace pelora {
+
+void AdsButton::OnCreate() {
+    if (!button) button = GetNode().Get<Button>();
+}
+
+void AdsButton::OnFirstFrame() {
+    button->onClick.Add(*this, [this] {
+        button->SetInteractable(false);
+        RequestAd();
+    });
+}
+
+void AdsButton::ShowAvailability(bool available) {
+    if (readyNode) readyNode->SetActive(available);
+    if (notAvailableNode) notAvailableNode->SetActive(!available);
+    button->SetInteractable(available);
+}
+
+void InterstitialAdsButton::OnEnable() {
+    Ads::Subscribe(type_, {this, &InterstitialAdsButton::Refresh}, true);
+}
+
+void InterstitialAdsButton::OnDisable() {
+    Ads::Unsubscribe(type_, {this, &InterstitialAdsButton::Refresh});
+}
+
+void InterstitialAdsButton::Complete(bool completed) {
+    Refresh();
+    showAdsCompleted(completed);
+}
+
+void UIInterstitialButton::RequestAd() {
+    Ads::ShowInterstitial({this, &UIInterstitialButton::Complete});
+    Refresh();
+}
+
+void UIRewardInterstitialButton::RequestAd() {
+    if (!Ads::ShowRewardInter({this, &UIRewardInterstitialButton::Complete})) return Complete(false);
+    Refresh();
+}
+
+void UIRewardAdsButton::OnEnable() {
+    const Ads::Handler refresh(this, &UIRewardAdsButton::UpdateAvailabilityAds);
+    Ads::Subscribe(refresh);
+    Ads::Subscribe(AdsType::REWARDED, refresh, true);
+}
+
+void UIRewardAdsButton::OnDisable() {
+    const Ads::Handler refresh(this, &UIRewardAdsButton::UpdateAvailabilityAds);
+    Ads::Unsubscribe(refresh);
+    Ads::Unsubscribe(AdsType::REWARDED, refresh);
+}
+
+void UIRewardAdsButton::UpdateAvailabilityAds() {
+    GetNode().SetActive(Ads::IsDisplayable() && Ads::IsDisplayable(AdsType::REWARDED));
+    ShowAvailability(Ads::IsAvailable(AdsType::REWARDED));
+}
+
+void UIRewardAdsButton::RequestAd() {
+    Ads::ShowRewardAds(action, {this, &UIRewardAdsButton::Complete}, adsPlacementName);
+}
+
+void UIRewardAdsButton::Complete(bool completed) {
+    UpdateAvailabilityAds();
+    showAdsCompleted(completed);
+    (completed ? onAdsRewarded : onAdsCanceled)();
+}
+
+}  // namespace pelora
