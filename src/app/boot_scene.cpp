@@ -13,6 +13,7 @@
 #include "engine/screens/view.h"
 #include "foundation/timing/tick_interval.h"
 #include "platform/service_error.h"
+#include "ui/bases/base_view.h"
 #include "ui/theme/theme.h"
 
 namespace pelora {
@@ -76,6 +77,7 @@ void AddSplash(Node& scene, BootLoader& loader) {
     Node& splash = scene.AddChild("SplashView");
     splash.Add<Canvas>();
     splash.Add<View>().startsShown = true;
+    splash.Add<BaseView>();
     splash.SurviveSceneLoads();
     loader.endBootEvent.Add(splash, [&splash] { splash.DestroyAfter(kSplashLingerSeconds); });
     const auto look = theme::SplashLook(theme::Box(splash));

@@ -8,6 +8,7 @@
 #include "engine/graphics/display.h"
 #include "foundation/timing/tick_interval.h"
 #include "progression/action_report.h"
+#include "ui/collect/collecting_manager.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/profile/user_data.h"
 
@@ -50,6 +51,7 @@ void CoreHandler::Init() {
     UserCurrency::Ins().OnCurrencyUsed.Add(*this, OnCurrencyUsed);
     UserCurrency::Ins().OnCurrencyAdded.Add(*this, OnCurrencyAdded);
     UserData::Ins().onLogin.Add(*this, UpdateLogin);
+    CollectingManager::Ins().Init();
 }
 
 void CoreHandler::DoAction(const ActionData& action, std::int64_t /*value*/) {

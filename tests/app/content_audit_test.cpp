@@ -1,5 +1,6 @@
 #include "definitions/audit/content_audit.h"
 
+#include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
 #include "engine/data/content.h"
 #include "support/game_test.h"
@@ -12,6 +13,7 @@ std::vector<std::string> FaultsInContent() {
     LoadDefinitions();
     ContentAudit audit;
     AuditDefinitions(audit);
+    AuditTutorials(audit);
     return audit.Faults();
 }
 

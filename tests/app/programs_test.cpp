@@ -47,7 +47,7 @@ TEST_F(ProgramsTest, AHopelessLaunchEndsWithOneLine) {
     const std::pair<const char*, const char*> launches[] = {
         {"halfdozen --fast", "--fast"},           {"halfdozen --content missing", "missing"},
         {"halfdozen --data held", "held"},        {"halfdozen --data file/data", "file/data"},
-        {"halfdozen-drive --size big", "number"},
+        {"halfdozen --profile cloudy", "cloudy"}, {"halfdozen-drive --size big", "number"},
     };
     for (const auto& [command, mention] : launches) {
         SCOPED_TRACE(command);

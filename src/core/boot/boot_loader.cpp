@@ -11,6 +11,7 @@
 #include "engine/core/template.h"
 #include "engine/graphics/display.h"
 #include "foundation/net/internet_connection_watcher.h"
+#include "ui/helpers/fps_display.h"
 
 namespace pelora {
 namespace {
@@ -21,9 +22,16 @@ struct RunningLoader : PerWorld<RunningLoader> {
     Handle<BootLoader> loader;
 };
 
+void ShowFrameRate() {
+    Node& node = Node::Create("FPS Display");
+    node.SurviveSceneLoads();
+    node.Add<FPSDisplay>();
+}
+
 void ApplyLaunchSettings() {
     GlobalConfig& config = GlobalConfig::Ins();
     config.SelectProfile();
+    if (config.DebugLog()) ShowFrameRate();
     Display::Ins().targetFrameRate = kFrameRate;
     Display::Ins().sleepTimeout = config.screenSleepMode;
     Log::SetEnabled(config.VerboseLog() || config.DebugLog());

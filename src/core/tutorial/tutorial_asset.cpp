@@ -1,5 +1,8 @@
 #include "core/tutorial/tutorial_asset.h"
 
+#include "definitions/audit/content_audit.h"
+#include "definitions/game/game_definition_asset.h"
+
 namespace pelora {
 
 void TutorialDetail::Fields(FieldList& f) {
@@ -65,6 +68,21 @@ void TutorialAsset::Init() {
     for (const TutorialStep& step : steps) {
         if (FindStep(step.id) == &step) continue;
         throw ContentError(fmt::format("{}: two steps have the id {}", FileName(), step.id));
+    }
+}
+
+void AuditTutorials(ContentAudit& audit) {
+    const TutorialAsset& asset = audit.Open<TutorialAsset>();
+    audit.UniqueIds("tutorial", asset.tutorials);
+    for (const TutorialDetail& tutorial : asset.tutorials) {
+        const int before = tutorial.dependOnTutorial;
+        audit.OptionalReference(tutorial.name, "tutorial", before, asset.FindTutorial(before));
+    }
+    for (const TutorialStep& step : asset.steps) {
+        const std::string holder = fmt::format("step {}", step.id);
+        audit.Reference(holder, "tutorial", step.tutorialId, asset.FindTutorial(step.tutorialId));
+        audit.OptionalReference(holder, "action", step.actionTrigger,
+                                FindById(GameDefinitionAsset::Ins().actions, step.actionTrigger));
     }
 }
 

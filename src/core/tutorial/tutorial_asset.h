@@ -10,6 +10,8 @@
 
 namespace pelora {
 
+class ContentAudit;
+
 /// One guided tour. Its steps are listed beside it in the asset.
 struct TutorialDetail : BaseData {
     bool allowSkip = false;
@@ -92,5 +94,7 @@ protected:
     /// Refuses a tutorial without steps, and two steps of one id.
     void Init() override;
 };
+
+void AuditTutorials(ContentAudit& audit);
 
 }  // namespace pelora

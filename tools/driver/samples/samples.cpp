@@ -2,11 +2,13 @@
 
 #include "driver/samples/ads_sample.h"
 #include "driver/samples/toolkit_sample.h"
+#include "driver/samples/tutorial_sample.h"
 
 namespace pelora {
 
 void RegisterSamples() {
     AddToolkitSample();
+    AddTutorialSample();
     AddAdsSample();
 }
 
