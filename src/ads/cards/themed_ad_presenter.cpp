@@ -105,7 +105,7 @@ void BuildNative(Node& root, const AdCard& card, const Creative& creative) {
 
     const float left = side + 3 * kMargin;
     const float width = size.x - left - (tall ? 2 * kMargin : 90);
-    auto words = Column(face, tall ? 10 : 2).Width(width).Align(kLeft).Inside(kLeft, left, tall ? -10 : 0);
+    auto words = Column(face, tall ? 10 : 6).Width(width).Align(kLeft).Inside(kLeft, left, tall ? -10 : 0);
     Heading(words, creative.headline, tall ? 48 : 40).Width(width).Align(kLeft).Tint(card.textColor);
     Slab(words, card.actionColor, 3).Size(96, 6);
     Text(words, creative.line, tall ? 32 : 26).Width(width).Align(kLeft).Tint(card.textColor);

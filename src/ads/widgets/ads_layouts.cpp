@@ -1,5 +1,6 @@
 #include "ads/widgets/ads_layouts.h"
 
+#include "ads/widgets/ui_ads_banner_background.h"
 #include "ui/theme/theme.h"
 
 namespace pelora::theme {
@@ -38,6 +39,15 @@ Placed<UINativeAds> NativeAdSlot(Node& parent, NativeAdsType size) {
     frame.textColor = kCocoa;
     frame.actionColor = kStrawberry;
     return Place(frame);
+}
+
+Placed<Node> BannerStrip(Node& parent) {
+    Node& strip = Slab(parent, kCocoa, 0).Named("BannerStrip");
+    strip.SetAnchors(kBottomLeft, kBottomRight);
+    strip.SetPivot(kBottom);
+    strip.SetSizeDelta({});
+    strip.Add<UIAdsBannerBackground>();
+    return Place(strip);
 }
 
 }  // namespace pelora::theme

@@ -19,4 +19,7 @@ Placed<UIRewardInterstitialButton, ButtonPieces> RewardInterstitialButton(Node& 
 /// Room for a native ad, named "adsNode": 760 by 300, or by 150 for a small one. It is empty while there is no ad.
 Placed<UINativeAds> NativeAdSlot(Node& parent, NativeAdsType size = NativeAdsType::MEDIUM);
 
+/// The strip behind the banner, along the bottom of a parent that fills the screen.
+Placed<Node> BannerStrip(Node& parent);
+
 }  // namespace pelora::theme

@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "ads/ads.h"
 #include "analytics/tracking_manager.h"
 #include "cloud/consent_info_updator.h"
 #include "cloud/firebase_manager.h"
@@ -15,6 +16,7 @@ namespace {
 
 void StartCloudClients() {
     RemoteConfig::Init();
+    Ads::Init();
     PushNotification::Init();
 }
 

@@ -11,7 +11,7 @@ using namespace theme;
 
 void BuildAdsSample(Node& root) {
     Slab(root, kBiscuit, 0);
-    if (!Ads::Existing()) Ads::Init();
+    BannerStrip(root);
     auto page = Column(root, 32).At(0, 60);
     Ribbon(page, "Ads");
     Label& outcome = Heading(page, "No ad yet");

@@ -21,6 +21,16 @@ const char* NameOf(AdFormat format) {
     return "";
 }
 
+/// Impressions spell the formats in the way that analytics expect of an SDK.
+const char* LabelOf(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner: return "BANNER";
+        case AdFormat::Interstitial: return "INTER";
+        case AdFormat::Rewarded: return "REWARDED";
+        default: return NameOf(format);
+    }
+}
+
 bool Succeeds(const std::string& call) {
     try {
         Faults::Ins().Check(call);
@@ -89,7 +99,7 @@ void LocalAdUnit::Draw() {
     look_.onClick = {this, &LocalAdUnit::Click};
     look_.onClose = {this, &LocalAdUnit::Close};
     if (auto* presenter = World::Current().Find<AdPresenter>()) card_ = presenter->Present(look_);
-    Later([this] { callbacks_.revenuePaid({kSource, name_, NameOf(format_), service_.revenue}); });
+    Later([this] { callbacks_.revenuePaid({kSource, name_, LabelOf(format_), service_.revenue}); });
 }
 
 void LocalAdUnit::Erase() {
