@@ -52,7 +52,7 @@ std::string EncodeForm(const FormFields& fields) {
     std::string text;
     for (const auto& [name, value] : fields) {
         if (!text.empty()) text += '&';
-        text += Escape(name, IsUnreserved) + '=' + Escape(value, IsUnreserved);
+        text += EscapeComponent(name) + '=' + EscapeComponent(value);
     }
     return text;
 }
@@ -83,6 +83,10 @@ Url Url::Parse(std::string_view address) {
     }
     url.path = rest;
     return url;
+}
+
+std::string EscapeComponent(std::string_view text) {
+    return Escape(text, IsUnreserved);
 }
 
 std::string EscapeIllegalBytes(std::string_view address) {

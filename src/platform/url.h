@@ -27,7 +27,12 @@ struct Url {
     std::string query;
 
     static Url Parse(std::string_view address);
+
+    bool OnTheWeb() const { return (scheme == "http" || scheme == "https") && !host.empty(); }
 };
+
+/// Escapes all but letters, digits and "-_.~", so that the text can stand for nothing but itself in an address.
+std::string EscapeComponent(std::string_view text);
 
 /// Escapes the bytes that no address may hold, such as blanks and letters beyond ASCII, and leaves the rest alone.
 std::string EscapeIllegalBytes(std::string_view address);

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "foundation/net/rest_api.h"
-#include "foundation/net/xxtea.h"
+#include "platform/xxtea.h"
 
 namespace pelora::WebRequestBuilder {
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/local/storage/local_preferences.h"
 #include "platform/local/storage/local_save_store.h"
 #include "platform/local/web/game_service.h"
+#include "platform/local/web/leaderboard_service.h"
 #include "platform/local/web/local_http.h"
 #include "platform/local/web/tracking_server.h"
 
@@ -57,6 +58,7 @@ void ProvideBackend(World& world, DeviceDatabase& device, BackendDatabase& backe
     WebServices& web = Provide<WebServices>(world);
     Provide<TrackingServer>(world, web);
     RouteGameService(web);
+    RouteLeaderboardService(web, Provide<LeaderboardStore>(world, backend));
     Provide<LocalHttp>(world, web);
 }
 

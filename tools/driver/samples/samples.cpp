@@ -1,12 +1,15 @@
 #include "driver/samples/samples.h"
 
 #include "driver/samples/ads_sample.h"
+#include "driver/samples/leaderboard_samples.h"
 #include "driver/samples/toolkit_sample.h"
 #include "driver/samples/tutorial_sample.h"
 
 namespace pelora {
 
 void RegisterSamples() {
+    AddLeaderboardSamples();
+    AddPromotionSample();
     AddToolkitSample();
     AddTutorialSample();
     AddAdsSample();

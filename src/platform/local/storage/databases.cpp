@@ -22,6 +22,14 @@ constexpr Table kBackendTables[] = {
     {"timers", "account TEXT, key TEXT, id INTEGER, due REAL NOT NULL, PRIMARY KEY (account, key, id)"},
     {"refresh_tokens", "code_hash TEXT PRIMARY KEY, token_hash TEXT NOT NULL, revoked INTEGER NOT NULL"},
     {"short_links", "short_link TEXT PRIMARY KEY, link TEXT NOT NULL"},
+    {"score_lists",
+     "id INTEGER PRIMARY KEY, board TEXT NOT NULL, period TEXT NOT NULL, size INTEGER NOT NULL, "
+     "UNIQUE (board, period)"},
+    {"scores",
+     "arrival INTEGER PRIMARY KEY, list INTEGER NOT NULL, player TEXT NOT NULL, sort_key INTEGER NOT NULL, "
+     "UNIQUE (list, player), UNIQUE (list, sort_key, arrival)"},
+    {"score_players", "board TEXT, player TEXT, name TEXT, metadata TEXT, PRIMARY KEY (board, player)"},
+    {"score_games", "game TEXT PRIMARY KEY, app TEXT NOT NULL"},
 };
 
 }  // namespace

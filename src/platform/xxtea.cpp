@@ -1,4 +1,4 @@
-#include "foundation/net/xxtea.h"
+#include "platform/xxtea.h"
 
 #include <cstdint>
 #include <vector>
