@@ -3,6 +3,7 @@
 #include "ads/cards/themed_ad_presenter.h"
 #include "app/registries.h"
 #include "app/scenes.h"
+#include "board/state/game_configs.h"
 #include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
 #include "engine/core/template.h"
@@ -28,6 +29,10 @@ void ChooseContent(const std::filesystem::path& folder) {
 void LoadAssets(const std::string& profile) {
     LoadDefinitions(profile);
     TutorialAsset::Ins();
+    GameConfig::Ins();
+    BoostersConfig::Ins();
+    DonutsConfig::Ins();
+    MapsConfig::Ins();
     for (const std::string& texts : Content::Ins().List("texts")) Content::Ins().ReadJson(texts);
 }
 

@@ -1,5 +1,6 @@
 #include "definitions/audit/content_audit.h"
 
+#include "board/state/audit_board_content.h"
 #include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
 #include "engine/data/content.h"
@@ -14,6 +15,7 @@ std::vector<std::string> FaultsInContent() {
     ContentAudit audit;
     AuditDefinitions(audit);
     AuditTutorials(audit);
+    AuditBoardContent(audit);
     return audit.Faults();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "driver/board_commands.h"
 #include "driver/driver.h"
 #include "driver/game_state.h"
 #include "driver/samples/showroom.h"
@@ -80,6 +81,7 @@ void AddCommands(Driver& driver) {
     driver.Add("resume", Resume);
     driver.Add("shot", Shot);
     driver.Add("state", [](Driver&, Arguments&, Json& answer) { DescribeState(answer); });
+    AddBoardCommands(driver);
 }
 
 }  // namespace pelora

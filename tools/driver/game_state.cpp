@@ -1,6 +1,8 @@
 #include "driver/game_state.h"
 
+#include "board/game_manager.h"
 #include "core/boot/boot_loader.h"
+#include "driver/board_commands.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/screens/popups.h"
@@ -33,6 +35,7 @@ std::optional<std::string_view> PendingActivity() {
     if (Service<LocalAds>().Busy()) return "an ad";
     if (std::ranges::any_of(Popups::Ins().Visible(), &PopupWindow::InTransition)) return "a popup";
     if (const View* view = View::Current(); view && view->InTransition()) return "a view";
+    if (const auto game = GameManager::TryIns(); game && game->IsBusy()) return "the board";
     return std::nullopt;
 }
 
@@ -41,6 +44,7 @@ void DescribeState(Json& state) {
     state["view"] = view ? Json(view->Name()) : Json();
     state["popups"] = PopupNames();
     state["buttons"] = TappableButtons();
+    DescribePlayer(state);
     state["errors"] = Log::ExceptionCount();
 }
 

@@ -9,6 +9,9 @@ namespace pelora {
 
 /// The glaze of a donut. The values are stored in saves and content.
 enum class ColorType : std::uint8_t { None = 0, Pink = 1, Brown = 2, Green = 3, Purple = 4, Yellow = 5, Mint = 6 };
+constexpr std::string_view EnumNames(ColorType) {
+    return "None, Pink, Brown, Green, Purple, Yellow, Mint";
+}
 
 /// Every colour but `None`, in value order.
 inline constexpr std::array kSliceColors{ColorType::Pink,   ColorType::Brown,  ColorType::Green,

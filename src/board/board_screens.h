@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+
+namespace pelora {
+
+class CollectCardAnimation;
+struct BoosterData;
+
+/// All that the board asks of the screens around it: the HUD, popups, daily tasks and interstitials. The screens
+/// provide their subclass to the world. Without one the board plays on its own, and these calls do nothing.
+class BoardScreens {
+public:
+    static BoardScreens& Ins() { return World::Current().State<BoardScreens>(); }
+    virtual ~BoardScreens() = default;
+
+    /// The board waits for this before it hides the bars or unlocks the progress text.
+    virtual bool HasIngameView() const { return true; }
+    virtual void SetActiveTopBottomBar(bool /*active*/) {}
+    virtual void UnlockProgressText() {}
+    /// The hint that a booster would help, while a tray piece fits nowhere.
+    virtual void SetBoosterBagAnimator(bool /*active*/) {}
+    virtual void InitUsingBooster() {}
+    virtual void ActiveLevelUpIconNoti(int /*stage*/) {}
+    /// Where on the screen a new pie appears.
+    virtual Vec2 SpawnStarPosition() const { return kScreenSize / 2.0f; }
+    virtual CollectCardAnimation* CollectCardAnim() { return nullptr; }
+
+    virtual void ShowUseBoosterPopup(const BoosterData& /*booster*/, bool /*showPlayerTray*/) {}
+    /// Both may be called when that popup is not open.
+    virtual void HideTitleLayout(float /*seconds*/) {}
+    virtual void HideUseBoosterPopup() {}
+    /// May be called again while it is open.
+    virtual void ShowOutOfSpacePopup() {}
+    virtual void ShowStorePopup() {}
+
+    virtual void DoDailyTaskIngameCombo(int /*combo*/) {}
+    /// Reports the won level, then forgets that a booster was used in it.
+    virtual void DoDailyTaskWinLevel() {}
+
+    virtual void ShowInterAds(const std::string& /*placement*/) {}
+    virtual bool IsInterstitialShowing() const { return false; }
+};
+
+}  // namespace pelora

@@ -1,0 +1,107 @@
+#include "board/boosters/booster_controller.h"
+
+#include "board/board_screens.h"
+#include "board/game_manager.h"
+#include "board/grid/playing_field.h"
+#include "board/rules/booster_rules.h"
+#include "board/sound_manager.h"
+#include "board/state/game_configs.h"
+#include "userdata/profile/user_data.h"
+
+namespace pelora {
+namespace {
+
+constexpr float kTitleFadeSeconds = 0.25f;
+
+bool Spend(UserStatId stat) {
+    return UserData::Stat(stat).AsInt() > 0 && UserData::AddStat(stat, -1);
+}
+
+void ShowInstructions(UserStatId stat, bool showPlayerTray) {
+    const BoosterData* booster = BoostersConfig::Ins().FindBoosterById(stat);
+    if (!booster) return Log::Error("Ambo - booster data is null");
+    BoardScreens::Ins().ShowUseBoosterPopup(*booster, showPlayerTray);
+}
+
+}  // namespace
+
+bool BoosterController::MakeWay() {
+    if (!effect_.Running()) closing_.Complete();
+    return !InProgress();
+}
+
+bool BoosterController::MakeWayOn(const MapGrid& grid) {
+    const GameManager& game = GameManager::Ins();
+    return MakeWay() && game.IsPlaying() && !game.IsMovingSlices() && !game.CheckIfGridIsEmpty(grid);
+}
+
+void BoosterController::UseBooster(UserStatId stat, bool useImmediately, BoosterTarget target, Action action) {
+    const bool forTray = target == BoosterTarget::TrayPiece;
+    if (!MakeWayOn(forTray ? GameManager::Ins().PlayerGrid() : GameManager::Ins().Grid())) return;
+    OnBoosterActionMultiTilesCalled(target == BoosterTarget::TwoCells || target == BoosterTarget::SeveralDishes);
+    BoardScreens::Ins().InitUsingBooster();
+    if (!useImmediately && !Spend(stat)) return;
+
+    phase_ = Phase::Armed;
+    target_ = target;
+    action_ = std::move(action);
+    ShowInstructions(stat, forTray);
+    if (target == BoosterTarget::None) return Act({});
+    const bool single = forTray || target == BoosterTarget::BoardDish;
+    Log::Info("Ambo - using booster{}", single ? "" : target == BoosterTarget::TwoCells ? " 2 tiles" : " multi tiles");
+}
+
+void BoosterController::PickDish(MapGridObject& cell) {
+    if (Awaits(BoosterTarget::BoardDish)) Deliver({&cell});
+}
+
+void BoosterController::PickPiece(MapGridObject& cell) {
+    if (Awaits(BoosterTarget::TrayPiece)) Deliver({&cell});
+}
+
+void BoosterController::PickCell(MapGridObject& cell) {
+    const bool twoCells = Awaits(BoosterTarget::TwoCells);
+    if (!twoCells && !Awaits(BoosterTarget::SeveralDishes)) return;
+    const bool mayBeEmpty = twoCells && !picked_.empty();
+    if ((cell.IsFree() && !mayBeEmpty) || std::ranges::count(picked_, &cell) > 0) return;
+
+    picked_.push_back(&cell);
+    const GridPrefabVisual& cells = *GameManager::Ins().field->gridPrefabVisual;
+    cells.Flash({&cell});
+    cells.Highlight(picked_);
+    PlaySfx(SFXDefine::kPick);
+    if (std::ssize(picked_) >= (twoCells ? 2 : SpoonPickCount(Snapshot(cell.grid)))) Deliver(picked_);
+}
+
+void BoosterController::Deliver(MapCells picked) {
+    BoardScreens::Ins().HideTitleLayout(kTitleFadeSeconds);
+    Act(std::move(picked));
+}
+
+void BoosterController::Act(MapCells picked) {
+    phase_ = Phase::Acting;
+    picked_.clear();
+    GameManager::Ins().Track(std::exchange(action_, nullptr)(std::move(picked)));
+}
+
+void BoosterController::ClosePopupAndSaveBoard(float delay) {
+    phase_ = Phase::Closing;
+    if (target_ == BoosterTarget::None) BoardScreens::Ins().HideTitleLayout(kTitleFadeSeconds);
+    BoardScreens::Ins().HideUseBoosterPopup();
+    GameManager::Ins().field->gridPrefabVisual->Highlight({});
+    closing_ = DelayedCall(WhileEnabled(), delay, [this] { Close(); });
+}
+
+void BoosterController::Close() {
+    phase_ = Phase::Idle;
+    GameManager::Ins().SaveBoard();
+    GameManager::Ins().InitWarning();
+}
+
+void BoosterController::Cancel() {
+    if (std::exchange(phase_, Phase::Idle) != Phase::Idle) BoardScreens::Ins().HideUseBoosterPopup();
+    action_ = nullptr;
+    picked_.clear();
+}
+
+}  // namespace pelora

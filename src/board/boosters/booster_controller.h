@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+
+#include "board/grid/map.h"
+#include "definitions/records/ids.h"
+#include "engine/core/task.h"
+#include "engine/tween/tween.h"
+
+namespace pelora {
+
+/// What the player picks for a booster.
+enum class BoosterTarget {
+    /// It acts at once.
+    None,
+    BoardDish,
+    TrayPiece,
+    /// A dish, and then any other cell.
+    TwoCells,
+    /// Three dishes, or all if there are fewer.
+    SeveralDishes,
+};
+
+/// Sees one booster at a time through its life: paid for, armed until the player has picked its target, acting, and
+/// closing. What each booster does is in booster_operations.cpp.
+class BoosterController : public Component {
+public:
+    /// Acts on the picked cells, and ends by calling `ClosePopupAndSaveBoard`.
+    using Action = std::function<Routine(MapCells picked)>;
+
+    /// Starts a booster, unless the board refuses it or the player has none.
+    void UseBooster(UserStatId stat, bool useImmediately, BoosterTarget target, Action action);
+
+    /// Hides the instructions at once. After the delay the board is saved, and the player has it back.
+    void ClosePopupAndSaveBoard(float delay);
+
+    /// Cuts a closing booster's delay short, and says whether the board is then free of boosters.
+    bool MakeWay();
+    /// The same, and the grid is also at rest and has something on it.
+    bool MakeWayOn(const MapGrid& grid);
+    /// Keeps the board from drops and other boosters for as long as this runs.
+    void HoldFor(Routine effect) { effect_ = std::move(effect); }
+
+    bool InProgress() const { return phase_ == Phase::Armed || IsAtWork(); }
+    bool IsAtWork() const { return phase_ == Phase::Acting || phase_ == Phase::Closing || effect_.Running(); }
+
+    /// The player's taps. Each is ignored unless the armed booster waits for that kind of target.
+    void PickDish(MapGridObject& cell);
+    void PickPiece(MapGridObject& cell);
+    void PickCell(MapGridObject& cell);
+
+    /// Forgets the booster in progress, when the level is torn down.
+    void Cancel();
+
+    /// Raised as a booster starts: with true for one whose targets are cells.
+    Event<bool> OnBoosterActionMultiTilesCalled;
+
+private:
+    enum class Phase { Idle, Armed, Acting, Closing };
+
+    bool Awaits(BoosterTarget target) const { return phase_ == Phase::Armed && target_ == target; }
+    void Deliver(MapCells picked);
+    void Act(MapCells picked);
+    void Close();
+
+    Phase phase_ = Phase::Idle;
+    BoosterTarget target_ = BoosterTarget::None;
+    Action action_;
+    MapCells picked_;
+    Routine effect_;
+    Tween closing_;
+};
+
+}  // namespace pelora

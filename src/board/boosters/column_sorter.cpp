@@ -1,0 +1,71 @@
+#include "board/boosters/column_sorter.h"
+
+#include "board/boosters/booster_animation_manager.h"
+#include "board/dishes/placed_dish_controller.h"
+#include "board/flow/dish_scorer.h"
+#include "board/flow/slice_sorter.h"
+#include "board/game_manager.h"
+#include "board/grid/playing_field.h"
+#include "board/rules/booster_rules.h"
+
+namespace pelora {
+namespace {
+
+constexpr float kPourSeconds = 0.3f;
+constexpr float kTurningShare = 1.0f / 3;
+constexpr float kLandingSeconds = 0.5f;
+constexpr double kAdmireSeconds = 1;
+
+}  // namespace
+
+Routine ColumnSorter::BoosterSortAllColumnsCoroutine(double delayBeforeSort) {
+    const GameManager& game = GameManager::Ins();
+    game.boosterAnimationManager->DoPinwheelAnim(game.field->centerPoint->Position());
+    co_await Seconds(delayBeforeSort);
+    for (int column = 0; column < game.Grid().GetWidth(); ++column) {
+        SortThisColumnDishes(column);
+        co_await NextFrame();
+    }
+    co_await Seconds(kLandingSeconds);
+}
+
+void ColumnSorter::SortThisColumnDishes(int column) {
+    GameManager& game = GameManager::Ins();
+    const MapGrid& grid = game.Grid();
+    for (int y = grid.GetHeight() - 1; y >= 0; --y) {
+        Log::Info("Ambo - grid info: {} - {} - {}", column, y,
+                  grid.GetGridTile({column, y})->IsFree() ? "Empty" : "Occupied");
+    }
+
+    BoardState board = Snapshot(grid);
+    const auto transfers = SortColumn(board, column);
+    if (!transfers) return Log::Info("Ambo - Sort cannot be done");
+    for (const SliceTransfer& slice : *transfers) ShowTransfer(grid, slice, kPourSeconds, kTurningShare, 0);
+    game.Track(CheckStatusAndExecute(DishesOn(grid.Tiles(PinwheelDishes(board, column)))));
+}
+
+Routine ColumnSorter::CheckStatusAndExecute(Dishes dishList) {
+    GameManager& game = GameManager::Ins();
+    Dishes finished;
+    for (std::size_t i = 0; i < dishList.size(); ++i) {
+        if (const auto& dish = dishList[i]; dish && !dish->Slots().IsInPlay()) {
+            Log::Info("Ambo - Pot {} is {}.", i, dish->IsDone() ? "full" : "empty");
+            dish->LeaveCell();
+            dish->IsDone() ? finished.push_back(dish) : void(dish->ClearDish(kLandingSeconds));
+        }
+        co_await NextFrame();
+    }
+    if (finished.empty()) co_return;
+
+    co_await Until([&game] { return !game.IsMovingSlices(); });
+    co_await Seconds(kAdmireSeconds);
+    Tween last;
+    for (const auto& dish : finished) {
+        last = dish->DoneDish().OnComplete([&game, dish] { game.scorer->HandlePointsCalculation(*dish); });
+    }
+    co_await last;
+    // The booster's own save came before these points, and before any gift that they brought.
+    if (!game.IsBoosterInProgress()) game.SaveBoard();
+}
+
+}  // namespace pelora

@@ -1,0 +1,171 @@
+#include "board/dishes/dish_spawner.h"
+
+#include "board/dishes/dish_layout.h"
+#include "board/dishes/placed_dish_controller.h"
+#include "board/dishes/player_placed_dish_controller.h"
+#include "board/effects/object_pool.h"
+#include "board/game_manager.h"
+#include "board/grid/playing_field.h"
+#include "board/rules/dealing.h"
+#include "board/state/game_configs.h"
+#include "board/state/user_board_save_data.h"
+#include "board/state/user_property.h"
+#include "engine/data/random.h"
+#include "engine/tween/node_tweens.h"
+#include "userdata/profile/user_data.h"
+
+namespace pelora {
+namespace {
+
+constexpr double kSlotInterval = 0.15;
+constexpr float kGrowSeconds = 0.35f;
+constexpr float kNapkinSeconds = 0.25f;
+constexpr double kShuffleSeconds = 0.5;
+
+PlayingField& Field() {
+    return *GameManager::Ins().field;
+}
+
+void Grow(Node& node) {
+    node.SetLocalScale(0);
+    TweenScale(node, 1, kGrowSeconds).SetEase(Ease::OutBack);
+}
+
+DishSlots RandomData() {
+    const int level = std::max(UserProperty::Level(), 1);
+    return RandomDish(level, UserBoardSaveData::Ins().GetUnlockedColors(level, UserProperty::Score()), GameRandom());
+}
+
+}  // namespace
+
+void DishSpawner::OnEnable() {
+    for (const UserStatId stat : {UserProperty::kScore, UserProperty::kLevel}) {
+        UserData::Ins().Subscribe(stat.ToString(), {WhileEnabled(), [this](BaseUserData&) { UnlockColors(); }}, true);
+    }
+}
+
+void DishSpawner::UnlockColors() {
+    UserBoardSaveData& record = UserBoardSaveData::Ins();
+    std::vector<ColorType> colors = record.UnlockedColorList;
+    UnlockColorsForScore(colors, UserProperty::Level(), UserProperty::Score());
+    UnlockColorsForLevel(colors, UserProperty::Level());
+    record.SaveDefaultColors(std::move(colors));
+}
+
+PlacedDishController& DishSpawner::SpawnGridDish(MapGridObject& cell, const DishSlots& slots) {
+    Node& node = Instantiate(DishTemplate(), *Field().gridParentTransform);
+    node.SetPosition(cell.Center());
+    auto& dish = node.Require<PlacedDishController>();
+    dish.SetData(slots);
+    cell.SetPlacedDish(dish);
+    return dish;
+}
+
+PlayerPlacedDishController& DishSpawner::SpawnPiece(MapGridObject& cell, PlayerDishType type,
+                                                    const std::vector<DishSlots>& dishes) {
+    Node& node = Instantiate(PieceTemplate(type), *Field().playerTrayParentTransform);
+    node.SetPosition(cell.Center());
+    auto& piece = node.Require<PlayerPlacedDishController>();
+    for (int i = 0; i < DishCount(type); ++i) piece.dishControllers[i]->SetData(dishes.at(i));
+    if (piece.IsSingle()) piece.dishControllers.front()->FadeNapkin(1, kNapkinSeconds);
+    cell.SetPlayerPlacedDishController(piece);
+    Grow(node);
+    return piece;
+}
+
+void DishSpawner::SpawnGift(MapGridObject& cell) {
+    Node& box = GameManager::Ins().customObjPool->LevelUpGiftbox->GetObject();
+    box.SetParent(Field().playerTrayParentTransform.Get(), Keep::LocalPose);
+    box.SetPosition(cell.Center());
+    cell.SetLevelUpGrid(box.Require<TrayGift>());
+    UserBoardSaveData::Ins().SetPlayerGift(cell.x);
+    Grow(box);
+}
+
+void DishSpawner::Spawn1PlayerDish(MapGridObject& cell, const std::vector<ColorType>& colors) {
+    const PlayerDishType type = RandomPieceType(UserProperty::Level(), cell.x, GameRandom());
+    std::vector<DishSlots> dishes(DishCount(type));
+    for (DishSlots& dish : dishes) dish = colors.empty() ? RandomData() : DishSlots::Of(colors);
+    const PlayerPlacedDishController& piece = SpawnPiece(cell, type, dishes);
+    UserBoardSaveData::Ins().SetPlayerDish(cell.x, piece.GetMapSlotData(), piece.IsHorizontal());
+}
+
+Routine DishSpawner::SpawnPlayerDishes(CustomList list) {
+    if (!Field().PlayerDishes().empty()) co_return;
+    for (MapGridObject* cell : Field().playerTrayGrid.Tiles()) {
+        const bool custom = GameConfig::Ins().CustomStartPots;
+        if (cell->IsFree())
+            Spawn1PlayerDish(*cell, custom ? GetCustomListColor(cell->x, list) : std::vector<ColorType>{});
+        co_await Seconds(kSlotInterval);
+    }
+    GameManager::Ins().SaveBoard();
+    GameManager::Ins().InitWarning();
+}
+
+std::vector<ColorType> DishSpawner::GetCustomListColor(int index, CustomList list) const {
+    const ExampleDish* example = nullptr;
+    if (list == CustomList::Refill) example = FindBy(customSpawnDishList2, &ExampleDish::dishIndex, index);
+    if (!example) example = FindBy(customSpawnDishList, &ExampleDish::dishIndex, index);
+    return example ? example->colorList : std::vector<ColorType>{};
+}
+
+Routine DishSpawner::ShuffleCoroutine() {
+    GameManager& game = GameManager::Ins();
+    for (const auto& piece : Field().PlayerDishes()) {
+        MapGridObject& cell = *piece->playerMapGridObject;
+        piece->DestroySelf();
+        cell.ClearPlacedObject();
+        PooledEffect::Play(*game.customObjPool->CrumbsFX, cell.Center());
+        Spawn1PlayerDish(cell);
+    }
+    Field().gridPrefabVisual->Highlight({});
+    co_await Seconds(kShuffleSeconds);
+    game.InitWarning();
+    game.CheckGameOver();
+}
+
+void DishSpawner::SpawnLevelUpGift() {
+    DelayedCall(WhileEnabled(), 0, [this] {
+        MapCells free = Field().playerTrayGrid.Tiles();
+        std::erase_if(free, std::not_fn(&MapGridObject::IsFree));
+        if (free.empty() || !GameManager::Ins().IsPlaying()) return;
+        SpawnGift(*free[Random::Ins().Int(0, static_cast<int>(free.size()))]);
+    });
+}
+
+bool DishSpawner::LoadPlayerDishIfStored(const PlayerMapSlotData& slot, int index) {
+    if (slot.isEmpty) return false;
+    MapGridObject& cell = *Field().playerTrayGrid.GetGridTile({index, 0});
+    if (slot.isGift) {
+        SpawnGift(cell);
+        return true;
+    }
+    std::vector<DishSlots> dishes;
+    for (const MapSlotData& dish : slot.slots) dishes.push_back(dish.Slots());
+    SpawnPiece(cell, slot.PieceType(), dishes);
+    return true;
+}
+
+void DishSpawner::LoadStoredGridDishes() {
+    UserBoardSaveData::Ins().LoopingGrid([this](const MapSlotData& stored, Cell cell) {
+        if (!stored.isEmpty) Grow(SpawnGridDish(*Field().grid.GetGridTile(cell), stored.Slots()).GetNode());
+    });
+}
+
+void DishSpawner::SpawnGridDishViaBooster(PlacedDishController& dish, Vec2 initialPos, MapGridObject& cell) {
+    Node& node = dish.GetNode();
+    KillTweens(node);
+    Sequence(dish)
+        .Append(TweenMove(node, initialPos, 0.35f))
+        .Join(TweenScale(node, 0.2f, 0.35f))
+        .Append(TweenJump(node, cell.Center(), 2, 1, 0.65f).SetEase(Ease::OutSine))
+        .Join(TweenScale(node, 0.6f, 0.65f))
+        .Join(TweenRotate(node, 720, 0.65f, Turn::Whole))
+        .AppendCallback([&dish, &cell] {
+            dish.GetNode().SetLocalRotation(0);
+            cell.SetPlacedDish(dish);
+        })
+        .Append(TweenScale(node, 1, 0.5f).SetEase(Ease::OutBack));
+}
+
+}  // namespace pelora

@@ -1,0 +1,171 @@
+#include "board/dishes/player_placed_dish_controller.h"
+
+#include "board/board_look.h"
+#include "board/board_screens.h"
+#include "board/boosters/booster_controller.h"
+#include "board/dishes/placed_dish_controller.h"
+#include "board/flow/slice_sorter.h"
+#include "board/game_manager.h"
+#include "board/grid/playing_field.h"
+#include "board/input/drag_router.h"
+#include "board/rules/booster_rules.h"
+#include "board/sound_manager.h"
+#include "board/state/user_board_save_data.h"
+#include "engine/graphics/visual_tweens.h"
+#include "engine/tween/node_tweens.h"
+
+namespace pelora {
+namespace {
+
+constexpr float kHeldScale = 1.08f;
+constexpr float kReturnSeconds = 0.2f;
+constexpr float kNapkinSeconds = 0.3f;
+constexpr float kWarningSeconds = 1;
+/// A held piece leans into its movement by so many degrees for each unit that it lags behind.
+constexpr float kLean = 5;
+constexpr float kMaxLean = 10;
+
+}  // namespace
+
+std::vector<DishSlots> PlayerPlacedDishController::Slots() const {
+    std::vector<DishSlots> slots;
+    for (const auto& dish : dishControllers) {
+        if (dish) slots.push_back(dish->Slots());
+    }
+    return slots;
+}
+
+std::vector<MapSlotData> PlayerPlacedDishController::GetMapSlotData() const {
+    std::vector<MapSlotData> stored;
+    for (const DishSlots& dish : Slots()) stored.push_back(MapSlotData::Of(dish));
+    return stored;
+}
+
+Vec2 PlayerPlacedDishController::DishOffset(int index, float gap) const {
+    if (IsSingle()) return {};
+    const Vec2 first = IsHorizontal() ? Vec2{-gap / 2, 0} : Vec2{0, gap / 2};
+    return index == 0 ? first : -first;
+}
+
+Vec2 PlayerPlacedDishController::HeldOffset(int index) const {
+    return DishOffset(index, kCellSize) + Vec2{0, offsetY};
+}
+
+void PlayerPlacedDishController::Arrange(float gap, float scale, float seconds) const {
+    KillTweens(*body);
+    TweenScale(*body, scale, seconds).SetEase(Ease::OutBack);
+    TweenRotate(*body, 0, seconds);
+    for (int index = 0; const auto& dish : dishControllers) {
+        KillTweens(dish->GetNode());
+        TweenMove(dish->GetNode(), DishOffset(index++, gap), seconds, Space::Local);
+    }
+}
+
+void PlayerPlacedDishController::ResetInitDishPosition(float seconds) const {
+    Arrange(spacing, restScale, seconds);
+}
+
+void PlayerPlacedDishController::FadeNapkins(float alpha) const {
+    if (!spaceSprite) return dishControllers.front()->FadeNapkin(alpha, kNapkinSeconds);
+    KillTweens(*spaceSprite);
+    TweenFade(*spaceSprite, alpha, kNapkinSeconds);
+}
+
+void PlayerPlacedDishController::OnBeginDrag(Vec2 position) {
+    GameManager& game = GameManager::Ins();
+    if (!game.boosters->MakeWay()) return;
+    game.input->draggedPiece = this;
+    pointer_ = game.field->camera->ScreenToWorld(position);
+
+    moveOffsetTween_.Kill();
+    Arrange(kCellSize, kHeldScale, durationAnimationResetPos);
+    FadeNapkins(0);
+    for (const auto& dish : dishControllers) dish->SetRaised(true);
+    trailParticle->Play();
+    PlaySfx(SFXDefine::kPick);
+}
+
+void PlayerPlacedDishController::OnDrag(Vec2 position) {
+    if (pointer_) pointer_ = GameManager::Ins().field->camera->ScreenToWorld(position);
+}
+
+void PlayerPlacedDishController::OnUpdate() {
+    if (!pointer_) return;
+    Node& node = GetNode();
+    const Vec2 lag = *pointer_ + Vec2{0, offsetY} - node.Position();
+    const float share = 1 - std::exp(-3 * Time::Delta() / smoothTime);
+    node.SetPosition(node.Position() + lag * share);
+    body->SetLocalRotation(Lerp(body->LocalRotation(), std::clamp(-lag.x * kLean, -kMaxLean, kMaxLean), share));
+    GameManager::Ins().field->gridPrefabVisual->Highlight(DropCells());
+}
+
+// The cells are those under the pointer, not under the lagging picture, so that a quick throw lands where it was aimed.
+MapCells PlayerPlacedDishController::DropCells() const {
+    const GameManager& game = GameManager::Ins();
+    if (!game.IsPlaying() || game.IsMovingSlices() || game.IsBoosterInProgress()) return {};
+    const std::vector<Cell> cells = PieceCells(dishType, game.Grid().GetXY(*pointer_ + HeldOffset(0)));
+    return CanDrop(Snapshot(game.Grid()), cells) ? game.Grid().Tiles(cells) : MapCells{};
+}
+
+void PlayerPlacedDishController::OnEndDrag(Vec2 position) {
+    if (!pointer_) return;
+    OnDrag(position);
+    const MapCells cells = DropCells();
+    pointer_.reset();
+
+    GameManager& game = GameManager::Ins();
+    game.input->draggedPiece = nullptr;
+    game.field->gridPrefabVisual->Highlight({});
+    trailParticle->Stop();
+    cells.empty() ? ResetPosition() : Drop(cells);
+    game.InitWarning();
+}
+
+void PlayerPlacedDishController::Drop(const MapCells& cells) {
+    PlaySfx(SFXDefine::kPlaceNew);
+    SetWarning(false);
+    playerMapGridObject->ClearPlacedObject();
+    boxCollider->SetEnabled(false);
+    GameManager::Ins().sorter->Place(*this, cells);
+}
+
+void PlayerPlacedDishController::ResetPosition() {
+    moveOffsetTween_ = TweenMove(GetNode(), playerMapGridObject->Center(), kReturnSeconds).OnComplete([this] {
+        for (const auto& dish : dishControllers) dish->SetRaised(false);
+    });
+    ResetInitDishPosition(durationAnimationResetPos);
+    FadeNapkins(1);
+}
+
+void PlayerPlacedDishController::SetWarning(bool status) {
+    if (GameManager::Ins().IsDraggingDish() || status == IsWarning()) return;
+    BoardScreens::Ins().SetBoosterBagAnimator(status);
+    // The blush leaves the opacity alone, which belongs to the fades.
+    const auto blush = [this](float amount) {
+        if (spaceSprite) spaceSprite->color = Lerp(kWhite, warningColor, amount).WithAlpha(spaceSprite->color.a);
+    };
+    if (status) {
+        Log::Info("Ambo - WARNING");
+        warningTween_ = TweenValue(*this, 0.0f, 1.0f, kWarningSeconds, blush).SetLoops(Tween::kForever, Loop::Yoyo);
+    } else {
+        warningTween_.Kill();
+        blush(0);
+    }
+}
+
+void PlayerPlacedDishController::AutoCompletePlayerDish() const {
+    const std::optional<ColorType> color = MostCommonColor(Slots());
+    if (!color) return;
+    for (const auto& dish : dishControllers) dish->SetData(DishSlots::Whole(*color));
+}
+
+void PlayerPlacedDishController::DestroySelf() {
+    SetWarning(false);
+    GetNode().Destroy();
+}
+
+void PlayerPlacedDishController::OnClick(Vec2) {
+    GameManager::Ins().boosters->PickPiece(*playerMapGridObject);
+}
+
+}  // namespace pelora

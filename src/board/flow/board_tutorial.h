@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/node.h"
+#include "engine/core/task.h"
+
+namespace pelora {
+
+/// The first run's lesson: a hand shows how to drag from the tray to the board, until the player touches the screen.
+class BoardTutorial : public Component {
+public:
+    void Start() { TutorialCoroutine(); }
+    /// Ends the lesson for good.
+    void StopTutorial();
+    /// Ends it for now.
+    void Cancel();
+
+private:
+    Routine TutorialCoroutine();
+    Routine MoveHand();
+
+    Handle<Node> handFX_;
+    bool hidesBars_ = false;
+};
+
+}  // namespace pelora

@@ -1,0 +1,161 @@
+#include "board/flow/level_progress.h"
+
+#include "analytics/tracking_manager.h"
+#include "board/board_screens.h"
+#include "board/dishes/dish_spawner.h"
+#include "board/dishes/placed_dish_controller.h"
+#include "board/effects/object_pool.h"
+#include "board/flow/dish_scorer.h"
+#include "board/game_manager.h"
+#include "board/grid/playing_field.h"
+#include "board/rules/scoring.h"
+#include "board/sound_manager.h"
+#include "board/state/game_configs.h"
+#include "board/state/user_board_save_data.h"
+#include "board/state/user_property.h"
+#include "cloud/remote_config.h"
+#include "engine/screens/messages.h"
+#include "userdata/profile/user_data.h"
+
+namespace pelora {
+namespace {
+
+using namespace UserProperty;
+
+constexpr int kDefaultMaxPie = 1600;
+constexpr double kClearInterval = 0.1;
+constexpr double kClearPause = 0.5;
+constexpr double kNextMapDelay = 1;
+
+bool TargetReached() {
+    return MaxScore() > 0 && Score() >= MaxScore();
+}
+
+void RecordCheckpoint(BaseUserData&) {
+    const LevelsData* level = MapsConfig::Ins().GetLevelData(Level(), CurrentMapIndex());
+    if (level && level->isCheckPoint) SetLevelCheckPoint(level->Level);
+}
+
+}  // namespace
+
+// A player who leaves in the moment between two maps must not lose the one just completed.
+void LevelProgress::OnCreate() {
+    World::Current().onQuit.Add(*this, [this] { nextMap_.Complete(); });
+    World::Current().onPause.Add(*this, [this](bool) { nextMap_.Complete(); });
+}
+
+void LevelProgress::BeginLevel() {
+    nextMap_.Complete();
+    const int maxPie = RemoteConfig::GetInt(RemoteDefine::kMaxPie, kDefaultMaxPie);
+    SetMaxPie(maxPie > 0 ? maxPie : kDefaultMaxPie);
+    if (IsGameOver()) ReturnToCheckPoint(TutorialComplete() ? LevelCheckPoint() : 1);
+}
+
+void LevelProgress::ReturnToCheckPoint(int returnToLevel) {
+    SetScore(0);
+    if (const LevelsData* checkpoint = MapsConfig::Ins().GetLevelCheckPoint(CurrentMapIndex())) {
+        SetMaxScore(checkpoint->PointsRequiredToNextLevel);
+    }
+    SetIsGameOver(0);
+    SetMatchCount(0);
+    SetCombo(0);
+    GameManager::Ins().scorer->EndDoubling();
+    SetLevel(returnToLevel);
+    UserBoardSaveData::Ins().ClearBoard();
+    UserBoardSaveData::Ins().ClearPlayerMap();
+    UnlockProgressText();
+}
+
+Routine LevelProgress::UnlockProgressText() {
+    co_await Until([] { return BoardScreens::Ins().HasIngameView(); });
+    BoardScreens::Ins().UnlockProgressText();
+}
+
+void LevelProgress::CheckLevelUp() {
+    if (TargetReached()) return OnLevelUp();
+    GameManager::Ins().IsLevelUp = false;
+}
+
+void LevelProgress::OnLevelUp() {
+    GameManager& game = GameManager::Ins();
+    // Carrying the score over notifies the HUD, which asks again before `Level` has been raised.
+    if (!game.IsPlaying() || std::exchange(isLevellingUp_, true)) return;
+
+    const int next = Level() + 1;
+    const std::string levelMode = fmt::format("map_{}", CurrentMapIndex());
+    TrackingManager::OnLevelEnd(Level(), levelMode, 1, 0, true);
+    Log::Info("Ambo - Level Up to {}!", next);
+    game.IsLevelUp = true;
+    BoardScreens::Ins().DoDailyTaskWinLevel();
+    PlaySfx(SFXDefine::kLevelComplete);
+    if (PersonalBestLevel() < next) SetPersonalBestLevel(next);
+
+    const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(CurrentMapIndex());
+    const bool completesMap = last && CompletesMap(Level(), last->Level);
+    const bool hasNewTarget = !completesMap && PrepareLevel(next);
+    if (completesMap) DestroyLevelCoroutine();
+
+    SetLevel(next);
+    TrackingManager::OnLevelStart(next, levelMode, 0);
+    isLevellingUp_ = false;
+    if (hasNewTarget && TargetReached()) OnLevelUp();
+}
+
+bool LevelProgress::PrepareLevel(int level) {
+    const LevelsData* record = MapsConfig::Ins().GetLevelData(level, CurrentMapIndex());
+    if (!record) {
+        Log::Error("Ambo - cannot get next level");
+        return false;
+    }
+    const int excess = CarriedOver(Score(), MaxScore());
+    SetMaxScore(record->PointsRequiredToNextLevel);
+    SetScore(excess);
+    GameManager::Ins().spawner->SpawnLevelUpGift();
+    BoardScreens::Ins().ActiveLevelUpIconNoti(level);
+    return true;
+}
+
+Routine LevelProgress::DestroyLevelCoroutine() {
+    GameManager& game = GameManager::Ins();
+    game.StopPlaying();
+    for (const MapGridObject* cell : game.Grid().Tiles()) {
+        PlacedDishController* dish = cell->GetPlacedDishController();
+        if (!dish) continue;
+        dish->ClearDish();
+        dish->LeaveCell();
+        co_await Seconds(kClearInterval);
+    }
+    co_await Seconds(kClearPause);
+
+    // Leaving the board ends the level, but not this call: it belongs to the component itself.
+    nextMap_ = DelayedCall(*this, kNextMapDelay, [this] { BeginNextMap(); });
+    SetIsGameOver(1);
+    GameEvents::Send("BackToMain");
+}
+
+void LevelProgress::BeginNextMap() {
+    Log::Info("Ambo - map completed");
+    SetCurrentMapIndex(CurrentMapIndex() + 1);
+    SetPersonalBestLevel(1);
+    if (!MapsConfig::Ins().GetMapByIndex(CurrentMapIndex())) {
+        Log::Info("Ambo - ALL MAPS COMPLETED!!!!!!!!!!!!");
+    } else if (const LevelsData* first = MapsConfig::Ins().GetFirstCheckPoint(CurrentMapIndex())) {
+        SetLevelCheckPoint(first->Level);
+    }
+    Save();
+}
+
+void LevelProgress::OnPieUp() {
+    if (MaxPie() <= 0) return;
+    const GameManager& game = GameManager::Ins();
+    Node& pie = game.customObjPool->ProgressPieFX->GetObject();
+    pie.SetPosition(game.field->camera->ScreenToWorld(BoardScreens::Ins().SpawnStarPosition()));
+    PlaySfx(SFXDefine::kStarAppearance);
+    SetPie(CarriedOver(Pie(), MaxPie()));
+}
+
+void CheckpointHandler::OnEnable() {
+    UserData::Ins().Subscribe(kLevel.ToString(), {WhileEnabled(), RecordCheckpoint}, true);
+}
+
+}  // namespace pelora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/task.h"
+#include "engine/tween/tween.h"
+
+namespace pelora {
+
+/// The player's way through levels, checkpoints and maps, and the pie that fills beside it.
+class LevelProgress : public Component {
+public:
+    /// Goes back to the checkpoint, unless a run is in progress.
+    void BeginLevel();
+
+    void CheckLevelUp();
+    void OnLevelUp();
+    void OnPieUp();
+
+    /// A completed map has been left, and the next is about to become the current one.
+    bool IsChangingMap() const { return nextMap_.Active(); }
+
+    void OnCreate() override;
+
+private:
+    void ReturnToCheckPoint(int returnToLevel);
+    Routine UnlockProgressText();
+    /// False when the map has no record of that level.
+    bool PrepareLevel(int level);
+    Routine DestroyLevelCoroutine();
+    void BeginNextMap();
+
+    bool isLevellingUp_ = false;
+    Tween nextMap_;
+};
+
+/// Makes each checkpoint level that the player reaches the start of their next run.
+class CheckpointHandler : public Component {
+public:
+    void OnEnable() override;
+};
+
+}  // namespace pelora

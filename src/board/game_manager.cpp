@@ -1,0 +1,178 @@
+#include "board/game_manager.h"
+
+#include "board/board_screens.h"
+#include "board/boosters/booster_controller.h"
+#include "board/dishes/dish_spawner.h"
+#include "board/dishes/player_placed_dish_controller.h"
+#include "board/effects/object_pool.h"
+#include "board/flow/afk_timer.h"
+#include "board/flow/board_tutorial.h"
+#include "board/flow/level_progress.h"
+#include "board/flow/slice_sorter.h"
+#include "board/grid/playing_field.h"
+#include "board/input/drag_router.h"
+#include "board/rules/dealing.h"
+#include "board/state/user_board_save_data.h"
+#include "board/state/user_collection_save_data.h"
+#include "board/state/user_property.h"
+
+namespace pelora {
+namespace {
+
+constexpr double kRestoreInterval = 0.15;
+constexpr double kFirstWarningDelay = 1;
+
+struct Instance : PerWorld<Instance> {
+    Handle<GameManager> manager;
+};
+
+}  // namespace
+
+GameManager::GameManager() {
+    if (!TryIns()) Instance::Ins().manager = this;
+}
+
+Handle<GameManager> GameManager::TryIns() {
+    const Instance* instance = World::Current().Find<Instance>();
+    return instance ? instance->manager : nullptr;
+}
+
+GameManager& GameManager::Ins() {
+    return *TryIns();
+}
+
+void GameManager::OnCreate() {
+    if (!IsInstance()) return GetNode().Destroy();
+    customObjPool->Initialize();
+}
+
+void GameManager::OnEnable() {
+    if (!IsInstance()) return;
+    IsIngame = true;
+    field->FitCamera();
+    progress->BeginLevel();
+    LoadPlayerDishOnStart();
+    if (!UserProperty::TutorialComplete()) tutorial->Start();
+    DelayedCall(WhileEnabled(), kFirstWarningDelay, [this] { InitWarning(); });
+    dishPlaceCounter = 0;
+    AfkTimer->ResetAFKTimer();
+}
+
+// The routines and delayed calls of the level have ended by themselves; what is left is what they had set up.
+void GameManager::OnDisable() {
+    if (!IsInstance() || World::Current().Quitting()) return;
+    IsIngame = false;
+    StopPlaying();
+    boosters->Cancel();
+    tutorial->Cancel();
+    field->DestroyLevel();
+    customObjPool->Reset();
+}
+
+void GameManager::StopPlaying() {
+    playing_ = false;
+    refilling_.Stop();
+    sorter->Stop();
+    field->DestroyPlayerDishes();
+    BoardScreens::Ins().SetBoosterBagAnimator(false);
+}
+
+Routine GameManager::LoadPlayerDishOnStart() {
+    bool anyStored = false;
+    for (int slot = 0; slot < kTraySlots; ++slot) {
+        anyStored |= spawner->LoadPlayerDishIfStored(UserBoardSaveData::Ins().playerMap[slot], slot);
+        co_await Seconds(kRestoreInterval);
+    }
+    if (!anyStored) refilling_ = spawner->SpawnPlayerDishes(DishSpawner::CustomList::Start);
+    co_await NextFrame();
+
+    spawner->LoadStoredGridDishes();
+    UserCollectionSaveData::Ins().RefreshNotification();
+    playing_ = true;
+    // The game may have been left in the middle of a level-up, or with no move to make.
+    CheckLevelUp();
+    CheckGameOver();
+}
+
+void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {
+    if (onComplete) onComplete();
+    if (IsMovingSlices() || CheckGameOver()) return;
+    SaveBoard();
+    CheckSpawnNewPlayerDishes();
+}
+
+bool GameManager::CheckGameOver() {
+    if (!playing_ || IsMovingSlices() || !field->IsOutOfSpace()) return false;
+    Log::Info("Ambo - Game Over");
+    BoardScreens::Ins().ShowOutOfSpacePopup();
+    return true;
+}
+
+void GameManager::CheckSpawnNewPlayerDishes() {
+    if (!playing_ || refilling_.Running()) return;
+    if (IsLevelUp || !field->CheckIfPlayerDishesAreEmpty()) return InitWarning();
+    refilling_ = spawner->SpawnPlayerDishes(DishSpawner::CustomList::Refill);
+}
+
+void GameManager::SaveBoard() {
+    if (!playing_ || IsMovingSlices()) return;
+    UserBoardSaveData::Ins().SaveBoard(field->grid, field->playerTrayGrid);
+    // After a crash the board is worth nothing without the score and the run flag that go with it.
+    UserProperty::Save();
+}
+
+void GameManager::InitWarning() {
+    InitWarningCoroutine();
+}
+
+Routine GameManager::InitWarningCoroutine() {
+    co_await Until([this] { return !IsMovingSlices(); });
+    for (const PlayerDishType shape : {PlayerDishType::Horizontal, PlayerDishType::Vertical}) {
+        if (auto* piece = field->GetPlayerPlacedDishController(shape)) {
+            piece->SetWarning(!HasSpaceFor(Snapshot(field->grid), shape));
+        }
+    }
+}
+
+void GameManager::Track(Routine routine) {
+    std::erase_if(tracked_, [](const Routine& each) { return each.Done(); });
+    tracked_.push_back(std::move(routine));
+}
+
+bool GameManager::IsBusy() const {
+    if (progress->IsChangingMap()) return true;
+    return ActiveAndEnabled() && (!playing_ || IsMovingSlices() || refilling_.Running() || boosters->IsAtWork() ||
+                                  std::ranges::any_of(tracked_, &Routine::Running));
+}
+
+bool GameManager::CheckIfGridIsEmpty(const MapGrid& grid) const {
+    return DishesOn(grid.Tiles()).empty() && PiecesOn(grid.Tiles()).empty();
+}
+
+std::vector<ColorType> GameManager::ColorsOnBoard() const {
+    return Snapshot(Grid()).ColorsOnBoard();
+}
+
+void GameManager::SetScreenArea(Rect area) {
+    field->screenArea = area;
+    field->FitCamera();
+}
+
+void GameManager::MoveSlices(MapGridObject& cell, std::function<void()> onComplete) {
+    sorter->MoveSlices(cell, std::move(onComplete));
+}
+
+// clang-format off
+bool GameManager::IsMovingSlices() const { return sorter->IsMovingSlices(); }
+bool GameManager::IsDraggingDish() const { return static_cast<bool>(input->draggedPiece); }
+bool GameManager::IsBoosterInProgress() const { return boosters->InProgress(); }
+MapGrid& GameManager::Grid() const { return field->grid; }
+MapGrid& GameManager::PlayerGrid() const { return field->playerTrayGrid; }
+
+void GameManager::CheckLevelUp() { progress->CheckLevelUp(); }
+void GameManager::OnLevelUp() { progress->OnLevelUp(); }
+void GameManager::OnPieUp() { progress->OnPieUp(); }
+void GameManager::StopTutorial() { tutorial->StopTutorial(); }
+// clang-format on
+
+}  // namespace pelora

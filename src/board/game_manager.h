@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "board/grid/map.h"
+#include "board/rules/color_type.h"
+#include "engine/core/task.h"
+#include "foundation/observer.h"
+
+namespace pelora {
+
+class AFKTimer;
+class BoardTutorial;
+class BoosterAnimationManager;
+class BoosterController;
+class BoosterDishInteraction;
+class ColumnSorter;
+class DishScorer;
+class DishSpawner;
+class DragRouter;
+class LevelProgress;
+class ObjectPool;
+class PlayingField;
+class SliceSorter;
+
+/// Runs the puzzle. Enabling it starts a level, and disabling it tears the level down with everything under way.
+///
+/// It is the front door for the screens, and itself only orders a level's start, a turn's end and the tear-down. The
+/// work is done by the components beside it, one for each topic, whose routines all end with the level.
+class GameManager : public Component, public IObservable {
+public:
+    /// The first one made is the instance, even while it is inactive. Throws when there is none.
+    static GameManager& Ins();
+    static Handle<GameManager> TryIns();
+
+    GameManager();
+
+    bool IsIngame = false;
+    /// Holds back the refill of the tray.
+    bool IsLevelUp = false;
+    /// Kept here for the perk reels, which do not spin while it is set.
+    bool LockGiftScroll = false;
+    /// Placements since an interstitial was last asked for.
+    int dishPlaceCounter = 0;
+
+    /// From the moment the stored board is back until the map is completed or the level is left.
+    bool IsPlaying() const { return playing_; }
+    /// From an accepted drop until its last sorting pass has been cleared up.
+    bool IsMovingSlices() const;
+    bool IsDraggingDish() const;
+    /// A booster waits for its target or is at work.
+    bool IsBoosterInProgress() const;
+    /// Something is under way that will change the board, the tray or the score without the player's help.
+    bool IsBusy() const;
+
+    MapGrid& Grid() const;
+    MapGrid& PlayerGrid() const;
+    bool CheckIfGridIsEmpty(const MapGrid& grid) const;
+    std::vector<ColorType> ColorsOnBoard() const;
+
+    /// Fits the board and the tray into a rectangle of the screen, now and at every level start.
+    void SetScreenArea(Rect area);
+
+    /// Sorts from the dish on a cell, clears up, and ends in `OnGameOverCheck`.
+    void MoveSlices(MapGridObject& cell, std::function<void()> onComplete = {});
+    /// The end of a turn. Unless `onComplete` starts another pass: the run ends, or is saved and the tray refilled.
+    void OnGameOverCheck(const std::function<void()>& onComplete = {});
+    /// Opens the out-of-space popup when no move is left, and says whether it did.
+    bool CheckGameOver();
+    void CheckSpawnNewPlayerDishes();
+    /// Marks the tray pieces that fit nowhere, once the slices have come to rest.
+    void InitWarning();
+    /// Stores the board, the tray and the profile. Does nothing while they are in mid-turn or not yet restored.
+    void SaveBoard();
+
+    /// For every change of `Score`: completes as many levels as it has reached, else clears `IsLevelUp`.
+    void CheckLevelUp();
+    /// Completes the level whatever the score: reports its end, sets up the next level or ends the map, raises
+    /// `Level` and reports the start. Does nothing from inside itself, outside a level, or once the map is complete.
+    void OnLevelUp();
+    void OnPieUp();
+    void StopTutorial();
+
+    /// With `useImmediately` the use has been paid for; otherwise it takes one from the player's stock. Each is
+    /// refused, changing nothing, while slices move, while another booster is in progress, or with nothing to act on.
+    void UsePipingBagBooster(bool useImmediately);
+    void UseBrushBooster(bool useImmediately);
+    void UseHammerBooster(bool useImmediately);
+    void UseShovelBooster(bool useImmediately);
+    void UseGoldenShovelBooster(bool useImmediately);
+    void UseGloveBooster(bool useImmediately);
+    void UsePinwheelBooster(bool useImmediately);
+    void UseScissorsBooster(bool useImmediately);
+    /// With `useCoin` it is the revive, whose price is taken at the very end.
+    void UseOvenBooster(bool useImmediately, bool useCoin);
+    /// Dips the tool's brush in the colour itself.
+    void UsePaintBooster(ColorType color, bool useImmediately);
+    void UsePaletteBooster(bool useImmediately);
+    void UseEraserBooster(ColorType color, bool useImmediately);
+    void UseSpoonBooster(bool useImmediately);
+    void UseFlourBagBooster(bool useImmediately);
+    void UseShuffleBooster();
+    /// Spends nothing: the caller does, after asking `CanUseX2Booster`.
+    void UseX2Booster();
+    bool CanUseX2Booster() const;
+
+    static constexpr int kShufflePrice = 100;
+    static constexpr int kRevivePrice = 750;
+
+    /// Counts the routine in `IsBusy` for as long as it runs.
+    void Track(Routine routine);
+    /// Ends play ahead of the tear-down, as a completed map does: the sorting stops and the tray is emptied.
+    void StopPlaying();
+
+    Handle<PlayingField> field;
+    Handle<DishSpawner> spawner;
+    Handle<DragRouter> input;
+    Handle<SliceSorter> sorter;
+    Handle<DishScorer> scorer;
+    Handle<LevelProgress> progress;
+    Handle<BoosterController> boosters;
+    Handle<BoosterAnimationManager> boosterAnimationManager;
+    Handle<BoosterDishInteraction> dishInteraction;
+    Handle<ColumnSorter> columnSorter;
+    Handle<BoardTutorial> tutorial;
+    Handle<ObjectPool> customObjPool;
+    Handle<AFKTimer> AfkTimer;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool IsInstance() const { return TryIns().Get() == this; }
+    Routine LoadPlayerDishOnStart();
+    Routine InitWarningCoroutine();
+
+    bool playing_ = false;
+    Routine refilling_;
+    std::vector<Routine> tracked_;
+};
+
+}  // namespace pelora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "board/grid/map.h"
+#include "board/rules/placement.h"
+#include "definitions/records/ids.h"
+#include "userdata/local_data.h"
+
+namespace pelora {
+
+/// A stored dish: the colour and the slot of each slice.
+struct MapSlotData {
+    bool isEmpty = true;
+    std::vector<ColorType> sliceColorTypes;
+    std::vector<int> slotIndex;
+
+    static MapSlotData Of(const DishSlots& dish);
+    DishSlots Slots() const { return DishSlots::Restore(sliceColorTypes, slotIndex); }
+    /// It has slices, each of a donut's colour and in a slot of its own.
+    bool IsWellFormed() const;
+
+    void Fields(FieldList& f);
+};
+
+/// A stored tray slot: nothing, a gift box, or a piece of one or two dishes.
+struct PlayerMapSlotData {
+    bool isEmpty = true;
+    bool isGift = false;
+    bool isHorizontal = false;
+    std::vector<MapSlotData> slots;
+
+    static PlayerMapSlotData Gift() { return {.isEmpty = false, .isGift = true}; }
+    static PlayerMapSlotData Piece(std::vector<MapSlotData> dishes, bool isHorizontal);
+    PlayerDishType PieceType() const;
+    bool IsWellFormed() const;
+
+    void Fields(FieldList& f);
+};
+
+/// The run in progress: the board, the tray, and the colours that new dishes may have. Each change is saved at once.
+/// Whatever is ill-formed in a loaded record reads as empty.
+class UserBoardSaveData : public BaseUserData {
+public:
+    static UserBoardSaveData& Ins() { return LocalData::Get<UserBoardSaveData>(); }
+
+    std::vector<ColorType> UnlockedColorList;
+    /// In scan order.
+    std::vector<MapSlotData> gridMap;
+    std::vector<PlayerMapSlotData> playerMap;
+
+    void LoopingGrid(const std::function<void(const MapSlotData&, Cell)>& action) const;
+    /// Stores both grids in one write.
+    void SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid);
+    void ClearBoard();
+
+    void SetPlayerDish(int index, std::vector<MapSlotData> dishes, bool isHorizontal);
+    void SetPlayerGift(int index);
+    void ClearPlayerSlot(int index);
+    void ClearPlayerMap();
+
+    /// Takes the list only when it is longer than the stored one.
+    void SaveDefaultColors(std::vector<ColorType> targetList);
+    /// The stored list itself, after adding what this much progress has earned.
+    std::vector<ColorType>& GetUnlockedColors(int userLevel, int currentScore);
+
+    void Fields(FieldList& f) override;
+    void OnLoad() override;
+};
+
+/// The boosters that the player has chosen for this run.
+class SelectBoosterLocalData : public BaseUserData {
+public:
+    static SelectBoosterLocalData& Ins() { return LocalData::Get<SelectBoosterLocalData>(); }
+
+    std::vector<UserStatId> selectedBoosters;
+
+    void SaveSelectedBoosterInLevel(std::vector<UserStatId> statLs);
+    const std::vector<UserStatId>& LoadSelectedBoosters() const { return selectedBoosters; }
+    bool ContainUserStatID(UserStatId id) const;
+
+    void Fields(FieldList& f) override { f("selectedBoosters", selectedBoosters); }
+};
+
+}  // namespace pelora

@@ -1,0 +1,133 @@
+#include "driver/board_play.h"
+
+#include "board/dishes/dish_spawner.h"
+#include "board/dishes/placed_dish_controller.h"
+#include "board/dishes/player_placed_dish_controller.h"
+#include "board/effects/object_pool.h"
+#include "board/game_manager.h"
+#include "board/grid/playing_field.h"
+#include "board/rules/dealing.h"
+#include "bot/bot.h"
+
+namespace pelora::BoardPlay {
+namespace {
+
+GameManager& Game() {
+    const Handle<GameManager> game = GameManager::TryIns();
+    if (!game || !game->IsPlaying()) throw std::runtime_error("no board is being played");
+    return *game;
+}
+
+GameManager& GameAtRest() {
+    if (Game().IsMovingSlices() || Game().IsBoosterInProgress()) throw std::runtime_error("the board is not at rest");
+    return Game();
+}
+
+MapGridObject& Tile(const MapGrid& grid, Cell cell) {
+    if (MapGridObject* tile = grid.GetGridTile(cell)) return *tile;
+    throw std::invalid_argument("there is no such cell or slot");
+}
+
+Json Describe(const PlayerPlacedDishController& piece) {
+    Json dishes = Json::Array();
+    for (const DishSlots& dish : piece.Slots()) dishes.Append(dish.ToString());
+    const char* shape = piece.IsSingle() ? "single" : piece.IsHorizontal() ? "horizontal" : "vertical";
+    return Json::Object({{"shape", shape}, {"dishes", dishes}});
+}
+
+}  // namespace
+
+Vec2 CellPoint(Cell cell) {
+    return Game().field->camera->WorldToScreen(Tile(Game().Grid(), cell).Center());
+}
+
+Vec2 SlotPoint(int slot) {
+    return Game().field->camera->WorldToScreen(Tile(Game().PlayerGrid(), {slot, 0}).Center());
+}
+
+Vec2 DropPoint(int slot, Cell cell) {
+    const PlayerPlacedDishController* piece = Tile(Game().PlayerGrid(), {slot, 0}).GetPlayerDishController();
+    if (!piece) throw std::runtime_error("that slot holds no piece");
+    return Game().field->camera->WorldToScreen(Game().Grid().GetCellCenter(cell) - piece->HeldOffset(0));
+}
+
+void Drop(Gestures& player, int slot, Cell cell) {
+    player.Drag(SlotPoint(slot), DropPoint(slot, cell));
+}
+
+bool DropBest(Gestures& player) {
+    std::vector<Bot::Piece> pieces;
+    for (const auto& piece : Game().field->PlayerDishes()) {
+        pieces.push_back({piece->playerMapGridObject->x, piece->dishType, piece->Slots()});
+    }
+    const std::optional<Bot::Move> move = Bot::ChooseMove(Snapshot(Game().Grid()), pieces);
+    if (move) Drop(player, pieces[move->piece].slot, move->cell);
+    return move.has_value();
+}
+
+void SetBoard(const BoardState& board) {
+    GameManager& game = GameAtRest();
+    for (const auto& dish : game.field->CurrentDishesOnGridBoard()) {
+        dish->LeaveCell();
+        dish->GetNode().Destroy();
+    }
+    for (const Cell cell : board.DishCells()) game.spawner->SpawnGridDish(Tile(game.Grid(), cell), board.At(cell));
+    game.SaveBoard();
+    game.InitWarning();
+}
+
+void SetTraySlot(int slot, PlayerDishType type, const std::vector<DishSlots>& dishes) {
+    GameManager& game = GameAtRest();
+    MapGridObject& cell = Tile(game.PlayerGrid(), {slot, 0});
+    if (PlayerPlacedDishController* piece = cell.GetPlayerDishController()) piece->DestroySelf();
+    if (const TrayGift* gift = cell.GetLevelUpGiftbox()) ReturnToPool(gift->GetNode());
+    cell.ClearPlacedObject();
+    // At full size from the start, so that it can be picked up at once.
+    if (!dishes.empty()) {
+        Node& piece = game.spawner->SpawnPiece(cell, type, dishes).GetNode();
+        KillTweens(piece);
+        piece.SetLocalScale(1);
+    }
+    game.SaveBoard();
+    game.InitWarning();
+}
+
+void StartBooster(std::string_view name, ColorType color) {
+    const std::map<std::string_view, void (GameManager::*)(bool)> plain{
+        {"PipingBag", &GameManager::UsePipingBagBooster}, {"Brush", &GameManager::UseBrushBooster},
+        {"Hammer", &GameManager::UseHammerBooster},       {"Shovel", &GameManager::UseShovelBooster},
+        {"Glove", &GameManager::UseGloveBooster},         {"GoldenShovel", &GameManager::UseGoldenShovelBooster},
+        {"Pinwheel", &GameManager::UsePinwheelBooster},   {"Scissors", &GameManager::UseScissorsBooster},
+        {"Palette", &GameManager::UsePaletteBooster},     {"Spoon", &GameManager::UseSpoonBooster},
+        {"FlourBag", &GameManager::UseFlourBagBooster}};
+    GameManager& game = Game();
+    if (const auto use = plain.find(name); use != plain.end()) return (game.*use->second)(true);
+    if (name == "Oven") return game.UseOvenBooster(true, false);
+    if (name == "Shuffle") return game.UseShuffleBooster();
+    if (name == "X2") return game.UseX2Booster();
+    if (name != "Paint" && name != "Eraser")
+        throw std::invalid_argument(fmt::format("no booster is called '{}'", name));
+    if (!IsSliceColor(color)) throw std::invalid_argument("this booster takes a colour");
+    name == "Paint" ? game.UsePaintBooster(color, true) : game.UseEraserBooster(color, true);
+}
+
+Json DescribeBoard() {
+    Json board = Json::Object();
+    const Handle<GameManager> game = GameManager::TryIns();
+    const BoardState dishes = game ? Snapshot(game->Grid()) : BoardState();
+    for (const Cell cell : dishes.DishCells()) board[fmt::format("{},{}", cell.x, cell.y)] = dishes.At(cell).ToString();
+    return board;
+}
+
+Json DescribeTray() {
+    Json tray = Json::Array(std::vector<Json>(kTraySlots));
+    const Handle<GameManager> game = GameManager::TryIns();
+    for (const MapGridObject* cell : game ? game->PlayerGrid().Tiles() : MapCells{}) {
+        if (const PlayerPlacedDishController* piece = cell->GetPlayerDishController())
+            tray.Items()[cell->x] = Describe(*piece);
+        if (cell->GetLevelUpGiftbox()) tray.Items()[cell->x] = "gift";
+    }
+    return tray;
+}
+
+}  // namespace pelora::BoardPlay

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "board/rules/placement.h"
+#include "engine/data/json.h"
+#include "engine/input/gestures.h"
+
+/// Plays and arranges the board that is on screen, for the driver and for tests. Each throws when it cannot.
+namespace pelora::BoardPlay {
+
+Vec2 CellPoint(Cell cell);
+Vec2 SlotPoint(int slot);
+/// Where the pointer has to let a tray piece go for its first dish to land on the cell.
+Vec2 DropPoint(int slot, Cell cell);
+
+/// By real input. The game may still refuse the drop.
+void Drop(Gestures& player, int slot, Cell cell);
+/// Makes the bot's move, and says whether there was one.
+bool DropBest(Gestures& player);
+
+/// These replace what is there, sort nothing, and save.
+void SetBoard(const BoardState& board);
+void SetTraySlot(int slot, PlayerDishType type, const std::vector<DishSlots>& dishes);
+
+/// Starts a booster, free of charge, by the name of its stat without "Booster"; "Shuffle" costs its price.
+void StartBooster(std::string_view name, ColorType color = ColorType::None);
+
+Json DescribeBoard();
+Json DescribeTray();
+
+}  // namespace pelora::BoardPlay
