@@ -65,8 +65,10 @@ void CollectCurrencyHandler::PlayAnim() {
 
 void CollectCurrencyHandler::OnAnimDone(int /*count*/, float percent) {
     if (collectSfx) collectSfx->Play();
-    uiCurrency->ShowLastValueWithPercent(Clamp01(percent));
-    uiCurrency->GetCurrency().NewValueChanged = false;
+    Currency& currency = uiCurrency->GetCurrency();
+    // What was spent during the flight is shown already, and must not seem to come back.
+    uiCurrency->ShowLastValueWithPercent(currency.Modifier() < 0 ? 1 : Clamp01(percent));
+    currency.NewValueChanged = false;
     UserCurrency::Ins().dirty = true;
     if (percent >= 1) OnEnd();
 }

@@ -29,6 +29,8 @@ void HangContent(ScrollView& view, Node& content, Axis direction) {
     content.SetName("Content");
     content.SetAnchors(vertical ? kTopLeft : kBottomLeft, vertical ? kTopRight : kTopLeft);
     content.SetPivot(vertical ? kTop : kLeft);
+    // Scrolling to an item measures from the viewport's origin, which must be where the content starts.
+    content.Parent()->SetPivot(content.Pivot());
     view.content = content;
     view.vertical = vertical;
     view.horizontal = !vertical;

@@ -4,6 +4,7 @@
 #include "driver/samples/leaderboard_samples.h"
 #include "driver/samples/toolkit_sample.h"
 #include "driver/samples/tutorial_sample.h"
+#include "driver/samples/widget_sample.h"
 
 namespace pelora {
 
@@ -13,6 +14,7 @@ void RegisterSamples() {
     AddToolkitSample();
     AddTutorialSample();
     AddAdsSample();
+    AddWidgetSample();
 }
 
 }  // namespace pelora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/node.h"
+
+namespace pelora::widget_sample {
+
+inline constexpr const char* kToast = "WidgetSampleToast";
+inline constexpr const char* kTooltip = "WidgetSampleTooltip";
+inline constexpr const char* kPopup = "WidgetSamplePopup";
+inline constexpr const char* kDrawer = "WidgetSampleDrawer";
+
+/// Each fills a column. Flights start from the middle of `screen`.
+void AddRewards(Node& column, Node& screen);
+void AddControls(Node& column);
+void AddProfile(Node& column);
+void AddMotion(Node& column);
+
+}  // namespace pelora::widget_sample
