@@ -10,6 +10,7 @@
 #include "engine/data/content.h"
 #include "platform/local/local_services.h"
 #include "platform/local/storage/data_folder.h"
+#include "progression/offers/display_price_asset.h"
 #include "userdata/player_settings.h"
 
 namespace pelora {
@@ -28,6 +29,7 @@ void ChooseContent(const std::filesystem::path& folder) {
 /// Reads all of the configuration now, so that a faulty file stops the launch and not a game under way.
 void LoadAssets(const std::string& profile) {
     LoadDefinitions(profile);
+    DisplayPriceAsset::Ins();
     TutorialAsset::Ins();
     GameConfig::Ins();
     BoostersConfig::Ins();

@@ -2,11 +2,15 @@
 
 #include "app/scenes.h"
 #include "core/tutorial/tutorial_layout.h"
+#include "progression/offers/views/offers_layout.h"
+#include "progression/quests/views/quests_layout.h"
 
 namespace pelora {
 
 void FillRegistries() {
     RegisterScenes();
+    RegisterQuestTemplates();
+    RegisterOfferTemplates();
     RegisterTutorialWidgets();
 }
 

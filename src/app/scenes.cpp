@@ -4,6 +4,8 @@
 #include "engine/core/template.h"
 #include "engine/graphics/canvas.h"
 #include "engine/screens/view.h"
+#include "progression/offers/views/offers_layout.h"
+#include "progression/quests/views/quests_layout.h"
 #include "ui/theme/theme.h"
 
 namespace pelora {
@@ -14,6 +16,8 @@ void BuildMainScene(Node& scene) {
     view.Add<Canvas>();
     view.Add<View>().showOn = {"GoToMain"};
     theme::Surface(view, "scenes/bakery");
+    AddQuestProgressDrawer(scene);
+    scene.AddChild("TriggeredOffers").Add<TriggeredOfferPresenter>();
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "engine/graphics/display.h"
 #include "foundation/timing/tick_interval.h"
 #include "progression/action_report.h"
+#include "progression/offers/iap_trigger_controller.h"
+#include "progression/offers/user_store.h"
+#include "progression/quests/user_quest.h"
+#include "progression/quests/views/quest_progress_drawer.h"
 #include "ui/collect/collecting_manager.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/profile/user_data.h"
@@ -35,13 +39,27 @@ void OnCurrencyAdded(Currency& currency, UnitApplyType) {
 }
 
 void BeginNewDay() {
+    UserStore::Ins().UpdateNewDayLogin();
+    // The day is counted only after the refresh, so that it counts for the new quests.
+    UserQuest::Ins().UpdateNewDayLogin(
+        {CoreHandler::Ins(), [] { CoreHandler::DoAction(ActionDefinition::LoginDayAction(), 1); }});
     TrackingManager::OnFirstLoginDay();
+}
+
+void ResumeSameDay() {
+    UserStore::Ins().UpdateLogin();
+    UserQuest::Ins().UpdateLogin();
+}
+
+void CorrectCloudRecords() {
+    UserStore::Ins().CorrectSyncStores();
 }
 
 }  // namespace
 
 void CoreHandler::OnCreate() {
     ActionReport::OnSent().Add(*this, DoAction);
+    IAPTriggerController::Ins().Init();
     TickInterval& ticker = GetNode().GetOrAdd<TickInterval>();
     ticker.interval = kTickSeconds;
     ticker.onTick.Set(this, &CoreHandler::OnTick);
@@ -51,18 +69,24 @@ void CoreHandler::Init() {
     UserCurrency::Ins().OnCurrencyUsed.Add(*this, OnCurrencyUsed);
     UserCurrency::Ins().OnCurrencyAdded.Add(*this, OnCurrencyAdded);
     UserData::Ins().onLogin.Add(*this, UpdateLogin);
+    QuestProgressDrawer::Init();
     CollectingManager::Ins().Init();
 }
 
-void CoreHandler::DoAction(const ActionData& action, std::int64_t /*value*/) {
+void CoreHandler::DoAction(const ActionData& action, std::int64_t value) {
+    UserQuest::DoAction(action, value);
+    IAPTriggerController::Ins().OnUserAction(action, value);
     OnGameActionEvent()(action);
 }
 
-void CoreHandler::EnterLocation(LocationId /*location*/) {}
+void CoreHandler::EnterLocation(LocationId location) {
+    IAPTriggerController::Ins().OnEnterLocation(location);
+}
 
 void CoreHandler::UpdateLogin(bool newDay) {
     UserCurrency::Ins().UpdateLogin();
-    if (newDay) BeginNewDay();
+    newDay ? BeginNewDay() : ResumeSameDay();
+    if (GlobalConfig::Ins().StoreRemoteData()) CorrectCloudRecords();
     Ins().ListPeriodicWork();
     OnLoginEvent()(newDay);
 }

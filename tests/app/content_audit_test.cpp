@@ -4,6 +4,7 @@
 #include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
 #include "engine/data/content.h"
+#include "progression/offers/display_price_asset.h"
 #include "support/game_test.h"
 
 namespace pelora {
@@ -16,6 +17,7 @@ std::vector<std::string> FaultsInContent() {
     AuditDefinitions(audit);
     AuditTutorials(audit);
     AuditBoardContent(audit);
+    AuditDisplayPrices(audit);
     return audit.Faults();
 }
 

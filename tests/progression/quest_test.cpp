@@ -1,4 +1,5 @@
 #include "definitions/layers/layer_asset.h"
+#include "platform/local/faults.h"
 #include "progression/action_report.h"
 #include "progression/quests/user_quest.h"
 #include "support/player_test.h"
@@ -221,6 +222,18 @@ TEST_F(CloudQuestTest, AQuestRemovedOnClaimAndDrawnAgainStaysInTheDocument) {
     Flush();
     Restart();
     EXPECT_TRUE(Store().Contains(kHotOrder));
+}
+
+TEST_F(CloudQuestTest, ANewDayIsCountedAndNothingRedrawnWhileTheServerIsDown) {
+    Store().UpdateLogin();
+    RunSeconds(1);
+    Calendar::Ins().Skip(TimeSpan::FromDays(8));
+    Faults::Ins().Fail("cloud.functions");
+    bool counted = false;
+    Await(Store().UpdateNewDayLogin({owner, [&] { counted = true; }}));
+
+    EXPECT_TRUE(counted);
+    EXPECT_EQ(ProgressOf(kLoginQuest), 1);
 }
 
 TEST_F(CloudQuestTest, ACompletedStatQuestIsStillClaimableAfterTheMerge) {

@@ -11,6 +11,7 @@
 #include "engine/core/template.h"
 #include "engine/graphics/display.h"
 #include "foundation/net/internet_connection_watcher.h"
+#include "progression/quests/views/quest_progress_drawer.h"
 #include "ui/helpers/fps_display.h"
 
 namespace pelora {
@@ -148,6 +149,7 @@ void BootLoader::BootCompleted() {
     booting_ = firstBoot_ = false;
     endBootEvent();
     TrackingManager::OnBootCompleted();
+    QuestProgressDrawer::Open();
     GameEvents::Send(bootCompletedEvent);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/wait.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/mixer_volume.h"
+#include "progression/offers/user_store.h"
+#include "progression/quests/user_quest.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/inventory/user_inventory.h"
 #include "userdata/profile/user_data.h"
@@ -22,6 +24,8 @@ void CreateRemoteUpdaters() {
     UserCurrency::Ins().CreateRemoteUpdater();
     UserData::Ins().CreateRemoteUpdater();
     UserInventory::Ins().CreateRemoteUpdater();
+    UserQuest::Ins().CreateRemoteUpdater();
+    UserStore::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();
 }
 

@@ -8,6 +8,8 @@
 
 namespace pelora {
 
+class ContentAudit;
+
 /// The price that is shown for each product id, as a finished text such as "$1.99".
 class DisplayPriceAsset : public SingletonScriptObject<DisplayPriceAsset> {
 public:
@@ -23,5 +25,8 @@ public:
 
     void Fields(FieldList& f) { f("prices", prices); }
 };
+
+/// Every product that is for sale has a price.
+void AuditDisplayPrices(ContentAudit& audit);
 
 }  // namespace pelora

@@ -2,6 +2,7 @@
 
 #include "driver/samples/ads_sample.h"
 #include "driver/samples/leaderboard_samples.h"
+#include "driver/samples/quest_and_offer_samples.h"
 #include "driver/samples/toolkit_sample.h"
 #include "driver/samples/tutorial_sample.h"
 #include "driver/samples/widget_sample.h"
@@ -15,6 +16,7 @@ void RegisterSamples() {
     AddTutorialSample();
     AddAdsSample();
     AddWidgetSample();
+    AddQuestAndOfferSamples();
 }
 
 }  // namespace pelora

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "progression/offers/views/ui_iap_package.h"
+
+namespace pelora {
+
+/// The active offers of one group, as cards below its node, kept up to date while enabled. For a group that the
+/// player does not hold it is empty.
+class UIIAPPackageGroup : public Component, public IObserver {
+public:
+    /// Gives each package its own template if it names one, and otherwise that of the card which the layout placed.
+    class UIPackageContainer : public UIListContainer<InStorePackagePtr, UIIAPPackage> {
+    public:
+        UIPackageContainer() { replacePrefab = true; }
+        Template GetPrefab(const InStorePackagePtr& package, int index) const override;
+
+    private:
+        /// Kept, because the first card may since have been replaced by one of another template.
+        mutable Template usual_;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnNotify(IObservable& data, const Scopes& scopes) override;
+    /// After every redraw.
+    virtual void OnPostUpdatePackages() {}
+
+    IAPGroupId groupId = kNoId;
+    Handle<UICountDownTime> refreshTime;
+    /// Lists the paid offers in stock first, then the free ones, then those sold out.
+    bool statusSort = false;
+    UIPackageContainer container;
+
+private:
+    void SortCards() const;
+};
+
+/// Counts down to a group's next draw. It hides its node unless the group rotates.
+class UIIAPPackageGroupRefreshTime : public Component, public IObserver {
+public:
+    void OnFirstFrame() override;
+    void OnNotify(IObservable& data, const Scopes& scopes) override;
+
+    IAPGroupId groupId = kNoId;
+    /// When left out, the first countdown at or below its node.
+    Handle<UICountDownTime> refreshTime;
+};
+
+}  // namespace pelora
