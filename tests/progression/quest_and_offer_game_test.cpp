@@ -269,7 +269,7 @@ TEST_F(OfferScreenTest, ATriggerPopsItsOfferUpAndBuyingClosesIt) {
     constexpr int kShop = 302;
     CoreHandler::DoAction({kWinLevel}, 1);
     CoreHandler::DoAction({kWinLevel}, 1);
-    CoreHandler::EnterLocation(kShop);
+    Instantiate({"Shop", [](Node& root) { root.Add<UILocation>().location = kShop; }});
     Drive("settle");
     EXPECT_TRUE(Shows("$5.99"));
 
