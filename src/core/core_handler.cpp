@@ -8,6 +8,7 @@
 #include "engine/graphics/display.h"
 #include "foundation/timing/tick_interval.h"
 #include "progression/action_report.h"
+#include "progression/arena/user_arena.h"
 #include "progression/offers/iap_trigger_controller.h"
 #include "progression/offers/user_store.h"
 #include "progression/quests/user_quest.h"
@@ -39,6 +40,7 @@ void OnCurrencyAdded(Currency& currency, UnitApplyType) {
 }
 
 void BeginNewDay() {
+    UserArena::Ins().UpdateSeason();
     UserStore::Ins().UpdateNewDayLogin();
     // The day is counted only after the refresh, so that it counts for the new quests.
     UserQuest::Ins().UpdateNewDayLogin(
@@ -69,6 +71,9 @@ void CoreHandler::Init() {
     UserCurrency::Ins().OnCurrencyUsed.Add(*this, OnCurrencyUsed);
     UserCurrency::Ins().OnCurrencyAdded.Add(*this, OnCurrencyAdded);
     UserData::Ins().onLogin.Add(*this, UpdateLogin);
+    // The pass counts exp only from its load on, so that cannot wait for a screen that asks for it.
+    UserArena::Ins();
+    FollowStats();
     QuestProgressDrawer::Init();
     CollectingManager::Ins().Init();
 }

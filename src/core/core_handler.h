@@ -50,6 +50,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    /// Keeps layers, locks and tracks in step with the player's stats, from their present values on.
+    void FollowStats();
     Task<> RunLogin();
     void ListPeriodicWork();
     void OnTick();

@@ -31,6 +31,12 @@ inline constexpr int kGift = 8201, kToolBox = 8202, kTicketRoll = 8203, kCoinJar
 inline constexpr int kSpecials = 8300;
 inline constexpr int kNoAds = 8301;
 
+// The pass's stats.
+inline constexpr int kPassStars = 6001, kGoldenPass = 6002, kLeague = 6003;
+
+// Two tracks, each named by its stat: ranks, which follow fame, and the steps of fame itself, from 6201 on.
+inline constexpr int kRank = 6100, kFame = 6200, kFameClub = 6300;
+
 /// What the player has.
 double Coins();
 

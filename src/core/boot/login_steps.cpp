@@ -8,8 +8,10 @@
 #include "engine/core/wait.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/mixer_volume.h"
+#include "progression/arena/user_arena.h"
 #include "progression/offers/user_store.h"
 #include "progression/quests/user_quest.h"
+#include "progression/tracks/user_progress.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/inventory/user_inventory.h"
 #include "userdata/profile/user_data.h"
@@ -23,8 +25,10 @@ constexpr double kSyncDelay = 0.2;
 void CreateRemoteUpdaters() {
     UserCurrency::Ins().CreateRemoteUpdater();
     UserData::Ins().CreateRemoteUpdater();
+    UserProgress::Ins().CreateRemoteUpdater();
     UserInventory::Ins().CreateRemoteUpdater();
     UserQuest::Ins().CreateRemoteUpdater();
+    UserArena::Ins().CreateRemoteUpdater();
     UserStore::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();
 }

@@ -16,6 +16,8 @@ void UIProgressBar::SetPercent(float percent, float animDuration, float delay, C
     const auto show = [this, latest = glide_.Life()](float now) {
         if (latest.Alive()) Show(now, now);
     };
+    // A tween begins only in the next frame, so a bar that is set in every frame would never move.
+    if (animDuration <= 0 && delay <= 0) Show(percent_, percent_);
     TweenValue(*this, from, percent_, animDuration, show).SetDelay(delay).OnComplete(std::move(callback));
 }
 
