@@ -13,7 +13,8 @@
 #include "engine/screens/view.h"
 #include "foundation/timing/tick_interval.h"
 #include "platform/service_error.h"
-#include "ui/bases/base_view.h"
+#include "screens/flow/load_game_controller.h"
+#include "screens/flow/splash_view.h"
 #include "ui/theme/theme.h"
 
 namespace pelora {
@@ -59,6 +60,7 @@ void AddSteps(BootLoader& loader) {
     AddStep<SyncRemoteData>(loader, "Fetching your recipes");
     AddStep<UpdateUserLogin>(loader, "Mixing the dough");
     AddStep<UpdatePostLogin>(loader, "Adding sprinkles");
+    AddStep<LoadGameController>(loader, "Opening the shop");
 }
 
 BootLoader& AddLoader(Node& scene) {
@@ -77,7 +79,7 @@ void AddSplash(Node& scene, BootLoader& loader) {
     Node& splash = scene.AddChild("SplashView");
     splash.Add<Canvas>();
     splash.Add<View>().startsShown = true;
-    splash.Add<BaseView>();
+    splash.Add<SplashView>();
     splash.SurviveSceneLoads();
     loader.endBootEvent.Add(splash, [&splash] { splash.DestroyAfter(kSplashLingerSeconds); });
     const auto look = theme::SplashLook(theme::Box(splash));

@@ -4,11 +4,14 @@
 #include "core/tutorial/tutorial_layout.h"
 #include "progression/offers/views/offers_layout.h"
 #include "progression/quests/views/quests_layout.h"
+#include "screens/screen_layouts.h"
 
 namespace pelora {
 
 void FillRegistries() {
     RegisterScenes();
+    RegisterRunPopups();
+    RegisterSettingPopups();
     RegisterQuestTemplates();
     RegisterOfferTemplates();
     RegisterTutorialWidgets();

@@ -1,13 +1,11 @@
 #include "driver/board_commands.h"
 
 #include "board/game_manager.h"
-#include "board/gameplay_layout.h"
 #include "board/state/currencies.h"
 #include "board/state/user_property.h"
 #include "driver/board_play.h"
 #include "driver/driver.h"
 #include "engine/screens/popups.h"
-#include "engine/screens/view.h"
 
 namespace pelora {
 namespace {
@@ -25,13 +23,6 @@ Cell ReadCell(Arguments& arguments) {
 ColorType ReadColor(Arguments& arguments) {
     const std::string word = arguments.Word();
     return Required(word.size() == 1 ? ColorFromLetter(word[0]) : ParseEnum<ColorType>(word), "a colour");
-}
-
-void Start(Driver& driver, Arguments&, Json&) {
-    driver.Settle();
-    if (View* view = View::Current()) view->Hide();
-    if (!GameManager::TryIns()) BuildGameplayGroup(SceneRoot()).gameplayGroup->SetActive(true);
-    driver.Settle();
 }
 
 void Drop(Driver& driver, Arguments& arguments, Json&) {
@@ -96,7 +87,6 @@ void Booster(Driver&, Arguments& arguments, Json&) {
 }  // namespace
 
 void AddBoardCommands(Driver& driver) {
-    driver.Add("start", Start);
     driver.Add("drop", Drop);
     driver.Add("pick", Pick);
     driver.Add("play", Play);

@@ -6,6 +6,7 @@
 #include "driver/driver.h"
 #include "driver/game_state.h"
 #include "driver/samples/showroom.h"
+#include "driver/way_to_board.h"
 #include "engine/data/calendar.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/window.h"
@@ -81,6 +82,7 @@ void AddCommands(Driver& driver) {
     driver.Add("resume", Resume);
     driver.Add("shot", Shot);
     driver.Add("state", [](Driver&, Arguments&, Json& answer) { DescribeState(answer); });
+    driver.Add("start", [](Driver& driver, Arguments&, Json&) { TapThroughToBoard(driver); });
     AddBoardCommands(driver);
 }
 

@@ -9,6 +9,9 @@
 #include "engine/screens/view.h"
 #include "engine/ui/button.h"
 #include "platform/local/ads/local_ads.h"
+#include "screens/main/main_page_handler.h"
+#include "screens/main/main_view.h"
+#include "screens/run/loading_popup.h"
 
 namespace pelora {
 namespace {
@@ -34,6 +37,9 @@ std::optional<std::string_view> PendingActivity() {
     if (Input::Ins().HasPendingEvents()) return "input";
     if (Service<LocalAds>().Busy()) return "an ad";
     if (std::ranges::any_of(Popups::Ins().Visible(), &PopupWindow::InTransition)) return "a popup";
+    if (LoadingPopup::Ins()) return "the loading bar";
+    if (const auto main = UIMainView::Instance(); main && main->mainPageHandler->uiPage->SmoothMoving())
+        return "a page";
     if (const View* view = View::Current(); view && view->InTransition()) return "a view";
     if (const auto game = GameManager::TryIns(); game && game->IsBusy()) return "the board";
     return std::nullopt;

@@ -13,14 +13,6 @@ struct Fades : PerWorld<Fades> {
     std::map<std::string, Tween> byParameter;
 };
 
-void FadeTo(const std::string& volumeParam, float decibels, float duration) {
-    Tween& fade = Fades::Ins().byParameter[volumeParam];
-    fade.Kill();
-    if (duration <= 0) return SetVolume(volumeParam, decibels);
-    const auto write = [volumeParam](float volume) { SetVolume(volumeParam, volume); };
-    fade = TweenValue(Fades::Ins(), GetVolume(volumeParam), decibels, duration, write).SetEase(Ease::Linear);
-}
-
 }  // namespace
 
 std::string MusicParam() {
@@ -41,6 +33,14 @@ void SetVolume(const std::string& volumeParam, float volume) {
 
 float GetVolume(const std::string& volumeParam) {
     return Audio::Ins().MainMixer().Get(volumeParam);
+}
+
+void FadeTo(const std::string& volumeParam, float decibels, float duration) {
+    Tween& fade = Fades::Ins().byParameter[volumeParam];
+    fade.Kill();
+    if (duration <= 0) return SetVolume(volumeParam, decibels);
+    const auto write = [volumeParam](float volume) { SetVolume(volumeParam, volume); };
+    fade = TweenValue(Fades::Ins(), GetVolume(volumeParam), decibels, duration, write).SetEase(Ease::Linear);
 }
 
 void ToMute(const std::string& volumeParam, float duration) {

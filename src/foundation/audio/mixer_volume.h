@@ -13,7 +13,9 @@ std::string IngameSfxParam();
 void SetVolume(const std::string& volumeParam, float volume);
 float GetVolume(const std::string& volumeParam);
 
-/// Fade to silence and to 0 dB, in place of the parameter's last fade. A duration of 0 takes effect at once.
+/// Fade to a volume, to silence and to 0 dB, in place of the parameter's last fade. A duration of 0 takes effect at
+/// once.
+void FadeTo(const std::string& volumeParam, float decibels, float duration);
 void ToMute(const std::string& volumeParam, float duration);
 void ToUnmute(const std::string& volumeParam, float duration);
 

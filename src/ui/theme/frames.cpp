@@ -1,12 +1,11 @@
 #include "ui/theme/frames.h"
 
-#include "engine/tween/animator.h"
-#include "engine/tween/node_tweens.h"
 #include "ui/theme/buttons.h"
 #include "ui/theme/containers.h"
 #include "ui/theme/hug.h"
 #include "ui/theme/indicators.h"
 #include "ui/theme/labels.h"
+#include "ui/theme/motions.h"
 #include "ui/theme/surfaces.h"
 
 namespace pelora::theme {
@@ -14,17 +13,6 @@ namespace {
 
 void DressAsToast(Node& root) {
     root.Add<Image>(Sprite("ui/toast")).raycastTarget = false;
-}
-
-void Bob(Node& node) {
-    auto& animator = node.Add<Animator>();
-    animator.unscaled = true;
-    animator.playOnEnable = "bob";
-    animator.Define("bob", [&node, top = node.AnchoredPosition().y + 22] {
-        return TweenMoveY(node, top, 1.4, Space::Anchored)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::kForever, Loop::Yoyo);
-    });
 }
 
 }  // namespace
@@ -69,7 +57,7 @@ Placed<Label> MessageLook(Node& root) {
 Placed<Node, SplashPieces> SplashLook(Node& root) {
     root.Stretch();
     Surface(root, "scenes/splash");
-    Bob(Picture(root, "scenes/logo").Named("Logo").At(0, 190));
+    Bob(Picture(root, "scenes/logo").Named("Logo").At(0, 190), 22);
     const auto bar = Bar(root, {760, 72}, Flavor::Strawberry).At(kBottom, 0, 250);
     auto status = Heading(root, "Loading", 50).Named("Status").Size(900, 70).At(kBottom, 0, 150);
     return Placed<Node, SplashPieces>(root, {bar.fill, bar.label, status});

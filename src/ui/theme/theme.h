@@ -47,6 +47,7 @@
 ///     indicators.h   Bar, IndicatorBar, Counter
 ///     inputs.h       SliderBar, TextBox, ChoiceBox
 ///     frames.h       PopupFrame, PopupOverlay, NoticeLook, MessageLook, SplashLook
+///     motions.h      Bob, Breathe, Glint, Twinkles
 ///     palette.h      the colours, and `Flavor`
 
 #include "ui/theme/buttons.h"
@@ -55,6 +56,7 @@
 #include "ui/theme/indicators.h"
 #include "ui/theme/inputs.h"
 #include "ui/theme/labels.h"
+#include "ui/theme/motions.h"
 #include "ui/theme/palette.h"
 #include "ui/theme/placed.h"
 #include "ui/theme/surfaces.h"

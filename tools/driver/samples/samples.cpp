@@ -1,6 +1,7 @@
 #include "driver/samples/samples.h"
 
 #include "driver/samples/ads_sample.h"
+#include "driver/samples/game_screen_openers.h"
 #include "driver/samples/leaderboard_samples.h"
 #include "driver/samples/quest_and_offer_samples.h"
 #include "driver/samples/toolkit_sample.h"
@@ -12,6 +13,7 @@ namespace pelora {
 void RegisterSamples() {
     AddLeaderboardSamples();
     AddPromotionSample();
+    AddGameScreenOpeners();
     AddToolkitSample();
     AddTutorialSample();
     AddAdsSample();

@@ -1,0 +1,55 @@
+#include "screens/flow/game_screens.h"
+
+#include "board/effects/collect_card_animation.h"
+#include "screens/ingame/ingame_view.h"
+#include "screens/ingame/level_bar.h"
+#include "screens/run/out_of_space_popup.h"
+#include "screens/run/use_booster_popup.h"
+
+namespace pelora {
+
+bool GameScreens::HasIngameView() const {
+    return static_cast<bool>(IngameView::Ins());
+}
+
+void GameScreens::SetActiveTopBottomBar(bool active) {
+    IngameView::Ins()->SetActiveTopBottomBar(active);
+}
+
+void GameScreens::UnlockProgressText() {
+    IngameView::Ins()->levelProgressFillbar->LockProgressText = false;
+}
+
+void GameScreens::SetBoosterBagAnimator(bool active) {
+    if (const auto view = IngameView::Ins()) view->SetBoosterBagHint(active);
+}
+
+void GameScreens::InitUsingBooster() {
+    IngameView::Ins()->InitUsingBooster();
+}
+
+void GameScreens::ActiveLevelUpIconNoti(int stage) {
+    IngameView::Ins()->ActiveLevelUpIconNoti(stage);
+}
+
+CollectCardAnimation* GameScreens::CollectCardAnim() {
+    return IngameView::Ins()->CollectCardAnim.Get();
+}
+
+void GameScreens::ShowUseBoosterPopup(const BoosterData& booster, bool showPlayerTray) {
+    UseBoosterPopup::Show(booster, showPlayerTray);
+}
+
+void GameScreens::HideTitleLayout(float seconds) {
+    if (const auto popup = UseBoosterPopup::Ins()) popup->HideTitleLayout(seconds);
+}
+
+void GameScreens::HideUseBoosterPopup() {
+    if (const auto popup = UseBoosterPopup::Ins()) popup->Hide();
+}
+
+void GameScreens::ShowOutOfSpacePopup() {
+    OutOfSpacePopup::Show();
+}
+
+}  // namespace pelora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/board_screens.h"
+
+namespace pelora {
+
+/// Answers the board's requests with the in-game view and the game's popups.
+class GameScreens : public BoardScreens {
+public:
+    bool HasIngameView() const override;
+    void SetActiveTopBottomBar(bool active) override;
+    void UnlockProgressText() override;
+    void SetBoosterBagAnimator(bool active) override;
+    void InitUsingBooster() override;
+    void ActiveLevelUpIconNoti(int stage) override;
+    CollectCardAnimation* CollectCardAnim() override;
+
+    void ShowUseBoosterPopup(const BoosterData& booster, bool showPlayerTray) override;
+    void HideTitleLayout(float seconds) override;
+    void HideUseBoosterPopup() override;
+    void ShowOutOfSpacePopup() override;
+};
+
+}  // namespace pelora

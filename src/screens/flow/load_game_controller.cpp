@@ -1,0 +1,15 @@
+#include "screens/flow/load_game_controller.h"
+
+#include "board/state/user_property.h"
+#include "foundation/audio/mixer_volume.h"
+
+namespace pelora {
+
+void LoadGameController::OnStep() {
+    // What is switched off has been muted by now, and stays so.
+    if (UserProperty::MusicOn()) MixerVolume::SetVolume(MixerVolume::MusicParam(), UserProperty::MusicVolume());
+    if (UserProperty::SfxOn()) MixerVolume::SetVolume(MixerVolume::SfxParam(), UserProperty::SFXVolume());
+    Complete();
+}
+
+}  // namespace pelora

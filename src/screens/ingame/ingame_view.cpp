@@ -1,0 +1,200 @@
+#include "screens/ingame/ingame_view.h"
+
+#include "board/board_screens.h"
+#include "board/game_manager.h"
+#include "board/sound_manager.h"
+#include "board/state/game_configs.h"
+#include "board/state/game_defines.h"
+#include "board/state/user_board_save_data.h"
+#include "board/state/user_collection_save_data.h"
+#include "board/state/user_property.h"
+#include "engine/graphics/visual_tweens.h"
+#include "engine/screens/messages.h"
+#include "engine/tween/node_tweens.h"
+#include "screens/ingame/booster_counts.h"
+#include "screens/ingame/custom_notification.h"
+#include "screens/instance_of.h"
+#include "screens/screen_events.h"
+#include "screens/settings/rating_popup.h"
+#include "screens/settings/setting_popup.h"
+#include "screens/watch_stat.h"
+
+namespace pelora {
+namespace {
+
+using namespace UserProperty;
+
+constexpr double kOverlaySeconds = 0.2;
+constexpr float kClosedBagScale = 0.6f;
+/// A player who has not rated the game is asked at every so many stages.
+constexpr int kRatingInterval = 5;
+
+}  // namespace
+
+Handle<IngameView> IngameView::Ins() {
+    return InstanceOf<IngameView>();
+}
+
+void IngameView::OnCreate() {
+    BaseView::OnCreate();
+    ClaimInstance(*this);
+
+    UnlessDragging(*addCoinBtn, [] { BoardScreens::Ins().ShowStorePopup(); });
+    UnlessDragging(*settingsBtn, [] { SettingPopup::Show(); });
+    UnlessDragging(*boosterBagBtn, [this] { SetBagOpen(!boosterSwitcher_); });
+    OverlayNode->GetNode().Require<Button>().onClick.Add(*this, [this] { SetBagOpen(false); });
+
+    boosterPipingBagBtn->onClick.Add(*this, [] { GameManager::Ins().UsePipingBagBooster(false); });
+    boosterBrushBtn->onClick.Add(*this, [] { GameManager::Ins().UseBrushBooster(false); });
+    boosterHammerBtn->onClick.Add(*this, [] { GameManager::Ins().UseHammerBooster(false); });
+    boosterX2->onClick.Add(this, &IngameView::OnBoosterX2Click);
+    shuffleBtn->onClick.Add(*this, [] { GameManager::Ins().UseShuffleBooster(); });
+
+    // These are heard while the view is hidden too: a map may end, and the view go, before an explanation does.
+    GameEvents::On(ScreenEvents::kShowOnUseBoosterPopup).Add(*this, [this](auto&) { SetExplainingBooster(true); });
+    GameEvents::On(ScreenEvents::kHideOnUseBoosterPopup).Add(*this, [this](auto&) { SetExplainingBooster(false); });
+}
+
+void IngameView::OnEnable() {
+    WatchStat(*this, kScore, [this] { UpdateScoreUI(); });
+    WatchStat(*this, kPie, [this] { UpdatePieUI(); });
+    WatchStat(*this, kX2BoosterMode, [this] { CheckShowX2Popup(); });
+    OnStatChanged(*this, kLevel, [this] { CheckShowX2Popup(); });
+    UserCollectionSaveData::Ins().OnSliceColorUpgrade.Add(
+        WhileEnabled(),
+        [this](const CollectionData& donut, ColorType color) { OnSliceUpgrade(donut.currentLevel, color); });
+    FitField();
+}
+
+// The last visit may have ended in the middle of a notice or a gift.
+void IngameView::OnShow() {
+    BaseView::OnShow();
+    SoundManager::Ins().StopBGMusic();
+    SoundManager::Ins().PlayBGMusic(BGMDefine::kIngameMusic);
+    ShowChosenBoosters();
+    EndBoosterGift();
+    levelUpNoti->SetActive(false);
+}
+
+void IngameView::FitField() {
+    const Rect area = fieldArea->WorldRect();
+    if (area != std::exchange(fittedArea_, area)) GameManager::Ins().SetScreenArea(area);
+}
+
+void IngameView::UnlessDragging(Button& button, std::function<void()> action) {
+    button.onClick.Add(*this, [action = std::move(action)] {
+        if (!GameManager::Ins().IsDraggingDish()) action();
+    });
+}
+
+void IngameView::SetActiveTopBottomBar(bool active) const {
+    topBar->SetActive(active);
+    bottomBar->SetActive(active);
+}
+
+void IngameView::SetExplainingBooster(bool explaining) const {
+    topBar->SetActive(!explaining);
+    boosterBagBtn->GetNode().SetActive(!explaining);
+}
+
+void IngameView::UpdateScoreUI() const {
+    GameManager::Ins().CheckLevelUp();
+}
+
+void IngameView::UpdatePieUI() const {
+    if (MaxPie() > 0 && Pie() >= MaxPie()) GameManager::Ins().OnPieUp();
+}
+
+void IngameView::CheckShowX2Popup() const {
+    x2Popup->SetActive(X2BoosterMode() == 1 && Level() > 1);
+}
+
+void IngameView::OnBoosterX2Click() const {
+    GameManager& game = GameManager::Ins();
+    if (BoosterX2() <= 0 || X2BoosterMode() != 0 || !game.CanUseX2Booster()) return;
+    SetBoosterX2(BoosterX2() - 1);
+    game.UseX2Booster();
+}
+
+void IngameView::ActiveLevelUpIconNoti(int stage) const {
+    levelUpNoti->SetActive(false);
+    levelUpNoti->SetLocalScale(0);
+    levelUpText->SetText(std::to_string(stage));
+    levelUpNoti->SetActive(true);
+    if (stage > 0 && stage % kRatingInterval == 0 && !HasRated()) RatingPopup::Show();
+}
+
+Routine IngameView::OnSliceUpgrade(int level, ColorType color) {
+    co_await Until([] { return Popups::Ins().VisibleCount() == 0; });
+    const DonutsData* donut = DonutsConfig::Ins().GetDonutDataByColor(color);
+    const DonutUpgradeLevel* before = donut ? donut->FindLevel(level - 1) : nullptr;
+    const DonutUpgradeLevel* now = donut ? donut->FindLevel(level) : nullptr;
+    if (!before || !now) co_return;
+    notificationsManager->Add(
+        {.title = donut->DonutName,
+         .description = fmt::format("{} <sprite name=iconArrow> <color=#FFD90F> {}", before->NewScore, now->NewScore),
+         .properties = {{CustomNotification::kIcon, now->UpgradeDonutSprite}}});
+}
+
+void IngameView::ShowChosenBoosters() const {
+    bool any = false;
+    for (const Handle<UICustomUserStat>& count : uiUserStats) {
+        const bool chosen = SelectBoosterLocalData::Ins().ContainUserStatID(count->stat);
+        count->GetNode().SetActive(chosen);
+        any |= chosen;
+    }
+    emptyBagHint->SetActive(!any);
+}
+
+void IngameView::SetBagOpen(bool open, bool hideText) {
+    boosterSwitcher_ = open;
+    SetActiveOverlayNode(open, hideText || emptyBagHint->ActiveSelf());
+    SetActiveBoosterLayout(open);
+}
+
+void IngameView::SetActiveBoosterLayout(bool active) {
+    boosterLayout->blocksRaycasts = active;
+    bagMotion_.Kill();
+    bagMotion_ = Sequence(*this)
+                     .Join(TweenFade(*boosterLayout, active ? 1 : 0, kOverlaySeconds / 2))
+                     .Join(TweenScale(boosterLayout->GetNode(), active ? 1 : kClosedBagScale, kOverlaySeconds)
+                               .SetEase(Ease::OutBack));
+}
+
+void IngameView::SetActiveOverlayNode(bool active, bool hideText) {
+    Node& overlay = OverlayNode->GetNode();
+    OverlayNode->blocksRaycasts = active;
+    overlayFade_.Kill();
+    overlayFade_ = TweenFade(*OverlayNode, active ? 1 : 0, kOverlaySeconds).OnComplete([&overlay, active] {
+        overlay.SetActive(active);
+    });
+    if (!active) return;
+    overlay.SetActive(true);
+    overlay.Child(0).SetActive(!hideText);
+}
+
+void IngameView::SetBoosterBagHint(bool active) const {
+    BoosterBagAnimator->SetEnabled(active);
+    if (!active) BoosterBagAnimator->Rewind();
+    BoosterBagUIParticleGO->SetActive(active);
+}
+
+void IngameView::BeginBoosterGift() {
+    SetBagOpen(true, true);
+    SetBoosterButtonsInteractable(false);
+}
+
+// A gift that was overtaken by another never arrives, so every count catches up here.
+void IngameView::EndBoosterGift() {
+    SetBagOpen(false);
+    SetBoosterButtonsInteractable(true);
+    for (const Handle<UICustomUserStat>& count : uiUserStats) count->ShowAmount();
+}
+
+void IngameView::SetBoosterButtonsInteractable(bool interactable) const {
+    for (const Handle<Button>& button : {boosterPipingBagBtn, boosterBrushBtn, boosterHammerBtn}) {
+        button->SetInteractable(interactable);
+    }
+}
+
+}  // namespace pelora

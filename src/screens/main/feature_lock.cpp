@@ -1,0 +1,19 @@
+#include "screens/main/feature_lock.h"
+
+#include "board/state/user_property.h"
+#include "screens/watch_stat.h"
+
+namespace pelora {
+
+void FeatureLock::OnEnable() {
+    WatchStat(*this, UserProperty::kLevel, [this] { CheckLock(); });
+}
+
+void FeatureLock::CheckLock() const {
+    const bool locked = UserProperty::Level() < levelUnlock;
+    if (const Sprite& look = locked ? LockSprite : UnlockSprite) ButtonImg->sprite = look;
+    lockIcon->SetActive(locked);
+    boosterBtn->SetInteractable(!locked);
+}
+
+}  // namespace pelora

@@ -1,0 +1,103 @@
+#include "board/effects/anim_custom_config.h"
+#include "board/state/game_defines.h"
+#include "engine/graphics/canvas.h"
+#include "engine/screens/view.h"
+#include "screens/ingame/level_bar.h"
+#include "screens/main/main_page_handler.h"
+#include "screens/main/main_view.h"
+#include "screens/screen_events.h"
+#include "screens/screen_layouts.h"
+#include "ui/widgets.h"
+
+namespace pelora {
+namespace {
+
+using namespace theme;
+
+constexpr Color kSkirting = Color::Hex(0xAE6F38);
+constexpr float kHeaderHeight = 290;
+
+/// Scenery stands on the bottom of the content: what the banner takes is lost from the awning at its top.
+Placed<Image> Scenery(Node& content, Sprite picture) {
+    return Surface(content, std::move(picture)).Size(kScreenSize.x, kScreenSize.y).Inside(kBottom);
+}
+
+Placed<UICurrency, CounterPieces> Purse(Node& parent, UIMainView& buttons, std::string addButtonName) {
+    const auto counter = CoinCounter(parent, std::move(addButtonName)).Inside(kTopLeft, 52, 36);
+    counter->digit = kCoinDigits;
+    if (counter.addButton) counter.addButton->onClick.Add(&buttons, &UIMainView::OnAddCoinBtnClick);
+    return counter;
+}
+
+/// The room between a page's title and the tab bar.
+Node& PageBody(Node& page, std::string title, Flavor flavor) {
+    Node& body = Box(page, "Body").Fill({0, kHeaderHeight, 0, kPagerBarHeight - 20});
+    Ribbon(page, std::move(title), {640, 150}, flavor).At(kTop, 0, -210);
+    return body;
+}
+
+void AddShopPage(UIPages& pager, UIMainView& buttons) {
+    Node& page = PagerPage(pager, UITabDefine::kShop, "Shop", "shop");
+    PageBody(page, "Shop", Flavor::Gold);
+    buttons.mainPageHandler->shopCoinTransform = Purse(page, buttons, {}).icon->GetNode();
+}
+
+void AddHomePage(UIPages& pager, UIMainView& buttons) {
+    Node& page = PagerPage(pager, UITabDefine::kHome, "Home", "home");
+    Twinkles(page, {700, 300}).At(kBottom, 0, 870);
+    Bob(Picture(page, "scenes/logo").Named("Logo").Size(640, 400).At(kBottom, 0, 1410), 18);
+
+    const auto stage = Surface(page, "ui/toast").Named("Stage").Size(420, 96).At(kBottom, 0, 545);
+    const auto stageText = Heading(stage, "All stages cleared!", 52).Tint(kGold).Fill({30, 6, 30, 16});
+    stageText.Add<UICurrentStageText>().stageText = stageText;
+
+    const auto play = IconButton(page, "playBtn", "play", "Play", Flavor::Green).Size(620, 200).At(kBottom, 0, 372);
+    Breathe(play);
+    buttons.playBtn = play;
+    buttons.mainPageHandler->uIShiny = Glint(*play.body).Fill({44, 10, 44, 44});
+}
+
+void AddCollectionPage(UIPages& pager, UIMainView& buttons) {
+    Node& page = PagerPage(pager, UITabDefine::kCollection, "Donuts", "collection");
+    PageBody(page, "Collection", Flavor::Strawberry);
+    buttons.mainPageHandler->collectionCoinTransform = Purse(page, buttons, "addCoinBtn").icon->GetNode();
+}
+
+void AddTopBar(Node& content, UIMainView& buttons) {
+    MainPageHandler& pages = *buttons.mainPageHandler;
+    pages.TopBarNode = Box(content, "TopBar");
+    const auto purse = Purse(*pages.TopBarNode, buttons, "addCoinBtn");
+    buttons.settingsBtn = RoundButton(*pages.TopBarNode, "settingsBtn", "settings").Size(116).Inside(kTopRight, 28, 20);
+    pages.homeCoinTransform = purse.icon->GetNode();
+    pages.animConfig = CoinFlight<AnimCustomConfig>(content, purse)->animConfig;
+}
+
+}  // namespace
+
+void BuildMainView(Node& root) {
+    root.Add<Canvas>();
+    auto& screen = root.Add<View>();
+    screen.showOn = {ScreenEvents::kGoToMain, ScreenEvents::kBackToMain};
+    screen.hideOn = {ScreenEvents::kGoToIngame};
+    root.Add<Image>(kSkirting);
+
+    Node& content = AddViewContent(root);
+    auto& view = root.Add<MainView>();
+    Scenery(content, "scenes/bakery");
+    view.ShopBG = Scenery(content, "scenes/shop");
+    view.CollectionBG = Scenery(content, "scenes/collection");
+
+    const auto pager = Pager(content);
+    pager->defaultIndex = 1;
+    pager->scrollDuration = 0.3f;
+    auto& buttons = root.Add<UIMainView>();
+    buttons.mainPageHandler = pager.Add<MainPageHandler>();
+    buttons.mainPageHandler->uiPage = pager;
+
+    AddShopPage(pager, buttons);
+    AddHomePage(pager, buttons);
+    AddCollectionPage(pager, buttons);
+    AddTopBar(content, buttons);
+}
+
+}  // namespace pelora

@@ -1,0 +1,38 @@
+#include "screens/main/main_page_handler.h"
+
+#include "board/state/game_defines.h"
+#include "screens/main/main_view.h"
+#include "ui/helpers/optional_parts.h"
+
+namespace pelora {
+
+void MainPageHandler::OnEnable() {
+    uiPage->onPageWillChange.Add(WhileEnabled(), [this](UITabItem&) { OnPageWillChange(); });
+    uiPage->onPageChanged.Add(WhileEnabled(), [this](UITabItem&) { OnPageChanged(); });
+    uiPage->UpdateListTab();
+    if (CurrentPageName() != UITabDefine::kHome) uiPage->FocusTab(UITabDefine::kHome);
+}
+
+std::string MainPageHandler::CurrentPageName() const {
+    const Handle<UITabItem> tab = uiPage->CurrTabItem();
+    return tab ? tab->Name() : std::string();
+}
+
+void MainPageHandler::OnPageWillChange() const {
+    ShowPart(uIShiny, false);
+    if (!TopBarNode) return;
+    const std::string page = CurrentPageName();
+    TopBarNode->SetActive(page != UITabDefine::kShop && page != UITabDefine::kCollection);
+    MainView::Ins()->SetTabOverlay(page);
+}
+
+void MainPageHandler::OnPageChanged() const {
+    ShowPart(uIShiny, true);
+    const std::string page = CurrentPageName();
+    animConfig->target = page == UITabDefine::kShop         ? shopCoinTransform
+                         : page == UITabDefine::kHome       ? homeCoinTransform
+                         : page == UITabDefine::kCollection ? collectionCoinTransform
+                                                            : originTransform_;
+}
+
+}  // namespace pelora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/collect/anim_config.h"
+#include "ui/tabs/ui_pages.h"
+
+namespace pelora {
+
+/// Keeps the main screen in step with its pages: the top bar, the background, and the counter that coins fly to.
+/// The screen always comes back on its home page.
+class MainPageHandler : public Component {
+public:
+    void OnCreate() override { originTransform_ = animConfig->target; }
+    void OnEnable() override;
+
+    Handle<UIPages> uiPage;
+    /// Both optional. The shine rests while pages slide.
+    Handle<Node> uIShiny;
+    Handle<Node> TopBarNode;
+
+    Handle<AnimConfig> animConfig;
+    Handle<Node> shopCoinTransform;
+    Handle<Node> homeCoinTransform;
+    Handle<Node> collectionCoinTransform;
+
+private:
+    std::string CurrentPageName() const;
+    void OnPageWillChange() const;
+    void OnPageChanged() const;
+
+    Handle<Node> originTransform_;
+};
+
+}  // namespace pelora

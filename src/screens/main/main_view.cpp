@@ -1,0 +1,74 @@
+#include "screens/main/main_view.h"
+
+#include "board/game_manager.h"
+#include "board/sound_manager.h"
+#include "board/state/game_defines.h"
+#include "board/state/user_property.h"
+#include "screens/instance_of.h"
+#include "screens/main/main_page_handler.h"
+#include "screens/run/level_play_popup.h"
+#include "screens/run/loading_popup.h"
+#include "screens/settings/setting_popup.h"
+
+namespace pelora {
+
+Handle<MainView> MainView::Ins() {
+    return InstanceOf<MainView>();
+}
+
+void MainView::OnCreate() {
+    BaseView::OnCreate();
+    ClaimInstance(*this);
+    SetTabOverlay(UITabDefine::kHome);
+}
+
+void MainView::OnShow() {
+    BaseView::OnShow();
+    SoundManager::Ins().StopBGMusic();
+}
+
+void MainView::SetTabOverlay(std::string_view tabName) const {
+    ShopBG->GetNode().SetActive(tabName == UITabDefine::kShop);
+    CollectionBG->GetNode().SetActive(tabName == UITabDefine::kCollection);
+}
+
+Handle<UIMainView> UIMainView::Instance() {
+    return InstanceOf<UIMainView>();
+}
+
+void UIMainView::OnCreate() {
+    ClaimInstance(*this);
+    playBtn->onClick.Add(this, &UIMainView::OnPlayBtnClick);
+    settingsBtn->onClick.Add(this, &UIMainView::OnSettingsBtnClick);
+}
+
+void UIMainView::ShowShop() {
+    const Handle<UIMainView> view = Instance();
+    if (!view || !view->GetNode().ActiveInHierarchy()) return;
+    Popups::Ins().HideAll();
+    view->OnAddCoinBtnClick();
+}
+
+void UIMainView::OnPlayBtnClick() {
+    if (UserProperty::IsGameOver() != 1) {
+        LoadingPopup::EnterRun();
+    } else if (!offering_.Running()) {
+        offering_ = OfferNewRun();
+    }
+}
+
+// For a moment after a map has been completed, the next one is still to be set up.
+Routine UIMainView::OfferNewRun() {
+    co_await Until([] { return !GameManager::Ins().IsBusy(); });
+    LevelPlayPopup::Show();
+}
+
+void UIMainView::OnSettingsBtnClick() const {
+    SettingPopup::Show();
+}
+
+void UIMainView::OnAddCoinBtnClick() const {
+    mainPageHandler->uiPage->FocusTab(UITabDefine::kShop);
+}
+
+}  // namespace pelora

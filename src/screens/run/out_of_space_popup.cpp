@@ -1,0 +1,134 @@
+#include "screens/run/out_of_space_popup.h"
+
+#include "board/board_screens.h"
+#include "board/boosters/booster_controller.h"
+#include "board/game_manager.h"
+#include "board/state/currencies.h"
+#include "board/state/user_board_save_data.h"
+#include "engine/graphics/visual_tweens.h"
+#include "progression/offers/user_store.h"
+#include "screens/bag_boosters.h"
+#include "screens/ingame/level_bar.h"
+#include "screens/instance_of.h"
+#include "screens/run/game_over_popup.h"
+#include "screens/watch_stat.h"
+
+namespace pelora {
+namespace {
+
+constexpr double kFadeSeconds = 0.5;
+constexpr int kMiddleGiftLevel = 6;
+constexpr int kBestGiftLevel = 11;
+
+}  // namespace
+
+OutOfSpacePopup& OutOfSpacePopup::Show() {
+    auto& instance = InstanceOf<OutOfSpacePopup>();
+    if (!instance) instance = BasePopup::Show<OutOfSpacePopup>(kName, PopupShowMethod::NO_QUEUE);
+    return *instance;
+}
+
+void OutOfSpacePopup::OnCreate() {
+    Popup::OnCreate();
+    closeBtn->onClick.Add(this, &OutOfSpacePopup::OnCloseBtnClick);
+    reviveBtn->onClick.Add(this, &OutOfSpacePopup::OnReviveBtnClick);
+}
+
+void OutOfSpacePopup::OnShow() {
+    Popup::OnShow();
+    if (!specialOfferNode) return;
+    const InStorePackagePtr offer = UserStore::Ins().Find(specialOfferPackId);
+    specialOfferNode->SetActive(offer && offer->Available());
+}
+
+void OutOfSpacePopup::Rescue(const std::function<void()>& startBooster) {
+    const GameManager& game = GameManager::Ins();
+    if (!game.boosters->MakeWay()) return;
+
+    // The booster may open a popup of its own, which has to stay.
+    const std::vector<PopupWindow*> open = Popups::Ins().Visible();
+    startBooster();
+    if (!game.IsBoosterInProgress()) return;
+    rescued_ = true;
+    for (PopupWindow* popup : open) popup->Hide();
+}
+
+void OutOfSpacePopup::OnReviveBtnClick() {
+    if (Coin::Value() < GameManager::kRevivePrice) return BoardScreens::Ins().ShowStorePopup();
+    Rescue([] { GameManager::Ins().UseOvenBooster(true, true); });
+}
+
+void OutOfSpacePopup::OnAdsReviveBtnClick() {
+    Rescue([] { GameManager::Ins().UseOvenBooster(true, false); });
+}
+
+void OutOfSpacePopup::OnCloseBtnClick() {
+    warning_.Complete();
+    if (currentStage_ == Stage::Offer && UserProperty::Score() > 0) {
+        WarnOfProgressLoss();
+    } else if (currentStage_ == Stage::ProgressLoss) {
+        WarnOfGiftLoss();
+    } else {
+        Hide();
+    }
+}
+
+void OutOfSpacePopup::WarnOfProgressLoss() {
+    currentStage_ = Stage::ProgressLoss;
+    dishPattern->SetActive(false);
+    areYouSure->GetNode().SetActive(true);
+    warning_ = Sequence(*this)
+                   .Append(TweenFade(*areYouSure, 1, kFadeSeconds))
+                   .AppendCallback([this] {
+                       progressLoss->GetNode().SetActive(true);
+                       customFillBar->InitBlink();
+                   })
+                   .Append(TweenFade(*progressLoss, 1, kFadeSeconds));
+}
+
+void OutOfSpacePopup::WarnOfGiftLoss() {
+    currentStage_ = Stage::GiftLoss;
+    warning_ = TweenFade(*progressLoss, 0, kFadeSeconds).OnComplete([this] {
+        progressLoss->GetNode().SetActive(false);
+        giftProgress->SetActive(true);
+    });
+}
+
+void OutOfSpacePopup::OnHide() {
+    Popup::OnHide();
+    UserProperty::SetIsGameOver(rescued_ ? 0 : 1);
+    if (rescued_) return;
+    UserProperty::Save();
+    customFillBar->SetBlinkFlag(false);
+    GameOverPopup::Show();
+}
+
+void UIOutOfSpaceBooster::OnCreate() {
+    button->onClick.Add(this, &UIOutOfSpaceBooster::HandleSelectedBooster);
+    GetNode().SetActive(StockOf(stat) > 0 && SelectBoosterLocalData::Ins().ContainUserStatID(stat));
+}
+
+void UIOutOfSpaceBooster::OnEnable() {
+    WatchStat(*this, stat, [this] { statAmountText->SetText(std::to_string(StockOf(stat))); });
+}
+
+void UIOutOfSpaceBooster::HandleSelectedBooster() const {
+    GetNode().FindInParents<OutOfSpacePopup>()->Rescue([this] {
+        GameManager& game = GameManager::Ins();
+        if (stat == UserProperty::kBoosterPipingBag) game.UsePipingBagBooster(false);
+        if (stat == UserProperty::kBoosterBrush) game.UseBrushBooster(false);
+        if (stat == UserProperty::kBoosterHammer) game.UseHammerBooster(false);
+    });
+}
+
+void UIOutOfSpaceGiftGrayscale::OnEnable() {
+    WatchStat(*this, UserProperty::kLevel, [this] { SetActiveGrayscale(); });
+}
+
+void UIOutOfSpaceGiftGrayscale::SetActiveGrayscale() const {
+    const int level = UserProperty::Level();
+    for (const Handle<Node>& cover : grayscaleObjects) cover->SetActive(level < kBestGiftLevel);
+    (level < kMiddleGiftLevel ? grayscaleObjects.front() : grayscaleObjects.back())->SetActive(false);
+}
+
+}  // namespace pelora

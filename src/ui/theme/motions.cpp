@@ -1,0 +1,72 @@
+#include "ui/theme/motions.h"
+
+#include "engine/graphics/mask.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/tween/animator.h"
+#include "engine/tween/node_tweens.h"
+#include "ui/theme/containers.h"
+#include "ui/theme/surfaces.h"
+
+namespace pelora::theme {
+namespace {
+
+void KeepPlaying(Node& node, Animator::Clip clip) {
+    auto& animator = node.Add<Animator>();
+    animator.unscaled = true;
+    animator.playOnEnable = "idle";
+    animator.Define("idle", std::move(clip));
+}
+
+Tween BackAndForth(const Tween& tween) {
+    return tween.SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
+}
+
+}  // namespace
+
+void Bob(Node& node, float height) {
+    KeepPlaying(node, [&node, top = node.AnchoredPosition().y + height] {
+        return BackAndForth(TweenMoveY(node, top, 1.4, Space::Anchored));
+    });
+}
+
+void Breathe(Node& node, float swell) {
+    KeepPlaying(node, [&node, swell] { return BackAndForth(TweenScale(node, 1 + swell, 0.8)); });
+}
+
+Placed<Node> Glint(Node& parent) {
+    constexpr Vec2 kStreak{110, 520};
+    const auto area = Box(parent, "Glint");
+    area.Add<Mask>();
+    const auto light = Picture(area, "ui/glow").Size(kStreak.x, kStreak.y).Tint(Color::Hex(0xFFFFFF, 0.7f)).Turned(-20);
+    light->preserveAspect = false;
+
+    Node& streak = light;
+    KeepPlaying(streak, [&streak] {
+        const float reach = streak.Parent()->Size().x / 2 + kStreak.y / 2;
+        streak.SetLocalPosition({-reach, 0});
+        return Sequence(streak)
+            .AppendInterval(2.2)
+            .Append(TweenMoveX(streak, reach, 0.9, Space::Local).SetEase(Ease::InOutSine))
+            .SetLoops(Tween::kForever);
+    });
+    return area;
+}
+
+Placed<Node> Twinkles(Node& parent, Vec2 area) {
+    const auto node = Box(parent, "Twinkles").Size(0);
+    const ParticleStyle style{.sprites = {"fx/sparkle"},
+                              .rate = 4,
+                              .loop = true,
+                              .area = area,
+                              .lifetime = {0.7f, 1.1f},
+                              .speed = {0, 20},
+                              .rotation = {0},
+                              .spin = {-40, 40},
+                              .scale = {0.4f, 0.8f},
+                              .fadeIn = 0.4f,
+                              .fadeOut = 0.5f};
+    node.Add<ParticleEmitter>(style).unscaledTime = true;
+    return node;
+}
+
+}  // namespace pelora::theme

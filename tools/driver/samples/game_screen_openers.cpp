@@ -1,0 +1,20 @@
+#include "driver/samples/game_screen_openers.h"
+
+#include "board/state/user_property.h"
+#include "driver/samples/showroom.h"
+#include "engine/screens/messages.h"
+#include "screens/run/use_booster_popup.h"
+#include "screens/screen_events.h"
+
+namespace pelora {
+
+void AddGameScreenOpeners() {
+    Showroom& showroom = Showroom::Ins();
+    showroom.SetOpener("MainView", [] { GameEvents::Send(ScreenEvents::kBackToMain); });
+    showroom.SetOpener("IngameView", [] { GameEvents::Send(ScreenEvents::kGoToIngame); });
+    showroom.SetOpener(UseBoosterPopup::kName, [] {
+        UseBoosterPopup::Show(*BoostersConfig::Ins().FindBoosterById(UserProperty::kBoosterHammer), false);
+    });
+}
+
+}  // namespace pelora

@@ -1,0 +1,47 @@
+#include "driver/way_to_board.h"
+
+#include <array>
+
+#include "board/game_manager.h"
+#include "driver/driver.h"
+#include "engine/input/hit_test.h"
+#include "engine/screens/popups.h"
+#include "engine/ui/button.h"
+
+namespace pelora {
+namespace {
+
+constexpr int kMostTaps = 20;
+
+/// The buttons that lead towards the board, the most direct first.
+constexpr std::array kWaysOn{"adCloseBtn", "continueBtn", "closeBtn", "OverlayNode", "playBtn", "homeTabBtn"};
+
+Button* FindWayOn() {
+    const std::vector<Button*> buttons = Button::AllActive();
+    for (const std::string_view name : kWaysOn) {
+        for (Button* button : buttons) {
+            if (button->GetNode().Name() == name && FindTapSpot(button->GetNode())) return button;
+        }
+    }
+    return nullptr;
+}
+
+bool BoardAcceptsDrop() {
+    const Handle<GameManager> game = GameManager::TryIns();
+    return game && game->IsPlaying() && !game->IsBoosterInProgress() && Popups::Ins().VisibleCount() == 0;
+}
+
+}  // namespace
+
+void TapThroughToBoard(Driver& driver) {
+    for (int tap = 0; tap < kMostTaps; ++tap) {
+        driver.Settle();
+        Button* wayOn = FindWayOn();
+        if (!wayOn && BoardAcceptsDrop()) return;
+        if (!wayOn) break;
+        driver.Player().Tap(*wayOn);
+    }
+    throw std::runtime_error("no way leads to the board");
+}
+
+}  // namespace pelora
