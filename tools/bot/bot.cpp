@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "board/rules/sorting_pass.h"
 
 namespace pelora::Bot {
 namespace {
 
-constexpr double kDishCost = 10;
-constexpr double kColorCost = 5;
-constexpr double kSliceCost = 1;
-constexpr double kWalledInCost = 2;
-constexpr double kBridgeWorth = 0.5;
-constexpr double kPairWorth = 1;
+// Found by letting variants play against the same deals.
+constexpr double kDishCost = 11;
+constexpr double kColorCost = 13.5;
+constexpr double kSliceWorth = 1.7;
+constexpr double kWalledInCost = 3.5;
+constexpr double kOpenSideWorth = 1.8;
+constexpr double kBridgeWorth = 4.2;
 constexpr double kStuckPieceCost = 50;
 
 int ClearUp(BoardState& board) {
@@ -26,22 +28,25 @@ int ClearUp(BoardState& board) {
     return finished;
 }
 
-/// Few dishes of few colours are good, within reach of a free cell, and best where one drop could join two of them.
+double Burden(const DishSlots& dish) {
+    return kDishCost + kColorCost * dish.DistinctColors().size() - kSliceWorth * dish.Colors().size();
+}
+
+/// Few dishes of few colours are good, with free cells beside them, and best where one drop could join two of them.
 double Tidiness(const BoardState& board) {
     double worth = 0;
-    for (const Cell cell : board.Shape().Cells()) {
-        const std::vector<Cell> around = board.Shape().Neighbors4(cell);
-        const std::vector<Cell> dishes = board.WithDish(around);
-        if (board.HasDish(cell)) {
-            const DishSlots& dish = board.At(cell);
-            worth -= kDishCost + kColorCost * dish.DistinctColors().size() + kSliceCost * dish.Colors().size();
-            if (dishes.size() == around.size()) worth -= kWalledInCost;
-            continue;
+    for (const Cell cell : board.DishCells()) {
+        std::vector<Cell> open = board.Shape().Neighbors4(cell);
+        std::erase_if(open, [&](Cell each) { return board.HasDish(each); });
+        worth += (open.empty() ? -kWalledInCost : kOpenSideWorth * open.size()) - Burden(board.At(cell));
+
+        std::set<Cell> partners;
+        for (const Cell bridge : open) {
+            for (const Cell other : board.WithDish(board.Shape().Neighbors4(bridge))) {
+                if (cell < other && board.At(cell).SharesColorWith(board.At(other))) partners.insert(other);
+            }
         }
-        for (const ColorType color : kSliceColors) {
-            const auto holders = std::ranges::count_if(dishes, [&](Cell each) { return board.At(each).Holds(color); });
-            worth += (holders > 1 ? kPairWorth : 0) + (holders > 0 ? kBridgeWorth : 0);
-        }
+        worth += kBridgeWorth * partners.size();
     }
     return worth;
 }
@@ -70,9 +75,7 @@ std::optional<Move> ChooseMove(const BoardState& board, std::span<const Piece> p
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         // Every piece has to go down in the end, so none is held back merely for being large.
         double burden = 0;
-        for (const DishSlots& dish : pieces[i].dishes) {
-            burden += kDishCost + kColorCost * dish.DistinctColors().size() + kSliceCost * dish.Colors().size();
-        }
+        for (const DishSlots& dish : pieces[i].dishes) burden += Burden(dish);
         for (const Cell cell : board.Shape().Cells()) {
             if (!CanDrop(board, PieceCells(pieces[i].type, cell))) continue;
             BoardState after = board;

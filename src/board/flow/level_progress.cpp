@@ -46,6 +46,7 @@ void LevelProgress::OnCreate() {
 
 void LevelProgress::BeginLevel() {
     nextMap_.Complete();
+    isLevellingUp_ = false;
     const int maxPie = RemoteConfig::GetInt(RemoteDefine::kMaxPie, kDefaultMaxPie);
     SetMaxPie(maxPie > 0 ? maxPie : kDefaultMaxPie);
     if (IsGameOver()) ReturnToCheckPoint(TutorialComplete() ? LevelCheckPoint() : 1);

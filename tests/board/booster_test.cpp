@@ -1,0 +1,245 @@
+#include "board/effects/object_pool.h"
+#include "board_fixture.h"
+
+namespace pelora {
+namespace {
+
+using namespace UserProperty;
+
+/// No two dishes share a colour, so that nothing sorts by itself.
+constexpr char kBoard[] = "0,0=PP---- 1,0=BB---- 1,1=GG---- 1,4=YY---- 2,2=UU---- 3,1=MM----";
+constexpr Cell kMiddleSlot{1, -1};
+
+struct Use {
+    const char* booster;
+    std::vector<Cell> picks;
+    /// From the last pick until the player has the board back.
+    double seconds;
+    /// Null when it is left to chance.
+    const char* board;
+    int score = 0;
+    const char* tray = "111";
+};
+
+const Use kUses[] = {
+    {"PipingBag", {{1, 1}}, 4.55, "0,0=PP---- 1,0=BB---- 1,4=YY---- 2,2=UU---- 3,1=MM----", 15},
+    {"Hammer", {{1, 1}}, 2.1, "1,4=YY---- 3,1=MM----"},
+    {"Shovel", {{1, 1}}, 4.35, "0,0=PP---- 1,0=BB---- 1,4=YY---- 2,2=UU---- 3,1=MM----"},
+    {"GoldenShovel", {{1, 1}}, 2.75, "0,0=PP---- 2,2=UU---- 3,1=MM----"},
+    {"Scissors", {{1, 1}}, 3.3, "0,0=PP---- 2,2=UU----"},
+    {"Oven", {{1, 0}}, 2.35, "1,4=YY---- 2,2=UU---- 3,1=MM----", 15 + 16 + 17},
+    {"Paint", {{1, 1}}, 3.45, "0,0=PP---- 1,0=BB---- 1,1=YY---- 1,4=YY---- 2,2=UU---- 3,1=MM----"},
+    {"Glove",
+     {{3, 3}, {0, 0}, {0, 0}, {3, 1}},
+     1.9,
+     "0,0=MM---- 1,0=BB---- 1,1=GG---- 1,4=YY---- 2,2=UU---- 3,1=PP----"},
+    {"Spoon", {{0, 0}, {0, 0}, {3, 3}, {1, 4}, {3, 1}}, 5.45, "1,0=BB---- 1,1=GG---- 2,2=UU----"},
+    {"Eraser", {}, 2, "0,0=PP---- 1,0=BB---- 1,1=GG---- 2,2=UU---- 3,1=MM----"},
+    {"Brush", {}, 3.8, nullptr},
+    {"Pinwheel", {}, 2.9, kBoard},
+    {"Palette", {{1, 1}, kMiddleSlot}, 3.75, kBoard},
+    {"FlourBag", {kMiddleSlot}, 4.1, kBoard, 0, "1-1"},
+};
+
+class BoosterTest : public BoardTest {
+protected:
+    void Start(const Use& use) {
+        BoardPlay::StartBooster(use.booster, ColorType::Yellow);
+        for (const Cell cell : use.picks) cell == kMiddleSlot ? Tap(BoardPlay::SlotPoint(1)) : Pick(cell);
+    }
+
+    void ExpectPlayable() {
+        Drop(static_cast<int>(Tray().find_first_of("12")), {2, 5});
+        EXPECT_TRUE(Game().IsMovingSlices());
+        Settle();
+    }
+};
+
+class EveryBoosterTest : public BoosterTest, public testing::WithParamInterface<Use> {};
+
+TEST_P(EveryBoosterTest, ActsInItsTimeSavesAndClearsUp) {
+    const Use& use = GetParam();
+    Arrange(kBoard);
+    Start(use);
+    EXPECT_EQ(screens->instructions, use.booster);
+    const double start = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return !Game().IsBoosterInProgress(); }));
+    EXPECT_NEAR(Time::Now() - start, use.seconds, 0.1);
+    EXPECT_EQ(SavedBoard(), Board());
+
+    Settle();
+    EXPECT_EQ(Snapshot(Game().Grid()).DishCells(), BoardState::Parse(use.board ? use.board : kBoard)->DishCells());
+    EXPECT_TRUE(use.board ? Board() == use.board : Board() != kBoard) << Board();
+    EXPECT_EQ(Score(), use.score);
+    EXPECT_EQ(Tray(), use.tray);
+    EXPECT_EQ(screens->instructions, "");
+    RunSeconds(1);
+    EXPECT_THAT(Game().customObjPool->GetNode().FindAllInChildren<PooledObjectPool>(), testing::IsEmpty());
+    ExpectPlayable();
+}
+
+TEST_P(EveryBoosterTest, CanBeLeftAtAnyMoment) {
+    int round = 0;
+    for (double seconds = 0; seconds < GetParam().seconds; seconds += 0.7) {
+        SCOPED_TRACE(seconds);
+        Arrange(kBoard);
+        Start(GetParam());
+        RunSeconds(seconds);
+        const std::string saved = SavedBoard();
+        if (++round % 3 == 0) {
+            Restart();
+        } else {
+            Leave();
+            EXPECT_EQ(screens->instructions, "");
+        }
+        Enter();
+        RunSeconds(1);
+        EXPECT_EQ(Board(), saved);
+        EXPECT_EQ(SavedBoard(), saved);
+        ExpectPlayable();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBoosterTest, testing::ValuesIn(kUses),
+                         [](const auto& info) { return std::string(info.param.booster); });
+
+TEST_F(BoosterTest, ATurnCanBeLeftAtAnyMoment) {
+    constexpr char kBefore[] = "0,2=PPP--- 3,2=GG----";
+    for (int frames = 0, finished = 0; !finished; frames += 13) {
+        Arrange(kBefore, {"", "PPPY--+GY----", ""});
+        Drop(1, {1, 2});
+        RunFrames(frames);
+        finished = !Game().IsMovingSlices();
+        const std::string expected = finished ? Board() : kBefore;
+        frames % 2 ? Restart() : Leave();
+        Enter();
+        ASSERT_EQ(Board(), expected) << frames;
+        ExpectPlayable();
+    }
+}
+
+TEST_F(BoosterTest, APaidUseTakesOneFromStockAndOnlyWhenItStarts) {
+    Arrange("");
+    SetBoosterHammer(1);
+    Game().UseHammerBooster(false);
+    EXPECT_EQ(BoosterHammer(), 1) << "the board is empty";
+
+    Arrange(kBoard);
+    Game().UseHammerBooster(false);
+    EXPECT_EQ(BoosterHammer(), 0);
+    Pick({0, 0});
+    Settle();
+    Game().UseHammerBooster(false);
+    Game().UsePaintBooster(ColorType::None, true);
+    EXPECT_FALSE(Game().IsBoosterInProgress());
+    EXPECT_EQ(BoosterHammer(), 0);
+}
+
+TEST_F(BoosterTest, WhileOneIsInProgressOthersAndDropsAreRefused) {
+    Arrange(kBoard);
+    const double coins = Coin::Value();
+    const auto tryEverything = [&] {
+        Game().UseHammerBooster(false);
+        Game().UsePaletteBooster(true);
+        Game().UseShuffleBooster();
+        Drop(0, {3, 5});
+        EXPECT_EQ(screens->instructions, "Glove");
+        EXPECT_EQ(BoosterHammer(), 3);
+        EXPECT_EQ(Coin::Value(), coins);
+        EXPECT_EQ(Tray(), "111");
+    };
+    Game().UseGloveBooster(true);
+    Pick({0, 0});
+    tryEverything();
+    Pick({0, 5});
+    tryEverything();
+    Settle();
+    EXPECT_THAT(Board(), testing::StartsWith("0,5=PP---- 1,0"));
+}
+
+TEST_F(BoosterTest, AHalfPickedBoosterIsForgottenWithTheLevel) {
+    Arrange(kBoard);
+    Game().UseSpoonBooster(true);
+    Pick({0, 0});
+    Leave();
+    Enter();
+    Arrange("1,1=P----- 3,3=G-----");
+    Game().UseSpoonBooster(true);
+    Pick({1, 1});
+    EXPECT_FALSE(Game().IsBusy());
+    Pick({3, 3});
+    Settle();
+    EXPECT_EQ(Board(), "");
+}
+
+TEST_F(BoosterTest, AReviveInsideTheLastBoostersCloseDelayWorksAndIsPaidAtItsEnd) {
+    Arrange(FullBoardBut({{3, 5}}), {"", "Y-----+Y-----", ""});
+    Game().UsePipingBagBooster(true);
+    Pick({0, 0});
+    ASSERT_TRUE(RunUntil([&] { return screens->outOfSpace == 1; }));
+    Game().UseOvenBooster(true, true);
+    RunSeconds(2);
+    Pick({2, 2});
+    RunSeconds(2.2);
+    const double coins = Coin::Value();
+    Settle();
+    EXPECT_EQ(MatchCount(), 1 + 5);
+    EXPECT_EQ(coins - Coin::Value(), 750);
+}
+
+TEST_F(BoosterTest, TheFlourBagAndTheShuffleCanEndTheRun) {
+    Arrange(FullBoardBut({{0, 0}, {3, 5}}), {"P-----", "Y-----+Y-----", ""});
+    Game().UseFlourBagBooster(true);
+    Tap(BoardPlay::SlotPoint(0));
+    Settle();
+    EXPECT_EQ(screens->outOfSpace, 1);
+
+    SetLevel(2);
+    Coin::SetValue(5000);
+    do {
+        Game().UseShuffleBooster();
+        Settle();
+    } while (Tray() == "-1-");
+    EXPECT_EQ(screens->outOfSpace, 2);
+}
+
+TEST_F(BoosterTest, TheShuffleReplacesThePiecesForCoinsOrOpensTheStore) {
+    Arrange(kBoard, {"UUUUU-", "", "UUUUU-"});
+    const Json before = BoardPlay::DescribeTray();
+    Coin::SetValue(199);
+    for (int use = 0; use < 2; ++use) {
+        Game().UseShuffleBooster();
+        Settle();
+    }
+    EXPECT_EQ(Coin::Value(), 99);
+    EXPECT_EQ(screens->stores, 1);
+    EXPECT_EQ(Tray(), "1-1");
+    const Json after = BoardPlay::DescribeTray();
+    EXPECT_NE(after, before);
+    CrashAndRestart();
+    Enter();
+    EXPECT_EQ(BoardPlay::DescribeTray(), after);
+}
+
+TEST_F(BoosterTest, ThePinwheelScoresWhatItFinishesAndPaintSortsWhatItChanges) {
+    Arrange("0,0=BPP--- 0,2=PPB--- 0,5=PP---- 3,0=YYY--- 3,1=GMU---");
+    Game().UsePaintBooster(ColorType::Yellow, true);
+    Pick({3, 1});
+    Settle();
+    EXPECT_EQ(MatchCount(), 1);
+    Game().UsePinwheelBooster(true);
+    Settle();
+    EXPECT_EQ(MatchCount(), 2);
+    EXPECT_THAT(SavedBoard(), testing::MatchesRegex("0,2=-*B-*B-*"));
+}
+
+TEST_F(BoosterTest, AnEraserWithNothingToEraseStillCloses) {
+    Arrange("0,0=G-----");
+    Game().UseEraserBooster(ColorType::Pink, true);
+    Settle();
+    EXPECT_EQ(screens->instructions, "");
+    ExpectPlayable();
+}
+
+}  // namespace
+}  // namespace pelora

@@ -1,0 +1,189 @@
+#include "board/effects/small_motions.h"
+#include "board/grid/playing_field.h"
+#include "board/state/user_board_save_data.h"
+#include "board_fixture.h"
+
+namespace pelora {
+namespace {
+
+using namespace UserProperty;
+using testing::ElementsAre;
+
+/// Two short maps. The level that ends the first is a checkpoint of the second.
+class LevelTest : public BoardTest {
+protected:
+    void EditDefinitions() override {
+        MapsConfig::Ins().Maps = {MapOf(0, {100, 20, 50, 60, 60}, 3), MapOf(1, {70, 70, 70, 70, 70, 70}, 5)};
+    }
+
+    static MapsData MapOf(int index, const std::vector<int>& targets, int checkpoint) {
+        MapsData map{.Index = index};
+        for (const int target : targets) {
+            const int level = map.Levels.size() + 1;
+            map.Levels.push_back({.Level = level,
+                                  .isCheckPoint = level == 1 || level == checkpoint,
+                                  .PointsRequiredToNextLevel = target});
+        }
+        return map;
+    }
+
+    /// Drops a piece that finishes two donuts, of which the first completes the map.
+    void PlayLastMove() {
+        Arrange("0,0=Y----- 0,2=PPP--- 2,2=GGGG--", {"PPPGG-"});
+        SetLevel(4);
+        SetMaxScore(10);
+        Drop(0, {1, 2});
+    }
+
+    static bool HandShown() { return SceneRoot().FindDescendant("HandTutorial", Search::Active); }
+};
+
+TEST_F(LevelTest, TheHandShowsAtEveryStartUntilThePlayerHasTouchedTheScreen) {
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        Enter();
+        RunSeconds(5);
+        EXPECT_TRUE(HandShown());
+        EXPECT_FALSE(screens->barsShown);
+    }
+    Tap(Vec2{20, 20});
+    EXPECT_FALSE(HandShown());
+    EXPECT_TRUE(screens->barsShown);
+    EXPECT_EQ(TutorialComplete(), 1);
+}
+
+TEST_F(LevelTest, ARunComesBackAfterACrashAndALostOneRestartsAtItsCheckpoint) {
+    Arrange("1,2=-P--G- 3,0=MMMMM-", {"", "Y-----/B-U---", "P-----"});
+    SetLevel(3);
+    SetLevel(4);
+    SetScore(7);
+    Drop(2, {0, 5});
+    Settle();
+    const std::string board = Board();
+    const Json tray = BoardPlay::DescribeTray();
+
+    CrashAndRestart();
+    Enter();
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(BoardPlay::DescribeTray(), tray);
+    EXPECT_EQ(Score(), 7);
+
+    Game().UseX2Booster();
+    SetIsGameOver(1);
+    Leave();
+    Enter();
+    EXPECT_EQ(Board(), "");
+    EXPECT_THAT((std::array{Level(), Score(), MaxScore(), X2BoosterMode(), IsGameOver()}), ElementsAre(3, 0, 50, 0, 0));
+}
+
+TEST_F(LevelTest, NoDropIsTakenBeforeTheStoredBoardIsBackAndARunWithNoMoveEndsThen) {
+    Arrange(FullBoardBut({}));
+    const Vec2 from = BoardPlay::SlotPoint(0);
+    const Vec2 to = BoardPlay::DropPoint(0, {0, 0});
+    Leave();
+    group.gameplayGroup->SetActive(true);
+    RunSeconds(0.25);
+    PointerDown(from);
+    PointerMove(to);
+    ASSERT_TRUE(Game().IsDraggingDish());
+    PointerUp(to);
+    Settle();
+    EXPECT_EQ(Tray(), "111");
+    EXPECT_EQ(screens->outOfSpace, 1);
+}
+
+TEST_F(LevelTest, ALevelUpCarriesTheScoreOverAndItsGiftHoldsBackTheRefill) {
+    Arrange("0,0=PPP---", {"PPP---", "", ""});
+    SetMaxScore(100);
+    SetScore(90);
+    Drop(0, {1, 0});
+    Settle();
+    EXPECT_THAT((std::array{Level(), Score(), MaxScore(), PersonalBestLevel(), Pie()}), ElementsAre(2, 5, 20, 2, 100));
+    EXPECT_THAT(Tray(), testing::UnorderedElementsAre('g', '-', '-'));
+    EXPECT_THAT(UserBoardSaveData::Ins().UnlockedColorList, testing::Contains(ColorType::Purple));
+
+    const std::string tray = Tray();
+    Restart();
+    Enter();
+    EXPECT_EQ(Tray(), tray);
+}
+
+TEST_F(LevelTest, AScoreWorthTwoLevelsRaisesThemOneAfterTheOther) {
+    Enter();
+    SetScore(100 + 20 + 3);
+    EXPECT_THAT(screens->levelNotices, ElementsAre(2, 3));
+    EXPECT_THAT((std::array{Level(), Score(), MaxScore(), LevelCheckPoint()}), ElementsAre(3, 3, 50, 3));
+    EXPECT_FALSE(Game().IsLevelUp);
+}
+
+TEST_F(LevelTest, AMapIsCompletedOnceAndTheNextBeginsAtItsFirstCheckpoint) {
+    PlayLastMove();
+    Settle();
+    EXPECT_FALSE(group.gameplayGroup->ActiveSelf());
+    EXPECT_THAT((std::array{CurrentMapIndex(), Level(), IsGameOver(), screens->wins}), ElementsAre(1, 5, 1, 1));
+    Enter();
+    EXPECT_THAT((std::array{Level(), LevelCheckPoint(), MaxScore()}), ElementsAre(1, 1, 70));
+    EXPECT_EQ(Board() + Tray(), "111");
+}
+
+TEST_F(LevelTest, QuittingWhileAMapEndsNeitherLosesNorSkipsIt) {
+    for (const double seconds : {0.1, 1.0}) {
+        SetCurrentMapIndex(0);
+        PlayLastMove();
+        ASSERT_TRUE(RunUntil([] { return !Game().IsPlaying(); }));
+        RunSeconds(seconds);
+        Restart();
+        Enter();
+        EXPECT_EQ(CurrentMapIndex(), 1) << seconds;
+    }
+}
+
+TEST_F(LevelTest, AnOvenThatEndsTheMapLeavesItsOtherDishesAlone) {
+    Arrange("0,1=P----- 1,0=B----- 1,1=G----- 1,2=Y----- 2,1=M-----");
+    SetLevel(4);
+    SetMaxScore(10);
+    Game().UseOvenBooster(true, false);
+    Pick({1, 1});
+    Settle();
+    EXPECT_EQ(CurrentMapIndex(), 1);
+    EXPECT_EQ(screens->instructions, "");
+}
+
+TEST_F(LevelTest, LookupsFindTheRightCheckpointAndNothingPastTheLastMap) {
+    const MapsConfig& maps = MapsConfig::Ins();
+    EXPECT_EQ(maps.GetNextCheckPoint(0)->Level, 3);
+    SetLevel(2);
+    EXPECT_EQ(maps.GetNextCheckPoint(0), nullptr) << "the very next level does not count";
+
+    SetCurrentMapIndex(2);
+    EXPECT_FALSE(maps.GetLevelCheckPoint(2) || maps.GetNextCheckPoint(2) || maps.GetFirstCheckPoint(2) ||
+                 maps.GetLastLevelOfMap(2));
+    Enter();
+    SetScore(MaxScore());
+    EXPECT_TRUE(Logged("cannot get next level"));
+}
+
+TEST_F(LevelTest, AFullPieSendsAPickupWanderingOverTheBoard) {
+    Enter();
+    SetPie(MaxPie() + 100);
+    EXPECT_EQ(Pie(), 100);
+    const Node& pie = FindInScene<RandomMovement>()->GetNode();
+    const Vec2 start = pie.Position();
+    float farthest = 0;
+    for (int second = 0; second < 15; ++second) {
+        RunSeconds(1);
+        farthest = std::max(farthest, glm::distance(start, pie.Position()));
+        EXPECT_TRUE(Game().field->extent.Contains(pie.Position()));
+    }
+    EXPECT_GT(farthest, 3);
+
+    SetMaxPie(0);
+    SetPie(5);
+    EXPECT_EQ(SceneRoot().FindAllInChildren<RandomMovement>().size(), 1u);
+    Leave();
+    Enter();
+    EXPECT_EQ(FindInScene<RandomMovement>(), nullptr);
+}
+
+}  // namespace
+}  // namespace pelora

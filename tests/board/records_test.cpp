@@ -1,0 +1,127 @@
+#include "board/dishes/placed_dish_controller.h"
+#include "board/state/game_actions.h"
+#include "board/state/user_board_save_data.h"
+#include "board/state/user_collection_save_data.h"
+#include "board/state/user_save_data.h"
+#include "board_fixture.h"
+
+namespace pelora {
+namespace {
+
+using enum ColorType;
+using RecordsTest = BoardTest;
+
+TEST_F(RecordsTest, WhatIsIllFormedInAStoredRunReadsAsEmpty) {
+    Arrange("");
+    UserBoardSaveData& record = UserBoardSaveData::Ins();
+    const MapSlotData sound{false, {Pink, Mint}, {1, 4}};
+    record.gridMap = {{false, {Pink}, {0, 1}},       {false, {Pink}, {6}}, {false, {None}, {0}},
+                      {false, {Pink, Pink}, {2, 2}}, {false, {}, {}},      sound};
+    record.playerMap = {PlayerMapSlotData::Piece({sound, sound, sound}, true),
+                        PlayerMapSlotData::Piece({sound, sound}, true)};
+    record.UnlockedColorList = {None, None, None, None, None, None, None};
+    record.Save();
+
+    CrashAndRestart();
+    Enter();
+    EXPECT_EQ(Board(), "0,5=-P--M-");
+    EXPECT_EQ(Tray(), "-2-");
+    Drop(1, {2, 0});
+    Settle();
+    EXPECT_EQ(Tray(), "111");
+}
+
+TEST_F(RecordsTest, ColoursUnlockWithScoreAndLevelAndAreNeverTakenAway) {
+    Arrange("");
+    const auto unlocked = [] { return UserBoardSaveData::Ins().GetUnlockedColors(1, 0); };
+    UserProperty::SetScore(99);
+    EXPECT_THAT(unlocked(), testing::UnorderedElementsAre(Yellow, Brown, Green));
+    UserProperty::SetScore(100);
+    EXPECT_THAT(unlocked(), testing::UnorderedElementsAre(Yellow, Brown, Green, Pink, Mint));
+    UserProperty::SetLevel(2);
+    SelectBoosterLocalData::Ins().SaveSelectedBoosterInLevel({UserProperty::kBoosterBrush});
+    CrashAndRestart();
+    EXPECT_THAT(unlocked(), testing::UnorderedElementsAreArray(kSliceColors));
+    EXPECT_TRUE(SelectBoosterLocalData::Ins().ContainUserStatID(UserProperty::kBoosterBrush));
+}
+
+TEST_F(RecordsTest, AnUpgradeTakesCardsAndCoinsAndRedrawsItsSlices) {
+    Arrange("0,0=PG----");
+    UserCollectionSaveData& collection = UserCollectionSaveData::Ins();
+    const int pink = DonutsConfig::Ins().GetDonutDataByColor(Pink)->id;
+    std::vector<bool> badge;
+    UINotificationManager::OnNotificationStatusChanged().Add(*this, [&](bool on) { badge.push_back(on); });
+
+    Coin::SetValue(200);
+    collection.AddCard(Pink, 2);
+    EXPECT_FALSE(collection.UpgradeLevel(pink));
+    collection.AddCard(Pink, 2);
+    Coin::SetValue(199);
+    EXPECT_FALSE(collection.UpgradeLevel(pink));
+    Coin::SetValue(200);
+    EXPECT_TRUE(collection.UpgradeLevel(pink));
+    EXPECT_EQ(Coin::Value(), 0);
+    EXPECT_EQ(collection.GetCollection(pink)->amountCardUpgrade, 1);
+    EXPECT_THAT(badge, testing::ElementsAre(false, true));
+
+    const PlacedDishController& dish = *Game().Grid().GetGridTile({0, 0})->GetPlacedDishController();
+    EXPECT_EQ(dish.SliceAt(0).sliceSprite->sprite.Name(), "donuts/pink_2");
+    EXPECT_EQ(dish.SliceAt(1).sliceSprite->sprite.Name(), "donuts/green_1");
+
+    while (collection.CheatUpgradeLevel(pink)) collection.AddCard(pink, 1000);
+    EXPECT_EQ(collection.GetCollection(pink)->currentLevel, 5);
+    EXPECT_TRUE(collection.CheckMaxLevel(pink));
+    EXPECT_FALSE(collection.CheckCanUpgrade(Pink) || collection.UpgradeLevel(12345));
+}
+
+TEST_F(RecordsTest, ADonutThatTheSaveDoesNotKnowJoinsTheCollection) {
+    const int last = UserCollectionSaveData::Ins().collectionDatas.back().sliceID;
+    UserCollectionSaveData::Ins().collectionDatas.pop_back();
+    Restart();
+    EXPECT_NE(UserCollectionSaveData::Ins().GetCollection(last), nullptr);
+}
+
+TEST_F(RecordsTest, EveryGameActionIsDefinedInTheContent) {
+    using namespace GameActions;
+    for (const ActionData action :
+         {LoginDay(), UseCurrency(1), GainCurrency(1), OpenChest(1), Winnormal(), Windailypuzzle(), Openchest(),
+          Taskcomplete(), Ingamecombo(2), Winstreak(2), Winintime(2), Usebooster(2), Gainbasestar(), Gaintotalstar(),
+          Winlevel(), Winlevelwithoutbooster(), Watchadsinshop(), Freecoindaily()}) {
+        EXPECT_NE(FindById(GameDefinitionAsset::Ins().actions, action.id), nullptr) << action.id;
+    }
+}
+
+TEST_F(RecordsTest, DailyTasksAddUpAndCashIsKeptApartFromCoins) {
+    const double coins = Coin::Value();
+    Cash::SetValue(60);
+    Cash::AddValue(-25, true);
+    for (const char* name : {"Combo", "Win"}) UserSaveData::Ins().SetTodayDailyTaskList({{.DailyQuestName = name}});
+    CrashAndRestart();
+    EXPECT_EQ(Cash::Value(), 35);
+    EXPECT_EQ(Coin::Value(), coins);
+    EXPECT_EQ(UserSaveData::Ins().UserTodayDailyQuest.at(1).DailyQuestName, "Win");
+}
+
+class GameTimersTest : public PlayerTest {
+protected:
+    GameTimersTest() : PlayerTest(kConnected) {}
+};
+
+TEST_F(GameTimersTest, AMoveIsSavedOnceTheServerHasAgreedAndAFailedOneChangesNothing) {
+    UserSaveData& record = UserSaveData::Ins();
+    Faults::Ins().Fail("cloud.functions");
+    GrowTimeHandler::UpdateTimeByWeek(record.leaderboardTime, 1, 13);
+    RunSeconds(1);
+    Faults::Ins().Clear();
+    GrowTimeHandler::UpdateTimeByDay(record.coinAdsRewardTime, 1, 10);
+    GrowTimeHandler::UpdateTimeBySecond(record.showSpecialOfferTime, 600, 14);
+    RunSeconds(1);
+
+    CrashAndRestart();
+    EXPECT_LT(UserSaveData::Ins().leaderboardTime.DiffSeconds(), 0);
+    EXPECT_NEAR(UserSaveData::Ins().coinAdsRewardTime.DiffSeconds(), 15 * 3600, 10);
+    EXPECT_NEAR(UserSaveData::Ins().showSpecialOfferTime.DiffSeconds(), 600, 10);
+}
+
+}  // namespace
+}  // namespace pelora
