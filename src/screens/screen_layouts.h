@@ -15,7 +15,4 @@ void RegisterSettingPopups();
 /// The part of a view that the ad banner leaves free.
 Node& AddViewContent(Node& view);
 
-/// Prices are in the hundreds, so the views spell out this many digits of the player's coins before they shorten them.
-inline constexpr int kCoinDigits = 5;
-
 }  // namespace pelora

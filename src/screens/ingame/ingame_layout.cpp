@@ -34,7 +34,6 @@ void AddTopBar(Node& content, IngameView& view) {
     view.topBar = bar;
 
     const auto coins = CoinCounter(bar, "addCoinBtn").Size(280, 76).Inside(kTopLeft, 44, 22);
-    coins->digit = kCoinDigits;
     view.addCoinBtn = coins.addButton;
     CoinFlight<AnimCustomConfig>(content, coins);
 
@@ -45,8 +44,8 @@ void AddTopBar(Node& content, IngameView& view) {
     view.CollectCardAnim = FlightOrigin(content).Add<CollectCardAnimation>();
     view.CollectCardAnim->target = collection.icon->GetNode();
 
-    view.levelProgressFillbar = LevelBar(bar, 1030).At(kTop, 0, -166);
-    view.x2Popup = Picture(*view.levelProgressFillbar->fillbar, "boosters/x2", 92).Named("x2Popup").At(kRight, -160, 6);
+    view.levelProgressFillbar = LevelBar(bar, 1016).At(kTop, 0, -166);
+    view.x2Popup = Picture(bar, "boosters/x2", 88).Named("x2Popup").At(kBottom, 0, 16);
     Breathe(*view.x2Popup, 0.14f);
 }
 
@@ -187,6 +186,9 @@ void BuildIngameView(Node& root) {
     auto& gift = GiftBoosterAnimationController::AddTo(Box(root, "BoosterGift"));
     view.fieldArea = Box(content, "fieldArea").Fill({40, kTopBarHeight - 12, 40, 0});
     AddTopBar(content, view);
+    view.lessonCard = InstructionCard(content, "donuts/pink_1_whole", "Drag a dish onto the board",
+                                      "Neighbours swap slices. Six of one colour make a donut!")
+                          .Hidden();
 
     view.bottomBar = Box(content, "bottomBar");
     AddShuffleAndX2(*view.bottomBar, view);

@@ -90,6 +90,7 @@ void IngameView::UnlessDragging(Button& button, std::function<void()> action) {
 void IngameView::SetActiveTopBottomBar(bool active) const {
     topBar->SetActive(active);
     bottomBar->SetActive(active);
+    lessonCard->SetActive(!active);
 }
 
 void IngameView::SetExplainingBooster(bool explaining) const {

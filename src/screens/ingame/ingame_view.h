@@ -49,6 +49,8 @@ public:
 
     Handle<Node> topBar;
     Handle<Node> bottomBar;
+    /// Takes the place of the bars, which only the first lesson hides.
+    Handle<Node> lessonCard;
     /// The room that the board and the tray have.
     Handle<Node> fieldArea;
     Handle<Button> addCoinBtn;

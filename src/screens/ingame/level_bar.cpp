@@ -99,7 +99,7 @@ namespace {
 Placed<UICheckPointNode> LevelMark(Node& parent, Flavor flavor, float size, std::string_view emblem) {
     const auto disc = Picture(parent, Flavored("ui/round", flavor), size).Named("LevelMark");
     auto& mark = disc.Add<UICheckPointNode>();
-    mark.imgFlag = Icon(disc, emblem, size * 0.56f).At(kTopRight, -size * 0.08f, -size * 0.14f).Turned(-18);
+    mark.imgFlag = Icon(disc, emblem, size * 0.5f).At(kTopRight, -size * 0.06f, -size * 0.22f).Turned(-24);
     mark.txtLevel = Title(disc, "1", size * 0.52f, EdgeOf(flavor)).Size(size * 0.72f).At(0, size * 0.04f);
     return Place(mark);
 }

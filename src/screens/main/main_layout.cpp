@@ -24,7 +24,6 @@ Placed<Image> Scenery(Node& content, Sprite picture) {
 
 Placed<UICurrency, CounterPieces> Purse(Node& parent, UIMainView& buttons, std::string addButtonName) {
     const auto counter = CoinCounter(parent, std::move(addButtonName)).Inside(kTopLeft, 52, 36);
-    counter->digit = kCoinDigits;
     if (counter.addButton) counter.addButton->onClick.Add(&buttons, &UIMainView::OnAddCoinBtnClick);
     return counter;
 }

@@ -180,12 +180,11 @@ void BuildUseBoosterPopup(Node& root) {
     popup.overlayCG = overlay.window->overlay;
     popup.overlayImage = overlay.backdrop;
 
-    const auto card = Card(overlay).Named("TitleLayout").Size(1030, 232).Inside(kTop, 0, 14);
+    const auto card = InstructionCard(overlay);
     popup.titleLayoutCG = card.Add<CanvasGroup>();
-    Sunburst(card, 230).At(kLeft, 124, 8);
-    popup.boosterIcon = Picture(card, {}, 160).At(kLeft, 124, 8);
-    popup.titleText = Heading(card, {}, 58).Fill({240, 16, 130, 146}).Align(kLeft);
-    popup.descriptionText = Text(card, {}, 38).Fill({240, 86, 130, 34}).Align(kLeft);
+    popup.boosterIcon = card.icon;
+    popup.titleText = card.title;
+    popup.descriptionText = card.description;
     popup.listCloseButton = {CloseButton(card).Size(96).Inside(kTopRight, 18, 16)};
 }
 

@@ -53,7 +53,7 @@ void BuildSettingPopup(Node& root) {
     popup.homeBtn = IconButton(*popup.pauseButtons, "homeBtn", "home", "Home").Width(350);
     const auto resume = IconButton(*popup.pauseButtons, "resumeBtn", "play", "Resume", Flavor::Green).Width(398);
     popup.listCloseButton = {panel.closeButton, resume};
-    VersionText(panel).At(kBottom, 0, 66);
+    VersionText(panel).At(kBottom, 0, 82);
     Spacer(panel, 0);
 }
 

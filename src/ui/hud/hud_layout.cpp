@@ -13,7 +13,8 @@ Placed<UICurrency, CounterPieces> CurrencyCounter(Node& parent, CurrencyId curre
     counter.currencyId = currencyId;
     counter.icon = look.icon;
     counter.valueText = look.label;
-    counter.digit = 3;
+    counter.digit = 6;
+    counter.precision = 0;
     return Placed<UICurrency, CounterPieces>(counter, look);
 }
 

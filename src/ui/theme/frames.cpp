@@ -47,6 +47,15 @@ Placed<Node, NoticePieces> NoticeLook(Node& root) {
                .description = Text(root, {}, 36).Tint(kBiscuit).Fill({156, 72, 36, 22}).Align(kLeft)});
 }
 
+Placed<Node, NoticePieces> InstructionCard(Node& parent, Sprite picture, std::string title, std::string description) {
+    Node& card = Card(parent).Named("Instruction").Size(1030, 232).Inside(kTop, 0, 14);
+    Sunburst(card, 230).At(kLeft, 124, 8);
+    return Placed<Node, NoticePieces>(
+        card, {.icon = Picture(card, std::move(picture), 160).At(kLeft, 124, 8),
+               .title = Heading(card, std::move(title), 58).Fill({240, 16, 130, 146}).Align(kLeft),
+               .description = Text(card, std::move(description), 38).Fill({240, 86, 130, 34}).Align(kLeft)});
+}
+
 Placed<Label> MessageLook(Node& root) {
     DressAsToast(root);
     root.Add<Hug>();

@@ -48,6 +48,11 @@ struct NoticePieces {
 /// A dark strip, 760 by 150, with a picture and two lines. It lets touches through.
 Placed<Node, NoticePieces> NoticeLook(Node& root);
 
+/// A card across the top of its parent, 246 deep, with a picture and the instruction that goes with it. Its top right
+/// corner is free for a button.
+Placed<Node, NoticePieces> InstructionCard(Node& parent, Sprite picture = {}, std::string title = {},
+                                           std::string description = {});
+
 /// A dark strip as large as its text. It lets touches through.
 Placed<Label> MessageLook(Node& root);
 

@@ -46,7 +46,7 @@
 ///                    TabButton, ToggleButton
 ///     indicators.h   Bar, IndicatorBar, Counter
 ///     inputs.h       SliderBar, TextBox, ChoiceBox
-///     frames.h       PopupFrame, PopupOverlay, NoticeLook, MessageLook, SplashLook
+///     frames.h       PopupFrame, PopupOverlay, InstructionCard, NoticeLook, MessageLook, SplashLook
 ///     motions.h      Bob, Breathe, Glint, Twinkles
 ///     palette.h      the colours, and `Flavor`
 

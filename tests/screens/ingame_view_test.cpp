@@ -1,0 +1,203 @@
+#include "screens/ingame/ingame_view.h"
+
+#include "board/state/game_configs.h"
+#include "board/state/user_collection_save_data.h"
+#include "driver/board_play.h"
+#include "engine/audio/audio.h"
+#include "screens/ingame/booster_counts.h"
+#include "screens/ingame/level_bar.h"
+#include "screens/screens_test.h"
+
+namespace pelora {
+namespace {
+
+using namespace UserProperty;
+
+class IngameViewTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        StartRun({"Brush", "Hammer"});
+        Drive("set board 0,0=PP---- 3,5=BB----");
+    }
+
+    static IngameView& Hud() { return *IngameView::Ins(); }
+    static UICustomUserStat& Count(std::string_view booster) {
+        return *Find(fmt::format("booster{}Btn", booster)).FindInParents<UICustomUserStat>();
+    }
+    static long Heard(std::string_view clip) { return std::ranges::count(Audio::Ins().History(), clip); }
+};
+
+TEST_F(IngameViewTest, AScoreThatSpansTwoLevelsCompletesEachOnce) {
+    SetScore(130 + 60 + 7);
+    EXPECT_EQ(Level(), 3);
+    EXPECT_EQ(MaxScore(), 80);
+    EXPECT_EQ(Hud().levelUpText->Text(), "3");
+    EXPECT_FALSE(GameManager::Ins().IsLevelUp);
+
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("7 / 80"));
+    EXPECT_NEAR(Hud().levelProgressFillbar->mask->fillAmount, 7.0 / 80, 0.001);
+}
+
+TEST_F(IngameViewTest, TargetsOfNothingCompleteNothingAndLeaveTheBarSound) {
+    SetMaxScore(0);
+    SetMaxPie(0);
+    SetScore(50);
+    SetPie(50);
+    RunSeconds(1);
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(Pie(), 50);
+
+    SetMaxScore(100);
+    SetMaxPie(40);
+    SetPie(50);
+    RunSeconds(1);
+    EXPECT_NEAR(Hud().levelProgressFillbar->mask->fillAmount, 0.5, 0.001);
+    EXPECT_EQ(Pie(), 10);
+    EXPECT_EQ(Heard("Sfx/StarAppearance"), 1);
+}
+
+TEST_F(IngameViewTest, TheBarMarksCheckpointsAndCentresItselfAfterTheLast) {
+    const UICustomProgressFillbar& bar = *Hud().levelProgressFillbar;
+    SetLevel(4);
+    EXPECT_FALSE(bar.currentLevelCheckPointNode->imgFlag->GetNode().ActiveSelf());
+    EXPECT_TRUE(bar.nextLevelNode->imgFlag->GetNode().ActiveSelf());
+    EXPECT_EQ(bar.nextCheckPointNode->txtLevel->Text(), "9");
+    EXPECT_LT(bar.fillbar->LocalPosition().x, 0);
+
+    SetLevel(14);
+    EXPECT_FALSE(bar.nextCheckPointNode->GetNode().ActiveSelf());
+    EXPECT_EQ(bar.fillbar->LocalPosition().x, 0);
+}
+
+TEST_F(IngameViewTest, ButtonsRestWhileAPieceIsDragged) {
+    driver->Player().PointerDown(BoardPlay::SlotPoint(0));
+    driver->Player().PointerMove(BoardPlay::CellPoint({1, 2}));
+    ASSERT_TRUE(GameManager::Ins().IsDraggingDish());
+    for (const auto& button : {Hud().settingsBtn, Hud().boosterBagBtn, Hud().addCoinBtn, Hud().collectionBtn}) {
+        button->Click();
+    }
+    EXPECT_EQ(Popups::Ins().VisibleCount(), 0);
+    EXPECT_FALSE(Hud().IsBagOpen());
+}
+
+TEST_F(IngameViewTest, ATapBesideTheBagClosesItAndGivesTheBoardBack) {
+    Tap("boosterBagBtn");
+    RunSeconds(0.3);
+    Drive("pick 1 4");
+    EXPECT_FALSE(CanTap("boosterHammerBtn"));
+    Drive("set tray 0 single GG----");
+    Drive("drop 0 3 0");
+    Drive("settle");
+    EXPECT_TRUE(State().At("board").Find("3,0"));
+}
+
+TEST_F(IngameViewTest, ALossShowsAtOnceAndAGainOnlyWhenItsGiftHasArrived) {
+    SetBoosterHammer(1);
+    EXPECT_EQ(Count("Hammer").txtAmount->Text(), "1");
+    EXPECT_FALSE(Hud().IsBagOpen());
+
+    // The second gift overtakes the first.
+    Count("Hammer").Reward();
+    RunSeconds(0.5);
+    Count("Brush").Reward();
+    EXPECT_TRUE(Hud().IsBagOpen());
+    EXPECT_FALSE(Hud().boosterHammerBtn->Interactable());
+    EXPECT_EQ(Count("Hammer").txtAmount->Text(), "1");
+
+    ASSERT_TRUE(RunUntil([] { return !Hud().IsBagOpen(); }));
+    EXPECT_EQ(Count("Hammer").txtAmount->Text(), "2");
+    EXPECT_EQ(Count("Brush").txtAmount->Text(), "4");
+    EXPECT_TRUE(Hud().boosterHammerBtn->Interactable());
+}
+
+TEST_F(IngameViewTest, LeavingInTheMiddleOfAGiftLeavesNoButtonDead) {
+    Count("Hammer").Reward();
+    RunSeconds(0.5);
+    Drive("open MainView");
+    Drive("start");
+    Tap("boosterBagBtn");
+    RunSeconds(0.3);
+    EXPECT_TRUE(CanTap("boosterHammerBtn"));
+    EXPECT_EQ(Count("Hammer").txtAmount->Text(), "4");
+}
+
+TEST_F(IngameViewTest, ABoosterStillWorksAfterItsExplanationWasClosed) {
+    Drive("booster Hammer");
+    Drive("settle");
+    Tap("closeBtn");
+    Drive("pick 0 0");
+    Drive("settle");
+    EXPECT_FALSE(GameManager::Ins().IsBoosterInProgress());
+    EXPECT_FALSE(State().At("board").Find("0,0"));
+}
+
+TEST_F(IngameViewTest, AnExplanationLeavesOnlyTheTargetsOnTheCounter) {
+    const auto shown = [] { return std::pair(Find("gridBoard").ActiveSelf(), Find("playerTray").ActiveSelf()); };
+    Drive("booster Palette");
+    Drive("settle");
+    EXPECT_EQ(shown(), std::pair(false, true));
+    Drive("pick tray 0");
+
+    // The next booster starts while the last one's popup is still on its way out.
+    ASSERT_TRUE(RunUntil([] { return Popups::Ins().Visible().at(0)->InTransition(); }));
+    Drive("booster Hammer");
+    Drive("settle");
+    EXPECT_EQ(shown(), std::pair(true, false));
+    Drive("pick 0 0");
+    Drive("settle");
+    EXPECT_EQ(shown(), std::pair(true, true));
+}
+
+TEST_F(IngameViewTest, DoublingIsSpentOnlyWhenItStartsAndIsBadgedFromLevelTwo) {
+    Drive("set board");
+    Tap("boosterX2");
+    EXPECT_EQ(BoosterX2(), 3);
+
+    Drive("set board 0,0=PP----");
+    Tap("boosterX2");
+    Tap("boosterX2");
+    EXPECT_EQ(BoosterX2(), 2);
+    EXPECT_EQ(X2BoosterMode(), 1);
+    EXPECT_FALSE(Hud().x2Popup->ActiveSelf());
+    SetLevel(2);
+    EXPECT_TRUE(Hud().x2Popup->ActiveSelf());
+}
+
+TEST_F(IngameViewTest, UpgradesAreToastedOnceNoPopupIsOpen) {
+    const auto& donuts = DonutsConfig::Ins().DonutsList;
+    Tap("settingsBtn");
+    UserCollectionSaveData::Ins().CheatUpgradeLevel(donuts[0].id);
+    UserCollectionSaveData::Ins().CheatUpgradeLevel(donuts[1].id);
+    RunSeconds(1);
+    Node& toasts = Hud().notificationsManager->GetNode();
+    EXPECT_EQ(toasts.ChildCount(), 0);
+
+    Tap("resumeBtn");
+    RunFrames(2);
+    EXPECT_EQ(toasts.ChildCount(), 2);
+    EXPECT_TRUE(Shows(donuts[1].DonutName));
+    EXPECT_TRUE(Shows(fmt::format("{} <sprite name=iconArrow> <color=#FFD90F> {}", donuts[0].FindLevel(1)->NewScore,
+                                  donuts[0].FindLevel(2)->NewScore)));
+
+    Tap("settingsBtn");
+    Tap("homeBtn");
+    EXPECT_EQ(toasts.ChildCount(), 0);
+}
+
+TEST_F(IngameViewTest, MusicPlaysOnTheBoardOnly) {
+    const auto musicPlays = [] {
+        return std::ranges::any_of(Audio::Ins().Playing(),
+                                   [](const auto& voice) { return voice->Clip().name == "Music/IngameMusic"; });
+    };
+    EXPECT_TRUE(musicPlays());
+    Tap("settingsBtn");
+    Tap("homeBtn");
+    EXPECT_FALSE(musicPlays());
+    Drive("start");
+    EXPECT_TRUE(musicPlays());
+}
+
+}  // namespace
+}  // namespace pelora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "board/game_manager.h"
+#include "board/state/user_property.h"
+#include "engine/screens/popups.h"
+#include "support/game_test.h"
+
+namespace pelora {
+
+/// A test of the game's own screens, from the main screen on.
+class ScreensTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        UserProperty::SetTutorialComplete(1);
+    }
+
+    /// Taps a button, and lets the game come to rest.
+    void Tap(std::string_view name) {
+        Drive(fmt::format("tap {}", name));
+        Drive("settle");
+    }
+
+    /// Starts a run with the boosters of these names.
+    void StartRun(std::initializer_list<std::string_view> boosters = {}) {
+        Tap("playBtn");
+        for (const std::string_view booster : boosters) Tap(fmt::format("choose{}Btn", booster));
+        Tap("continueBtn");
+    }
+
+    static bool IsOpen(std::string_view popup) { return Popups::Ins().FindVisible(popup) != nullptr; }
+
+    bool CanTap(std::string_view button) { return std::ranges::count(State().At("buttons").Items(), Json(button)) > 0; }
+
+    static Node& Find(std::string_view name) { return FindTapTarget(name); }
+};
+
+}  // namespace pelora
