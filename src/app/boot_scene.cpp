@@ -11,6 +11,7 @@
 #include "definitions/settings/global_config.h"
 #include "engine/graphics/canvas.h"
 #include "engine/screens/view.h"
+#include "foundation/net/internet_connection_watcher.h"
 #include "foundation/timing/tick_interval.h"
 #include "platform/service_error.h"
 #include "screens/flow/load_game_controller.h"
@@ -103,6 +104,7 @@ void AddSplash(Node& scene, BootLoader& loader) {
 }  // namespace
 
 void BuildBootScene(Node& scene) {
+    scene.AddChild("InternetConnectionWatcher").Add<InternetConnectionWatcher>();
     scene.AddChild("CoreHandler").Add<CoreHandler>();
     BuildTutorialManager(scene.AddChild("TutorialManager"));
     AddSplash(scene, AddLoader(scene));

@@ -26,6 +26,10 @@ bool IsUnreserved(unsigned char byte) {
     return (byte < 0x80 && std::isalnum(byte)) || byte == '-' || byte == '_' || byte == '.' || byte == '~';
 }
 
+bool IsLegal(unsigned char byte) {
+    return byte > ' ' && byte < 0x7F;
+}
+
 std::string Unescape(std::string_view text) {
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -89,8 +93,14 @@ std::string EscapeComponent(std::string_view text) {
     return Escape(text, IsUnreserved);
 }
 
+std::string EscapeQueryPart(std::string_view text) {
+    return Escape(text, [](unsigned char byte) {
+        return IsLegal(byte) && std::string_view("&=#%+").find(byte) == std::string_view::npos;
+    });
+}
+
 std::string EscapeIllegalBytes(std::string_view address) {
-    return Escape(address, [](unsigned char byte) { return byte > ' ' && byte < 0x7F; });
+    return Escape(address, IsLegal);
 }
 
 }  // namespace pelora

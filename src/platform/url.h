@@ -34,6 +34,9 @@ struct Url {
 /// Escapes all but letters, digits and "-_.~", so that the text can stand for nothing but itself in an address.
 std::string EscapeComponent(std::string_view text);
 
+/// Escapes only what would break a name or a value out of its pair, so that ":" and "," stay readable.
+std::string EscapeQueryPart(std::string_view text);
+
 /// Escapes the bytes that no address may hold, such as blanks and letters beyond ASCII, and leaves the rest alone.
 std::string EscapeIllegalBytes(std::string_view address);
 

@@ -1,8 +1,10 @@
 #include "definitions/audit/content_audit.h"
 
+#include "app/registries.h"
 #include "board/state/audit_board_content.h"
 #include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
+#include "driver/samples/samples.h"
 #include "engine/data/content.h"
 #include "progression/offers/display_price_asset.h"
 #include "support/game_test.h"
@@ -13,6 +15,7 @@ namespace {
 /// Each layer that has assets of its own adds its audit here.
 std::vector<std::string> FaultsInContent() {
     LoadDefinitions();
+    FillRegistries();
     ContentAudit audit;
     AuditDefinitions(audit);
     AuditTutorials(audit);
@@ -32,7 +35,25 @@ TEST_F(ShippedContentTest, HasNoFaultsUnderAnyPack) {
         if (!pack.is_directory()) continue;
         NewWorld();
         Content::Ins().AddPack(pack.path());
+        RegisterSamples();
         EXPECT_THAT(FaultsInContent(), testing::IsEmpty()) << pack.path();
+    }
+}
+
+class FaultyContentTest : public GameTest {
+protected:
+    void PrepareWorld() override { Content::Ins().Override(faulty, R"({"sprinkles": 1})"); }
+
+    std::string faulty;
+};
+
+TEST_F(FaultyContentTest, AnyFaultyAssetStopsTheLaunch) {
+    const std::vector<std::string> files = Content::Ins().List("GameAssets");
+    ASSERT_THAT(files, testing::Contains("GameAssets/GlobalConfig.json"));
+    for (const std::string& file : files) {
+        if (!file.ends_with(".json")) continue;
+        faulty = file;
+        EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<JsonError>(file + ": unknown key \"sprinkles\""));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "foundation/audio/mixer_volume.h"
 #include "platform/local/backend/local_auth.h"
+#include "platform/local/faults.h"
 #include "platform/local/local_notifications.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/profile/user_data.h"
@@ -38,6 +39,7 @@ TEST_F(BootTest, ReachesTheMainSceneQuicklyAndSilentlyWithEitherProfile) {
         for (const Log::Line& line : Log::History()) EXPECT_LT(line.level, Log::Level::Warning) << line.text;
         EXPECT_EQ(Reported("boot_completed"), 1);
         EXPECT_EQ(Reported("auth_success"), connected ? 1 : 0);
+        EXPECT_GE(Faults::Ins().Count("http.send/ping"), 6) << "nobody watches the connection";
         EXPECT_FALSE(Shows("100%")) << "the splash is still there";
     }
 }

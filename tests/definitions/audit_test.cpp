@@ -4,12 +4,19 @@
 namespace pelora {
 namespace {
 
+std::vector<std::string> Faults() {
+    for (const char* name : {"ToolCard", "ArenaCard", "WhiskModel"}) {
+        Templates::Ins().Add(TemplateKind::Piece, name, [](Node&) {});
+    }
+    ContentAudit audit;
+    AuditDefinitions(audit);
+    return audit.Faults();
+}
+
 using AuditTest = DefinitionsTest;
 
 TEST_F(AuditTest, FindsNothingInSoundContent) {
-    ContentAudit audit;
-    AuditDefinitions(audit);
-    EXPECT_THAT(audit.Faults(), testing::IsEmpty());
+    EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
 TEST_F(AuditTest, ReportsEachFaultThatASlipOfThePenMakes) {
@@ -27,6 +34,19 @@ TEST_F(AuditTest, ReportsEachFaultThatASlipOfThePenMakes) {
         {"LayerAsset", R"("questId": 51)", R"("questId": 5)", R"("A" refers to quest 5,)"},
         {"UserPropertyAsset", R"("m_FloatValue": 0.5)", R"("m_IntValue": 1)",
          R"("Spent" starts with a value of another)"},
+        {"ItemAsset", "ToolCard", "ToolCart", R"(there is no template "ToolCart")"},
+        {"ItemAsset", R"("name": "Rare")", R"("name": "Rear")", R"("whisk" has no valid value for "Rarity")"},
+        {"ItemAsset", R"("stats": [{"id": 1, "v)", R"("stats": [{"id": 9, "v)",
+         R"("whisk" has no valid value for "Power")"},
+        {"QuestAsset", R"("name": "Rise")", R"("name": "Rise", "isNavigation": true)",
+         R"("Rise" refers to navigation 0,)"},
+        {"QuestAsset", R"("OnTime")", R"("OnTime", "period": {"duration": 0})", R"("Daily" needs a period)"},
+        {"QuestAsset", R"("id": 50)", R"("id": 1)", R"("Daily" has an id that is kept for)"},
+        {"ArenaAsset", R"({"level": 2})", R"({"level": 3})", "the levels must count"},
+        {"StatProgressAsset", R"("requireValue": 50)", R"("requireValue": 500)", R"(the levels of "Points" must)"},
+        {"UnlockContentAsset", R"("Rank", "statId": 1)", R"("Rank", "statId": 2)", R"("Rank" must have the id of)"},
+        {"GatchaAsset", R"([{"id": 1)", R"([{"weight": 0, "id": 1)", R"(the weights of)"},
+        {"UserPropertyAsset", R"("UserId")", R"("UserID")", R"(there is no attribute "UserId")"},
     };
     for (const auto& [asset, right, wrong, fault] : slips) {
         NewWorld();
@@ -35,9 +55,7 @@ TEST_F(AuditTest, ReportsEachFaultThatASlipOfThePenMakes) {
         std::string text = Content::Ins().Read(file).value();
         Content::Ins().Override(file, text.replace(text.find(right), right.size(), wrong));
 
-        ContentAudit audit;
-        AuditDefinitions(audit);
-        EXPECT_THAT(audit.Faults(), testing::Contains(testing::StartsWith(file + ": " + fault)));
+        EXPECT_THAT(Faults(), testing::Contains(testing::StartsWith(file + ": " + fault)));
     }
 }
 

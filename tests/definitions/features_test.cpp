@@ -59,6 +59,9 @@ TEST_F(FeaturesTest, WhatContentLeavesOutKeepsItsDefault) {
     EXPECT_EQ(Clone(LuckyBoxesDetail("Boxes")).boxes.back().name, "Box 9");
     EXPECT_EQ(IAPPackageAsset::Ins().Find(71)->rewards.size(), 1);
     EXPECT_TRUE(AchievementAsset::Ins().Achievements().at(0)->removeOnClaimed);
+    EXPECT_EQ(ShopAsset::Ins().FindShop(61)->displayName, "Corner");
+    EXPECT_EQ(ItemAsset::Ins().FindRandomDetail(31)->displayName, "mixed");
+    EXPECT_EQ(LayerAsset::Ins().FindGroup(3)->statId, 3);
 }
 
 using LayersTest = DefinitionsTest;

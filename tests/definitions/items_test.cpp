@@ -64,8 +64,13 @@ TEST_F(ItemsTest, TheViewOfAnItemShowsThatItem) {
     Templates::Ins().Add(TemplateKind::Piece, "ToolCard", [](Node& node) { node.Add<ToolCard>(); });
     const RewardObject reward = QuestAsset::Ins().Find(51)->reward.items[0];
     EXPECT_EQ(Instantiate(reward.Prefab()).Get<ToolCard>()->shown, "Whisk");
-    EXPECT_EQ(UnlockContentAsset::Ins().FindContent(90)->Prefab().name, "whisk");
+    EXPECT_EQ(PoolSystem::RequireObject(UnlockContentAsset::Ins().FindContent(90)->Prefab()).Name(), "whisk");
     EXPECT_EQ(SceneRoot().FindChild("UI Item Prefabs")->ChildCount(), 1);
+
+    ItemDetail& namesake = ItemAsset::Ins().items[1];
+    namesake.name = "whisk";
+    namesake.displayName = "Golden whisk";
+    EXPECT_EQ(PoolSystem::RequireObject<ToolCard>(namesake.UIPrefab()).shown, "Golden whisk");
     EXPECT_FALSE(ItemAsset::Ins().Find(22)->UIPrefab());
 }
 

@@ -86,6 +86,14 @@ TEST_F(GroupAssetTest, EditingKeepsTheIndexesInStepAndMovesNoRecord) {
     EXPECT_THAT(Ids(quests.Quests()), ElementsAre(12, 11, 10));
     EXPECT_THAT(Ids(quests.FindByGroup(1)), ElementsAre(12, 10));
 
+    for (const auto& [one, other] : {std::pair{12, 11}, {11, 12}, {10, 11}, {10, 11}, {11, 11}}) {
+        std::vector<int> expected = Ids(quests.Quests());
+        std::iter_swap(std::ranges::find(expected, one), std::ranges::find(expected, other));
+        quests.DoSwap(*quests.Find(one), *quests.Find(other));
+        quests.DoSwap(*first, QuestDetail());
+        EXPECT_EQ(Ids(quests.Quests()), expected) << one << " with " << other;
+    }
+
     quests.Remove(*quests.Find(12));
     EXPECT_THAT(quests.FindByGroup(1), ElementsAre(first));
 }

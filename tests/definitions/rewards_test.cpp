@@ -29,6 +29,12 @@ TEST_F(RewardsTest, ABundleListsItsRewardsByKindOnceAndForAll) {
     bundle.items.clear();
     EXPECT_THAT(Listing(bundle), expected);
     EXPECT_EQ(Clone(bundle).Rewards().size(), 3);
+
+    RewardDetail copy = bundle;
+    copy.chests.clear();
+    EXPECT_EQ(copy.Rewards().size(), 2);
+    copy = RewardDetail(bundle.Rewards());
+    EXPECT_THAT(Listing(copy), expected);
 }
 
 TEST_F(RewardsTest, ARewardOfNothingShowsNothingAndFailsNowhere) {

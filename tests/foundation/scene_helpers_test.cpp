@@ -77,7 +77,7 @@ TEST_F(SceneHelpersTest, ScrollsARowToTheTopButNotPastTheEnd) {
     ScrollRectExtensions::SmoothScrollTo(view, "3", 0);
     ScrollRectExtensions::SmoothScrollTo(view, "missing", 0);
     EXPECT_EQ(child.LocalPosition(), Vec2(0, 150));
-    ScrollRectExtensions::SmoothScrollTo(view, "19");
+    ScrollRectExtensions::SmoothScrollTo(view, *child.FindChild("19"), {5, 5}, {0, 1});
     RunSeconds(0.25);
     EXPECT_LT(child.LocalPosition().y, 910);
     RunSeconds(0.3);

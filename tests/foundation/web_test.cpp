@@ -104,8 +104,9 @@ TEST_F(RestApiTest, AnEncryptedFormCarriesTheKnownCipherText) {
 TEST_F(RestApiTest, OneEmptyValueEmptiesTheWholeForm) {
     EXPECT_THAT(WebRequestBuilder::BuilForm({{"a", 1}, {"b", nullptr}}), IsEmpty());
     EXPECT_EQ(WebRequestBuilder::ToJsonString({{"a", 1}, {"b", nullptr}}), "{}");
-    EXPECT_THAT(WebRequestBuilder::BuilFormOfMap({{"a", 1}}), ElementsAre(Pair("a", "1")));
-    EXPECT_THAT(WebRequestBuilder::BuilFormOfMap({{"a", 1}, {"b", nullptr}}), IsEmpty());
+    using Map = OrderedMap<std::string, Json>;
+    EXPECT_THAT(WebRequestBuilder::BuilForm(Map{{"a", 1}}), ElementsAre(Pair("a", "1")));
+    EXPECT_THAT(WebRequestBuilder::BuilForm(Map{{"a", 1}, {"b", nullptr}}), IsEmpty());
     EXPECT_TRUE(Logged("Failed To Serialize (b, "));
 }
 

@@ -77,12 +77,16 @@ void AuditTutorials(ContentAudit& audit) {
     for (const TutorialDetail& tutorial : asset.tutorials) {
         const int before = tutorial.dependOnTutorial;
         audit.OptionalReference(tutorial.name, "tutorial", before, asset.FindTutorial(before));
+        audit.OptionalTemplate(tutorial.defaultDialog);
+        audit.OptionalTemplate(tutorial.defaultInstruction);
     }
     for (const TutorialStep& step : asset.steps) {
         const std::string holder = fmt::format("step {}", step.id);
         audit.Reference(holder, "tutorial", step.tutorialId, asset.FindTutorial(step.tutorialId));
         audit.OptionalReference(holder, "action", step.actionTrigger,
                                 FindById(GameDefinitionAsset::Ins().actions, step.actionTrigger));
+        audit.OptionalTemplate(step.customDialog);
+        audit.OptionalTemplate(step.customInstruction);
     }
 }
 

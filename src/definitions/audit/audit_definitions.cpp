@@ -93,7 +93,10 @@ private:
         // Each of these names its server timer by its own id.
         audit_.UniqueIds("currencies, shops, offer groups and quest groups", asset.currencies, ShopAsset::Ins().groups,
                          IAPPackageAsset::Ins().groups, QuestAsset::Ins().groups);
-        for (const FeatureConfig& feature : asset.features) Condition(feature.name, feature.unlockConditionId);
+        for (const FeatureConfig& feature : asset.features) {
+            Condition(feature.name, feature.unlockConditionId);
+            audit_.OptionalTemplate(feature.uiPrefab);
+        }
         for (const CurrencyExchange& rate : asset.currencyExchanges) {
             for (const int id : {rate.srcCurrency, rate.destCurrency}) Currency("currencyExchanges", id);
         }
@@ -104,10 +107,7 @@ private:
         audit_.UniqueIds("asset columns", kind.assetRefs);
         audit_.UniqueIds("reference columns", kind.refs);
         audit_.UniqueIds("enumeration columns", kind.enums);
-        for (const StatDefinition& stat : kind.stats) {
-            audit_.Expect(stat.initValue.Type() == stat.type, "\"{}\" starts with a value of another kind", stat.name);
-            audit_.Expect(!stat.safe || stat.type == StatValueType::Int, "\"{}\" is safe but no Int", stat.name);
-        }
+        for (const auto& attribute : kind.attributes) audit_.OptionalTemplate(attribute.initValue.AsPrefab());
         for (const auto& ref : kind.refs)
             Among(ItemAsset::Ins().definitions, ref.name, "item kind", ref.itemDefinitionId);
         for (const auto& column : kind.enums) Among(game_.enums, column.name, "enumeration", column.definitionId);
@@ -117,7 +117,10 @@ private:
 
     void Check(const ItemAsset& asset) {
         audit_.UniqueIds("item kinds", asset.definitions);
-        for (const ItemDefinition& kind : asset.definitions) Columns(kind);
+        for (const ItemDefinition& kind : asset.definitions) {
+            Columns(kind);
+            audit_.OptionalTemplate(kind.uiPrefab);
+        }
 
         // Loading has dropped the items whose kind does not exist, so they are read again.
         const auto written = FromJson<ItemAsset>(Content::Ins().ReadJson(ItemAsset::FileName()), JsonForm::Content);
@@ -147,11 +150,13 @@ private:
         Among(ItemAsset::Ins().definitions, item.name, "item kind", item.definitionId);
         NoneOrAmong(UnlockContentAsset::Ins().unlockContents, item.name, "unlock content", item.unlockContentId);
         for (const auto& ref : item.refs) NoneOrAmong(ItemAsset::Ins().items, item.name, "item", ref.referenceId);
+        for (const AttributeDetail& attribute : item.attributes) audit_.OptionalTemplate(attribute.value.AsPrefab());
         for (const AssetReferenceDetail& reference : item.assetReferences) {
             const std::string& key = reference.assetReference.RuntimeKey();
             if (key.empty()) continue;
             if (reference.type == AssetType::Sprite) audit_.Picture(key);
             if (reference.type == AssetType::SoundClip) audit_.Sound(key);
+            if (reference.type == AssetType::SceneObject) audit_.OptionalTemplate({key});
         }
     }
 
@@ -170,6 +175,9 @@ private:
             audit_.OptionalStat(quest.name, quest.statRequire.statId);
             audit_.Rewards(quest.name, quest.reward);
             AllAmong(asset.datas, quest.name, "quest", quest.activeOnCompleteds);
+            if (quest.isNavigation) {
+                Among(NavigationAsset::Ins().navigationDatas, quest.name, "navigation", quest.navigationId);
+            }
         }
         for (const QuestGroupDetail& group : asset.groups) {
             for (const PointReward& step : group.pointRewards) audit_.Rewards(group.name, step.reward);
@@ -179,6 +187,7 @@ private:
 
     void Check(const ShopItemDetail& entry) {
         Currency(entry.name, entry.price.currencyId);
+        audit_.OptionalTemplate(entry.prefab);
         switch (entry.type) {
             case ShopItemType::Currency: return Currency(entry.name, entry.contentId);
             case ShopItemType::Item: return Item(entry.name, entry.contentId);
@@ -190,14 +199,17 @@ private:
 
     void Check(const ShopAsset& asset) {
         audit_.UniqueIds("shop kinds", asset.shopDefinitions);
-        for (const ShopDetail& shop : asset.groups)
+        for (const ShopDetail& shop : asset.groups) {
             Among(asset.shopDefinitions, shop.name, "shop kind", shop.definitionId);
+            audit_.OptionalTemplate(shop.prefab);
+        }
         for (const ShopItemDetail& entry : asset.datas) Check(entry);
     }
 
     void Check(const IAPPackageAsset& asset) {
         for (const IAPPackage& package : asset.datas) {
             Bundles(package.name, package.rewards);
+            audit_.OptionalTemplate(package.customPrefab);
             for (const std::string& product : {package.ProductId(), package.promotionProductId}) {
                 audit_.Expect(product.empty() || asset.Find(product) == &package, "two offers sell \"{}\"", product);
             }
@@ -267,7 +279,7 @@ private:
             }
             audit_.UniqueIds(fmt::format("levels of \"{}\"", group.name), group.progresses);
             for (const ProgressDetail& level : group.progresses) {
-                Among(asset.groups, level.name, "group", level.groupId);
+                audit_.OptionalTemplate(level.customPrefab);
                 Condition(level.name, level.unlockConditionId);
                 AllAmong(UnlockContentAsset::Ins().unlockContents, level.name, "unlock content",
                          level.unlockContentIds);
@@ -342,6 +354,7 @@ private:
 
 void AuditDefinitions(ContentAudit& audit) {
     ForEachDefinitionAsset(DefinitionsAudit(audit));
+    AuditDefinitionValues(audit);
 }
 
 }  // namespace pelora

@@ -52,4 +52,8 @@ void ContentAudit::Sound(const std::string& name) {
     Expect(AudioClip{name}.Exists(), "there is no sound \"{}\"", name);
 }
 
+void ContentAudit::OptionalTemplate(const TemplateName& view) {
+    Expect(!view || view.Find(), "there is no template \"{}\"", view.name);
+}
+
 }  // namespace pelora

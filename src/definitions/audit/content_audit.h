@@ -13,16 +13,24 @@
 namespace pelora {
 
 class RewardDetail;
+struct TemplateName;
 
-/// Collects the faults that reading content cannot see: duplicate ids, references to nothing, missing pictures and
-/// sounds. The game bears with these at run time; the audit keeps them from being shipped. A layer that has assets
-/// of its own offers a function like `AuditDefinitions`.
+/// Collects the faults that reading content cannot see: duplicate ids, references to nothing, missing pictures,
+/// sounds and templates, values that a feature cannot work with. The game bears with these at run time; the audit
+/// keeps them from being shipped. A layer that has assets of its own offers a function like `AuditDefinitions`.
 class ContentAudit {
 public:
-    /// Turns to an asset, checking every picture that it names. The faults that follow are reported against its file.
+    /// The faults that follow are reported against this asset's file.
+    template <class Asset>
+    const Asset& TurnTo() {
+        file_ = Asset::FileName();
+        return Asset::Ins();
+    }
+
+    /// Turns to an asset, and checks every picture that it names.
     template <class Asset>
     const Asset& Open() {
-        file_ = Asset::FileName();
+        TurnTo<Asset>();
         std::vector<std::string> pictures;
         Json scratch;
         FieldList::Writer(scratch, JsonForm::Content, &pictures).Value(Asset::Ins());
@@ -50,6 +58,9 @@ public:
     void Picture(const std::string& name);
     void Sound(const std::string& name);
 
+    /// The game's templates must have been registered.
+    void OptionalTemplate(const TemplateName& view);
+
     template <class... Args>
     void Expect(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
         if (!holds) faults_.push_back(file_ + ": " + fmt::format(fault, std::forward<Args>(args)...));
@@ -64,7 +75,8 @@ private:
     std::vector<std::string> faults_;
 };
 
-/// Audits every asset that `LoadDefinitions` reads.
+/// Audits every asset that `LoadDefinitions` reads: first its ids and references, then its values.
 void AuditDefinitions(ContentAudit& audit);
+void AuditDefinitionValues(ContentAudit& audit);
 
 }  // namespace pelora

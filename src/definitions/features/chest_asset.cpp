@@ -20,6 +20,7 @@ void ChestContent::Fields(FieldList& f) {
 
 void ChestDetail::Fields(FieldList& f) {
     BaseData::Fields(f);
+    if (f.Loading()) displayName = name;
     f("displayName", displayName);
     f("icon", icon);
     f("keyIcon", keyIcon);

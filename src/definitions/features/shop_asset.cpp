@@ -41,6 +41,7 @@ void ShopRotateConfig::Fields(FieldList& f) {
 
 void ShopDetail::Fields(FieldList& f) {
     BaseDetail::Fields(f);
+    if (f.Loading()) displayName = name;
     f("displayName", displayName);
     f("refreshConfig", refreshConfig);
     f("type", type);

@@ -34,6 +34,7 @@ void UserPropertyAsset::Fields(FieldList& f) {
 
 void StatGroup::Fields(FieldList& f) {
     BaseData::Fields(f);
+    if (f.Loading()) statId = id;
     f("statId", statId);
 }
 

@@ -85,6 +85,7 @@ void RandomContentDetail::Fields(FieldList& f) {
 
 void RandomDetail::Fields(FieldList& f) {
     BaseData::Fields(f);
+    if (f.Loading()) displayName = name;
     f("displayName", displayName);
     f("icon", icon);
     f("randoms", randoms);

@@ -48,11 +48,13 @@ Template ItemDetail::UIPrefab() const {
     const Template* view = FieldOf(Definition(), &ItemDefinition::uiPrefab).Find();
     if (!view) return {};
 
-    const Template recipe{name, [this, build = view->build](Node& node) {
-                              build(node);
-                              if (auto* component = node.FindInChildren<UIItemDetail>(Search::All))
-                                  component->SetItemDetail(*this);
-                          }};
+    const auto buildForItem = [this, build = view->build](Node& node) {
+        build(node);
+        node.SetName(name);
+        if (auto* component = node.FindInChildren<UIItemDetail>(Search::All)) component->SetItemDetail(*this);
+    };
+    // Pools tell templates apart by name, which an item may share with another item or with a template.
+    const Template recipe{fmt::format("{} {}", view->name, id), buildForItem};
     if (!example_) example_ = Instantiate(recipe, ItemViewShelf::Ins().Get());
     return recipe;
 }

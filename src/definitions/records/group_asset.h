@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <list>
 #include <unordered_map>
 #include <utility>
@@ -66,14 +67,15 @@ public:
         groupMap_.erase(groupId);
     }
 
+    /// Does nothing unless both are this container's own records.
     void DoSwap(const Data& data1, const Data& data2) {
-        std::list<Data> reordered;
-        for (const Data* data : Datas()) {
-            const Data* wanted = data == &data1 ? &data2 : data == &data2 ? &data1 : data;
-            const auto isWanted = [&](const Data& each) { return &each == wanted; };
-            reordered.splice(reordered.end(), datas, std::find_if(datas.begin(), datas.end(), isWanted));
-        }
-        datas.swap(reordered);
+        const auto first = PlaceOf(data1);
+        const auto second = PlaceOf(data2);
+        if (first == datas.end() || second == datas.end()) return;
+
+        const auto afterFirst = std::next(first);
+        datas.splice(std::next(second), datas, first);
+        if (afterFirst != second && first != second) datas.splice(afterFirst, datas, second);
         Init();
     }
 
@@ -89,6 +91,10 @@ protected:
     mutable OrderedMap<int, std::vector<const Data*>> groupMap_;
 
 private:
+    auto PlaceOf(const Data& data) {
+        return std::ranges::find_if(datas, [&](const Data& each) { return &each == &data; });
+    }
+
     template <class T>
     static std::vector<const T*> Addresses(const std::list<T>& records) {
         std::vector<const T*> addresses;

@@ -37,8 +37,9 @@ RewardDetail::RewardDetail(const std::vector<std::shared_ptr<BaseReward>>& rewar
       stats(OfKind<StatReward>(rewards)) {}
 
 const std::vector<RewardObject>& RewardDetail::Rewards() const {
-    if (rewards_) return *rewards_;
-    std::vector<RewardObject>& all = rewards_.emplace(chests.begin(), chests.end());
+    if (!shown_.empty()) return shown_;
+    if (listing_.rewards) return *listing_.rewards;
+    std::vector<RewardObject>& all = listing_.rewards.emplace(chests.begin(), chests.end());
     all.insert(all.end(), currencies.begin(), currencies.end());
     all.insert(all.end(), items.begin(), items.end());
     all.insert(all.end(), stats.begin(), stats.end());

@@ -59,15 +59,28 @@ public:
     /// Sorts the rewards by kind, skipping nulls.
     explicit RewardDetail(const std::vector<std::shared_ptr<BaseReward>>& rewards);
     /// A bundle only to be shown: it lists these, and grants nothing.
-    explicit RewardDetail(std::vector<RewardObject> rewards) : rewards_(std::move(rewards)) {}
+    explicit RewardDetail(std::vector<RewardObject> rewards) : shown_(std::move(rewards)) {}
 
-    /// Chests, currencies, items, then stats, as they were when this was first asked for.
+    /// Chests, currencies, items, then stats, as they were when this was first asked for. A copy lists its own.
     const std::vector<RewardObject>& Rewards() const;
 
     void Fields(FieldList& f);
 
 private:
-    mutable std::optional<std::vector<RewardObject>> rewards_;
+    /// Stays behind when the bundle is copied, or a copy that is then edited would list what it no longer grants.
+    struct Listing {
+        std::optional<std::vector<RewardObject>> rewards;
+
+        Listing() = default;
+        Listing(const Listing&) noexcept {}
+        Listing& operator=(const Listing&) noexcept {
+            rewards.reset();
+            return *this;
+        }
+    };
+
+    std::vector<RewardObject> shown_;
+    mutable Listing listing_;
 };
 
 /// A bundle that is due once so many points are collected.

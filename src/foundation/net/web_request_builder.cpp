@@ -15,19 +15,6 @@ std::string TextOf(const Json& value) {
     return TrySerialize(value).value_or("");
 }
 
-std::string EscapeQueryPart(std::string_view text) {
-    constexpr std::string_view kReserved = "&=#%+";
-    std::string escaped;
-    for (const unsigned char byte : text) {
-        if (byte <= ' ' || byte > '~' || kReserved.find(byte) != std::string_view::npos) {
-            escaped += fmt::format("%{:02X}", byte);
-        } else {
-            escaped += static_cast<char>(byte);
-        }
-    }
-    return escaped;
-}
-
 }  // namespace
 
 std::string ParseQueries(std::string_view url, const RequestPairs& queries) {
@@ -70,7 +57,7 @@ FormFields BuilForm(const RequestPairs& data) {
     return form;
 }
 
-FormFields BuilFormOfMap(const OrderedMap<std::string, Json>& dict) {
+FormFields detail::FormOfMap(const OrderedMap<std::string, Json>& dict) {
     FormFields form;
     for (const auto& [name, value] : dict) {
         if (value.IsNull()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ using RequestPairs = std::vector<std::pair<std::string, Json>>;
 /// empty.
 namespace WebRequestBuilder {
 
-/// The address, "?" and the pairs. Only what would break a pair is escaped, so ":" and "," stay readable.
+/// The address, "?" and the escaped pairs.
 std::string ParseQueries(std::string_view url, const RequestPairs& queries = {});
 
 HttpRequest Get(std::string_view url, const RequestPairs& queries = {});
@@ -29,7 +30,15 @@ HttpRequest Post(std::string_view url, FormFields form, const RequestPairs& quer
 std::optional<std::string> TrySerialize(const Json& value);
 
 FormFields BuilForm(const RequestPairs& data);
-FormFields BuilFormOfMap(const OrderedMap<std::string, Json>& dict);
+
+namespace detail {
+FormFields FormOfMap(const OrderedMap<std::string, Json>& dict);
+}
+
+/// A map is not logged. This is a template so that a braced list always means pairs.
+FormFields BuilForm(const std::same_as<OrderedMap<std::string, Json>> auto& dict) {
+    return detail::FormOfMap(dict);
+}
 
 /// A JSON object in which every value is a text.
 std::string ToJsonString(const RequestPairs& datas);
