@@ -2,8 +2,10 @@
 
 #include "app/scenes.h"
 #include "core/tutorial/tutorial_layout.h"
+#include "progression/arena/views/battle_pass_layout.h"
 #include "progression/offers/views/offers_layout.h"
 #include "progression/quests/views/quests_layout.h"
+#include "progression/tracks/views/tracks_layout.h"
 #include "screens/screen_layouts.h"
 
 namespace pelora {
@@ -12,6 +14,8 @@ void FillRegistries() {
     RegisterScenes();
     RegisterRunPopups();
     RegisterSettingPopups();
+    RegisterBattlePassTemplates();
+    RegisterTrackTemplates();
     RegisterQuestTemplates();
     RegisterOfferTemplates();
     RegisterTutorialWidgets();

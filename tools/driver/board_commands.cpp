@@ -6,6 +6,7 @@
 #include "driver/board_play.h"
 #include "driver/driver.h"
 #include "engine/screens/popups.h"
+#include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
@@ -63,7 +64,11 @@ void SetStat(Arguments& arguments) {
     const std::string name = arguments.Word();
     const auto stats = UserProperty::AllStats();
     const auto stat = std::ranges::find(stats, name, &UserProperty::NamedStat::name);
-    if (stat == stats.end()) throw std::invalid_argument("no stat is called '" + name + "'");
+    if (stat == stats.end()) {
+        // A content pack may define stats of its own.
+        if (UserData::SetStat(name, arguments.Int())) return;
+        throw std::invalid_argument("no stat is called '" + name + "'");
+    }
     const bool isFloat = UserProperty::Get(stat->id).Type() == StatValueType::Float;
     UserProperty::Set(stat->id,
                       isFloat ? StatValue(static_cast<float>(arguments.Number())) : StatValue(arguments.Int()));

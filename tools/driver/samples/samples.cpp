@@ -3,6 +3,7 @@
 #include "driver/samples/ads_sample.h"
 #include "driver/samples/game_screen_openers.h"
 #include "driver/samples/leaderboard_samples.h"
+#include "driver/samples/pass_and_track_samples.h"
 #include "driver/samples/quest_and_offer_samples.h"
 #include "driver/samples/toolkit_sample.h"
 #include "driver/samples/tutorial_sample.h"
@@ -18,6 +19,7 @@ void RegisterSamples() {
     AddTutorialSample();
     AddAdsSample();
     AddWidgetSample();
+    AddPassAndTrackSamples();
     AddQuestAndOfferSamples();
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "progression/ladder_row.h"
+#include "progression/tracks/stat_progress_group.h"
+#include "ui/rewards/ui_unlock_content.h"
+
+namespace pelora {
+
+/// One step of a track, with its two rewards and what it unlocks. All its parts may be left out.
+class UIStatProgress : public LadderRow {
+public:
+    const ProgressDetail* Detail() const { return detail_; }
+    int RequireValue() const { return detail_->requireValue; }
+
+    void SetData(const StatProgressGroup& group, const ProgressDetail& step);
+    virtual void UpdateUI();
+    virtual void SetUnlockContents(const std::vector<const UnlockContentDetail*>& contents);
+
+    Handle<Label> nameText;
+    Handle<Label> requireValueText;
+    Handle<UIUnlockContents> unlockContents;
+
+private:
+    bool Passed() const;
+    void Claim(bool premium) override;
+
+    const StatProgressGroup* group_ = nullptr;
+    const ProgressDetail* detail_ = nullptr;
+};
+
+}  // namespace pelora
