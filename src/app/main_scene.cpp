@@ -6,6 +6,7 @@
 #include "screens/flow/game_screens.h"
 #include "screens/flow/ingame_show_handler.h"
 #include "screens/flow/no_internet_popup.h"
+#include "screens/gifts/gifts_layout.h"
 #include "screens/screen_layouts.h"
 #include "screens/settings/mixer_controller.h"
 
@@ -16,7 +17,7 @@ void BuildMainScene(Node& scene) {
     MixerController::Ins();
     scene.AddChild("InternetHandler").Add<InternetHandler>();
 
-    const GameplayGroup field = BuildGameplayGroup(scene);
+    const GameplayGroup field = BuildGameplayGroup(scene, Pickups());
     scene.AddChild("IngameShowHandler").Add<IngameShowHandler>(field);
     BuildMainView(scene.AddChild("MainView"));
     BuildIngameView(scene.AddChild("IngameView"));

@@ -6,6 +6,8 @@
 #include "progression/offers/views/offers_layout.h"
 #include "progression/quests/views/quests_layout.h"
 #include "progression/tracks/views/tracks_layout.h"
+#include "screens/collection/collection_layout.h"
+#include "screens/gifts/gifts_layout.h"
 #include "screens/screen_layouts.h"
 
 namespace pelora {
@@ -16,6 +18,8 @@ void FillRegistries() {
     RegisterSettingPopups();
     RegisterBattlePassTemplates();
     RegisterTrackTemplates();
+    RegisterPerkPopups();
+    RegisterCollectionPopup();
     RegisterQuestTemplates();
     RegisterOfferTemplates();
     RegisterTutorialWidgets();

@@ -2,10 +2,13 @@
 
 #include "board/game_manager.h"
 #include "board/state/currencies.h"
+#include "board/state/user_collection_save_data.h"
 #include "board/state/user_property.h"
 #include "driver/board_play.h"
 #include "driver/driver.h"
+#include "engine/graphics/camera.h"
 #include "engine/screens/popups.h"
+#include "screens/gifts/pickups.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -31,9 +34,19 @@ void Drop(Driver& driver, Arguments& arguments, Json&) {
     BoardPlay::Drop(driver.Player(), slot, ReadCell(arguments));
 }
 
+template <class Pickup>
+void TapPickup(Driver& driver, std::string_view what) {
+    const Pickup* pickup = FindInScene<Pickup>();
+    if (!pickup) throw std::invalid_argument(fmt::format("there is no {}", what));
+    driver.Player().Tap(Camera::Main()->WorldToScreen(pickup->GetNode().Position()));
+}
+
 void Pick(Driver& driver, Arguments& arguments, Json&) {
     if (arguments.NextIsNumber()) return driver.Player().Tap(BoardPlay::CellPoint(ReadCell(arguments)));
-    if (arguments.Word() != "tray") throw std::invalid_argument("expected a cell, or 'tray' and a slot");
+    const std::string what = arguments.Word();
+    if (what == "gift") return TapPickup<LevelUpGiftbox>(driver, what);
+    if (what == "pie") return TapPickup<UIProgressPieAnim>(driver, what);
+    if (what != "tray") throw std::invalid_argument("expected a cell, 'gift', 'pie', or 'tray' and a slot");
     driver.Player().Tap(BoardPlay::SlotPoint(arguments.Int()));
 }
 
@@ -74,12 +87,21 @@ void SetStat(Arguments& arguments) {
                       isFloat ? StatValue(static_cast<float>(arguments.Number())) : StatValue(arguments.Int()));
 }
 
+void SetCards(Arguments& arguments) {
+    const DonutsData* donut = DonutsConfig::Ins().GetDonutDataByColor(ReadColor(arguments));
+    UserCollectionSaveData& collection = UserCollectionSaveData::Ins();
+    const CollectionData* entry = donut ? collection.GetCollection(donut->id) : nullptr;
+    if (!entry) throw std::invalid_argument("no donut has that colour");
+    collection.AddCard(donut->SliceColorType, arguments.Int() - entry->amountCardUpgrade);
+}
+
 void Set(Driver&, Arguments& arguments, Json&) {
     const std::string what = arguments.Word();
     if (what == "tray") return SetTray(arguments);
     if (what == "stat") return SetStat(arguments);
     if (what == "coins") return Coin::SetValue(arguments.Number());
-    if (what != "board") throw std::invalid_argument("expected board, tray, stat or coins");
+    if (what == "cards") return SetCards(arguments);
+    if (what != "board") throw std::invalid_argument("expected board, tray, stat, coins or cards");
     const std::string dishes = arguments.Empty() ? "" : arguments.Rest();
     BoardPlay::SetBoard(Required(BoardState::Parse(dishes), "dishes such as 1,2=PP-B--"));
 }

@@ -35,6 +35,25 @@ void Drag(Driver& driver, Arguments& arguments, Json&) {
     driver.Player().Drag(from, ReadPoint(arguments));
 }
 
+/// Where the pointer has gone down, until it is let go.
+struct HeldPointer : PerWorld<HeldPointer> {
+    std::optional<Vec2> point;
+};
+
+void Hold(Driver& driver, Arguments& arguments, Json&) {
+    const std::string name = arguments.Rest();
+    const TapSpot spot = FindTapSpot(FindTapTarget(name));
+    if (!spot) throw std::invalid_argument(fmt::format("'{}' is {}", name, spot.Why()));
+    HeldPointer::Ins().point = spot.point;
+    driver.Player().PointerDown(spot.point);
+}
+
+void Release(Driver& driver, Arguments&, Json&) {
+    const std::optional<Vec2> point = std::exchange(HeldPointer::Ins().point, std::nullopt);
+    if (!point) throw std::invalid_argument("nothing is held");
+    driver.Player().PointerUp(*point);
+}
+
 void Shot(Driver& driver, Arguments& arguments, Json&) {
     const std::string path = arguments.Rest();
     std::ofstream file(path, std::ios::binary);
@@ -75,6 +94,8 @@ void AddCommands(Driver& driver) {
     driver.Add("settle", [](Driver& driver, Arguments&, Json&) { driver.Settle(); });
     driver.Add("tap", Tap);
     driver.Add("drag", Drag);
+    driver.Add("hold", Hold);
+    driver.Add("release", Release);
     driver.Add("type", [](Driver& driver, Arguments& arguments, Json&) { driver.Player().Type(arguments.Rest()); });
     driver.Add("templates", ListTemplates);
     driver.Add("open", Open);

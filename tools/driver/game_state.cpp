@@ -9,8 +9,10 @@
 #include "engine/screens/view.h"
 #include "engine/ui/button.h"
 #include "platform/local/ads/local_ads.h"
+#include "screens/gifts/pickups.h"
 #include "screens/main/main_page_handler.h"
 #include "screens/main/main_view.h"
+#include "screens/perks/reward_spin_handler.h"
 #include "screens/run/loading_popup.h"
 
 namespace pelora {
@@ -42,6 +44,8 @@ std::optional<std::string_view> PendingActivity() {
         return "a page";
     if (const View* view = View::Current(); view && view->InTransition()) return "a view";
     if (const auto game = GameManager::TryIns(); game && game->IsBusy()) return "the board";
+    if (const auto* gift = FindInScene<LevelUpGiftbox>(); gift && gift->Opening()) return "a gift box";
+    if (const auto* reels = FindInScene<RewardSpinHandler>(); reels && reels->Spinning()) return "the reels";
     return std::nullopt;
 }
 

@@ -14,12 +14,6 @@ namespace {
 constexpr Color kGold = Color::Hex(0xFFC93C);
 constexpr Color kCocoa = Color::Hex(0x5A3420);
 
-void PlayOnEnable(Node& node, Animator::Clip clip) {
-    auto& animator = node.Add<Animator>();
-    animator.playOnEnable = "Play";
-    animator.Define("Play", std::move(clip));
-}
-
 /// How a picture swells, turns and fades away.
 struct Pulse {
     float from;

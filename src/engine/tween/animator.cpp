@@ -1,5 +1,7 @@
 #include "engine/tween/animator.h"
 
+#include "engine/core/node.h"
+
 namespace pelora {
 
 void Animator::Define(std::string name, Clip clip) {
@@ -27,6 +29,13 @@ void Animator::Restart(std::string_view name) {
 
 void Animator::OnEnable() {
     if (!playOnEnable.empty()) Restart(playOnEnable);
+}
+
+Animator& PlayOnEnable(Node& node, Animator::Clip clip) {
+    auto& animator = node.Add<Animator>();
+    animator.playOnEnable = "Play";
+    animator.Define("Play", std::move(clip));
+    return animator;
 }
 
 }  // namespace pelora

@@ -50,4 +50,7 @@ private:
     Tween playing_;
 };
 
+/// Gives a node an animator that plays this one clip whenever the node is activated.
+Animator& PlayOnEnable(Node& node, Animator::Clip clip);
+
 }  // namespace pelora

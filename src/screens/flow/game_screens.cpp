@@ -1,6 +1,7 @@
 #include "screens/flow/game_screens.h"
 
 #include "board/effects/collect_card_animation.h"
+#include "screens/gifts/ui_custom_pie_fillbar.h"
 #include "screens/ingame/ingame_view.h"
 #include "screens/ingame/level_bar.h"
 #include "screens/run/out_of_space_popup.h"
@@ -30,6 +31,10 @@ void GameScreens::InitUsingBooster() {
 
 void GameScreens::ActiveLevelUpIconNoti(int stage) {
     IngameView::Ins()->ActiveLevelUpIconNoti(stage);
+}
+
+Vec2 GameScreens::SpawnStarPosition() const {
+    return IngameView::Ins()->pieProgressFillbar->spawnStarPosition->Position();
 }
 
 CollectCardAnimation* GameScreens::CollectCardAnim() {

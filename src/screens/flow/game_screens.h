@@ -13,6 +13,7 @@ public:
     void SetBoosterBagAnimator(bool active) override;
     void InitUsingBooster() override;
     void ActiveLevelUpIconNoti(int stage) override;
+    Vec2 SpawnStarPosition() const override;
     CollectCardAnimation* CollectCardAnim() override;
 
     void ShowUseBoosterPopup(const BoosterData& booster, bool showPlayerTray) override;

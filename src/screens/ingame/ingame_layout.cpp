@@ -7,6 +7,8 @@
 #include "engine/screens/view.h"
 #include "engine/tween/node_tweens.h"
 #include "screens/booster_tile.h"
+#include "screens/collection/collection_layout.h"
+#include "screens/gifts/gifts_layout.h"
 #include "screens/ingame/booster_counts.h"
 #include "screens/ingame/cheat_panel.h"
 #include "screens/ingame/custom_notification.h"
@@ -41,9 +43,11 @@ void AddTopBar(Node& content, IngameView& view) {
     const auto collection =
         RoundButton(bar, "collectionBtn", "collection", Flavor::Cream).Size(104).At(kTopRight, -192, -62);
     view.collectionBtn = collection;
+    CollectionBadge(collection);
     view.CollectCardAnim = FlightOrigin(content).Add<CollectCardAnimation>();
     view.CollectCardAnim->target = collection.icon->GetNode();
 
+    view.pieProgressFillbar = PieBar(bar).Width(380).At(kTop, 40, -62);
     view.levelProgressFillbar = LevelBar(bar, 1016).At(kTop, 0, -166);
     view.x2Popup = Picture(bar, "boosters/x2", 88).Named("x2Popup").At(kBottom, 0, 16);
     Breathe(*view.x2Popup, 0.14f);

@@ -11,6 +11,7 @@
 #include "engine/graphics/visual_tweens.h"
 #include "engine/screens/messages.h"
 #include "engine/tween/node_tweens.h"
+#include "screens/collection/ui_collection.h"
 #include "screens/ingame/booster_counts.h"
 #include "screens/ingame/custom_notification.h"
 #include "screens/instance_of.h"
@@ -41,6 +42,7 @@ void IngameView::OnCreate() {
 
     UnlessDragging(*addCoinBtn, [] { BoardScreens::Ins().ShowStorePopup(); });
     UnlessDragging(*settingsBtn, [] { SettingPopup::Show(); });
+    UnlessDragging(*collectionBtn, [] { CollectionPopup::Show(); });
     UnlessDragging(*boosterBagBtn, [this] { SetBagOpen(!boosterSwitcher_); });
     OverlayNode->GetNode().Require<Button>().onClick.Add(*this, [this] { SetBagOpen(false); });
 

@@ -15,6 +15,7 @@
 namespace pelora {
 
 class CollectCardAnimation;
+class UICustomPieFillbar;
 class UICustomProgressFillbar;
 class UICustomUserStat;
 
@@ -58,6 +59,7 @@ public:
     Handle<Button> collectionBtn;
     Handle<CollectCardAnimation> CollectCardAnim;
     Handle<UICustomProgressFillbar> levelProgressFillbar;
+    Handle<UICustomPieFillbar> pieProgressFillbar;
 
     Handle<Button> boosterBagBtn;
     Handle<Animator> BoosterBagAnimator;

@@ -2,6 +2,7 @@
 #include "board/state/game_defines.h"
 #include "engine/graphics/canvas.h"
 #include "engine/screens/view.h"
+#include "screens/collection/collection_layout.h"
 #include "screens/ingame/level_bar.h"
 #include "screens/main/main_page_handler.h"
 #include "screens/main/main_view.h"
@@ -57,8 +58,9 @@ void AddHomePage(UIPages& pager, UIMainView& buttons) {
 }
 
 void AddCollectionPage(UIPages& pager, UIMainView& buttons) {
-    Node& page = PagerPage(pager, UITabDefine::kCollection, "Donuts", "collection");
-    PageBody(page, "Collection", Flavor::Strawberry);
+    const auto page = PagerPage(pager, UITabDefine::kCollection, "Donuts", "collection");
+    CollectionBadge(page.tab->GetNode()).At(kTop, 64, -36);
+    CollectionList(PageBody(page, "Collection", Flavor::Strawberry), {460, 400});
     buttons.mainPageHandler->collectionCoinTransform = Purse(page, buttons, "addCoinBtn").icon->GetNode();
 }
 

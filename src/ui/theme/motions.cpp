@@ -11,10 +11,7 @@ namespace pelora::theme {
 namespace {
 
 void KeepPlaying(Node& node, Animator::Clip clip) {
-    auto& animator = node.Add<Animator>();
-    animator.unscaled = true;
-    animator.playOnEnable = "idle";
-    animator.Define("idle", std::move(clip));
+    PlayOnEnable(node, std::move(clip)).unscaled = true;
 }
 
 Tween BackAndForth(const Tween& tween) {

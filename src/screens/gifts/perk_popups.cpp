@@ -1,0 +1,86 @@
+#include "screens/gifts/perk_popups.h"
+
+#include "board/board_screens.h"
+#include "board/effects/collect_card_animation.h"
+#include "board/game_manager.h"
+#include "board/sound_manager.h"
+#include "engine/graphics/visual_tweens.h"
+#include "screens/perks/gift_booster_action_mapper.h"
+#include "ui/helpers/optional_parts.h"
+
+namespace pelora {
+namespace {
+
+constexpr float kCardFlightSeconds = 0.5f;
+constexpr float kPeekFadeSeconds = 0.5f;
+
+}  // namespace
+
+void PerkPopup::HandleSelectedPerk(UserStatId stat, int amountCard, ColorType color) {
+    using namespace GiftBoosterActionMapper;
+    if (CheckIfByColorBoosterIsSelected(stat)) return HandleByColorBoosterAction(stat, color);
+    if (!CheckIfCardBoosterIsSelected(stat)) return HandleUseBoosterAction(stat, true);
+
+    HandleCardBoosterAction(stat, amountCard);
+    if (CollectCardAnimation* flight = BoardScreens::Ins().CollectCardAnim()) {
+        flight->SetStatCardIcon(stat);
+        flight->FlyToTarget(kCardFlightSeconds);
+    }
+}
+
+void PerkPopup::OnCloseBtnClick() {
+    Hide();
+    doReward_ = false;
+}
+
+void PerkPopup::OnClaimBtnClick() {
+    Hide();
+    doReward_ = true;
+    PlaySfx(SFXDefine::kRewardClaim);
+}
+
+void PerkPopup::OnHide() {
+    Popup::OnHide();
+    const UIPerkItem* perk = perkTable->GetSelectedPerk();
+    if (doReward_ && perk) HandleSelectedPerk(perk->userStatId, perk->CardAmount, perk->ItemByColor);
+}
+
+void BakeryGiftPopup::OnCreate() {
+    PerkPopup::OnCreate();
+    ClaimInstance(*this);
+    claimBtn->onClick.Add(this, &PerkPopup::OnClaimBtnClick);
+}
+
+// The tray comes first, so that a perk which acts on it finds something there.
+void BakeryGiftPopup::OnHide() {
+    GameManager::Ins().IsLevelUp = false;
+    GameManager::Ins().CheckSpawnNewPlayerDishes();
+    PerkPopup::OnHide();
+}
+
+void PieSpinPopup::OnCreate() {
+    PerkPopup::OnCreate();
+    ClaimInstance(*this);
+    claimAdsBtn->onAdsRewarded.Add(this, &PerkPopup::OnClaimBtnClick);
+}
+
+void UIHoldView::OnCreate() {
+    viewBoardBtn->onPointerDown.Add(*this, [this] { Peek(true); });
+    viewBoardBtn->onPointerUp.Add(*this, [this] { Peek(false); });
+}
+
+void UIHoldView::Peek(bool held) {
+    Fade(held ? 0 : 1, kPeekFadeSeconds);
+    ShowPart(adsFrame, !held);
+}
+
+void UIHoldView::Fade(float alpha, float duration) {
+    fading_.Cancel();
+    for (const Handle<CanvasGroup>& group : {containerCG, boosterLayoutCG}) {
+        if (!group) continue;
+        const Tween fade = TweenFade(*group, alpha, duration).OwnedBy(fading_);
+        if (duration == 0) fade.Complete();
+    }
+}
+
+}  // namespace pelora

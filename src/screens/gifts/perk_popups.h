@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/graphics/canvas_group.h"
+#include "screens/instance_of.h"
+#include "screens/perks/reward_spin_handler.h"
+#include "screens/popup.h"
+
+namespace pelora {
+
+/// A popup that offers perks. The selected one is granted once the popup has gone, and only if it was claimed.
+class PerkPopup : public Popup {
+public:
+    /// Adds the cards and flies one to the collection, or starts the booster free of charge.
+    static void HandleSelectedPerk(UserStatId stat, int amountCard, ColorType color);
+
+    virtual Node& GetClaimBtn() const = 0;
+    void OnCloseBtnClick();
+    void OnClaimBtnClick();
+
+    Handle<UIPerkTable> perkTable;
+
+    void OnCloseButtonTap() override { OnCloseBtnClick(); }
+    void OnHide() override;
+
+private:
+    bool doReward_ = false;
+};
+
+/// What the level-up gift box holds: a perk for free.
+class BakeryGiftPopup : public PerkPopup {
+public:
+    static constexpr char kName[] = "BakeryGiftPopup";
+
+    static BakeryGiftPopup& Show() { return BasePopup::Show<BakeryGiftPopup>(kName, PopupShowMethod::QUEUE_EMPTY); }
+    static Handle<BakeryGiftPopup> Instance() { return InstanceOf<BakeryGiftPopup>(); }
+
+    Node& GetClaimBtn() const override { return claimBtn->GetNode(); }
+
+    Handle<Button> claimBtn;
+
+    void OnCreate() override;
+    void OnHide() override;
+};
+
+/// What a pie holds: a perk for a rewarded ad.
+class PieSpinPopup : public PerkPopup {
+public:
+    static constexpr char kName[] = "PieSpinPopup";
+
+    static PieSpinPopup& Show() { return BasePopup::Show<PieSpinPopup>(kName, PopupShowMethod::QUEUE_EMPTY); }
+    static Handle<PieSpinPopup> Instance() { return InstanceOf<PieSpinPopup>(); }
+
+    Node& GetClaimBtn() const override { return claimAdsBtn->GetNode(); }
+
+    Handle<UICustomRewardAdsButton> claimAdsBtn;
+
+    void OnCreate() override;
+};
+
+/// Fades a popup away while a button is held, so that the player can look at the board before choosing.
+class UIHoldView : public Component {
+public:
+    void Fade(float alpha, float duration);
+
+    Handle<CanvasGroup> containerCG;
+    /// Optional; it fades with the container.
+    Handle<CanvasGroup> boosterLayoutCG;
+    Handle<Button> viewBoardBtn;
+    /// Optional; it is hidden at once.
+    Handle<Node> adsFrame;
+
+    void OnCreate() override;
+    void OnEnable() override { Fade(1, 0); }
+
+private:
+    void Peek(bool held);
+
+    CancelScope fading_;
+};
+
+}  // namespace pelora

@@ -1,0 +1,26 @@
+#include "screens/gifts/ui_custom_pie_fillbar.h"
+
+#include "screens/ingame/level_bar.h"
+#include "screens/perks/perk_levels.h"
+
+namespace pelora {
+
+void UICustomPieFillbar::OnEnable() {
+    FollowLevel(this, &UICustomPieFillbar::CheckLockGroup);
+}
+
+void UICustomPieFillbar::CheckLockGroup() {
+    if (!lockedGroup || !unlockedGroup) return;
+    const bool unlocked = UserProperty::Level() > 1 || UserProperty::CurrentMapIndex() > 0;
+    unlockedGroup->SetActive(unlocked);
+    lockedGroup->SetActive(!unlocked);
+}
+
+void UICustomPieFillbar::Fill() {
+    const int most = UserProperty::MaxPie();
+    const float ratio = most > 0 ? static_cast<float>(UserProperty::Pie()) / most : 0;
+    GlideFill(*mask, UserProperty::Pie(), most);
+    progressText->SetText(fmt::format("{:.0f}%", std::floor(ratio * 100)));
+}
+
+}  // namespace pelora

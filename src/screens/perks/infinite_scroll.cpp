@@ -1,0 +1,78 @@
+#include "screens/perks/infinite_scroll.h"
+
+#include "board/state/user_board_save_data.h"
+#include "board/state/user_collection_save_data.h"
+#include "board/state/user_property.h"
+
+namespace pelora {
+
+void InfiniteScroll::OnEnable() {
+    SpawnItems();
+    InitScroller();
+}
+
+void InfiniteScroll::SpawnItems() {
+    finalWheelList.clear();
+    for (const auto& booster : GetDefaultBoosters(SelectBoosterLocalData::Ins().selectedBoosters)) {
+        finalWheelList.push_back(booster.ItemTransform);
+    }
+    const auto& colors = UserBoardSaveData::Ins().GetUnlockedColors(UserProperty::Level(), UserProperty::Score());
+    for (const auto& card : GetCardBoosters(colors)) finalWheelList.push_back(card.CardTransform);
+    for (const auto& booster : StatPrefabs) finalWheelList.push_back(booster.ItemTransform);
+
+    scrollRect->content->DestroyChildren();
+    for (const Template& item : finalWheelList) Instantiate(item, *scrollRect->content);
+}
+
+void InfiniteScroll::InitScroller() {
+    Node& content = *scrollRect->content;
+    const int turn = std::ssize(finalWheelList);
+    const int repeats = static_cast<int>(std::ceil(scrollRect->Viewport().Size().y / Pitch()));
+    for (int i = 0; i < repeats; ++i) {
+        Instantiate(finalWheelList[i % turn], content);
+        Instantiate(finalWheelList[turn - 1 - i % turn], content).SetAsFirstSibling();
+    }
+    SetOffset(-Pitch() * repeats);
+}
+
+std::vector<DefaultItemStatRectTransform> InfiniteScroll::GetDefaultBoosters(
+    const std::vector<UserStatId>& selected) const {
+    auto boosters = DefaultStatPrefabs;
+    std::erase_if(boosters, [&](const auto& booster) { return std::ranges::count(selected, booster.UserStat) == 0; });
+    return boosters;
+}
+
+std::vector<CardStatRectTransform> InfiniteScroll::GetCardBoosters(const std::vector<ColorType>& colors) const {
+    std::vector<CardStatRectTransform> cards;
+    for (const ColorType color : colors) {
+        const DonutsData* donut = DonutsConfig::Ins().GetDonutDataByColor(color);
+        if (!donut || !donut->FindLevel(UserCollectionSaveData::Ins().LevelOf(*donut) + 1)) continue;
+        std::ranges::copy_if(CardPrefabs, std::back_inserter(cards),
+                             [color](const auto& card) { return card.ColorType == color; });
+    }
+    return cards;
+}
+
+Sprite InfiniteScroll::FindPrefabImageByStat(UserStatId stat) const {
+    constexpr auto kStat = &DefaultItemStatRectTransform::UserStat;
+    const DefaultItemStatRectTransform* booster = FindBy(DefaultStatPrefabs, kStat, stat);
+    if (!booster) booster = FindBy(StatPrefabs, kStat, stat);
+    return booster ? booster->ItemSprite : Sprite();
+}
+
+float InfiniteScroll::Pitch() const {
+    return scrollRect->content->Child(0).Size().y + VLG->spacing;
+}
+
+void InfiniteScroll::SetOffset(float offset) {
+    Node& content = *scrollRect->content;
+    content.SetAnchoredPosition({content.AnchoredPosition().x, offset});
+}
+
+// The scroll view keeps its velocity when its content is moved, so the jump cannot be seen.
+void InfiniteScroll::Wrap() {
+    const float turn = Pitch() * finalWheelList.size();
+    if (Offset() < 0 || Offset() > turn) SetOffset(Repeat(Offset(), turn));
+}
+
+}  // namespace pelora

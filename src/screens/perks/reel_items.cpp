@@ -1,0 +1,46 @@
+#include "screens/perks/reel_items.h"
+
+#include "board/game_manager.h"
+#include "board/state/user_board_save_data.h"
+#include "definitions/records/base_data.h"
+#include "foundation/helpers/list_ext.h"
+#include "screens/perks/perk_levels.h"
+
+namespace pelora {
+namespace {
+
+struct CardRange {
+    int least;
+    int most;
+};
+constexpr std::array kCardsByTier{CardRange{1, 5}, CardRange{1, 10}, CardRange{5, 20}};
+
+}  // namespace
+
+void UIPerkItemCard::OnEnable() {
+    FollowLevel(this, &UIPerkItemCard::DrawAmount);
+}
+
+void UIPerkItemCard::DrawAmount() {
+    const auto [least, most] = kCardsByTier[GiftTier()];
+    cardAmount_ = Random::Ins().Int(least, most + 1);
+    cardAmountText->SetText(fmt::format("+{}", cardAmount_));
+}
+
+ColorType UIPerkItemColor::GetRandomColorFromList(const std::vector<ColorType>& colors) {
+    return ListExt::Random(colors);
+}
+
+const PotRemoveByColor* UIPerkItemColor::FindByColor(ColorType color) const {
+    return FindBy(PotRemoveByColors, &PotRemoveByColor::SliceColorType, color);
+}
+
+void UIPerkItemColor::OnEnable() {
+    std::vector<ColorType> colors = GameManager::Ins().ColorsOnBoard();
+    if (colors.empty())
+        colors = UserBoardSaveData::Ins().GetUnlockedColors(UserProperty::Level(), UserProperty::Score());
+    sliceColor_ = GetRandomColorFromList(colors);
+    if (const PotRemoveByColor* pot = FindByColor(sliceColor_)) IconImg->sprite = pot->PotSprite;
+}
+
+}  // namespace pelora

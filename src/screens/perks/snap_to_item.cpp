@@ -1,0 +1,123 @@
+#include "screens/perks/snap_to_item.h"
+
+#include "board/sound_manager.h"
+#include "board/state/game_configs.h"
+#include "board/state/user_property.h"
+#include "engine/data/random.h"
+#include "screens/perks/gift_booster_action_mapper.h"
+#include "screens/perks/ui_perk_table.h"
+#include "ui/helpers/optional_parts.h"
+#include "ui/hud/user_texts.h"
+
+namespace pelora {
+namespace {
+
+constexpr float kStopSpeed = 0.1f;
+
+}  // namespace
+
+void SnapToItem::OnEnable() {
+    isSnapped = false;
+    SetEnablePerkDescText(false);
+}
+
+void SnapToItem::ToggleAutoScroll() {
+    SetEnablePerkDescText(false);
+    initialScrollSpeed = Random::Ins().Float(kMinSpeed, kMaxSpeed);
+    isAutoScrolling = !isAutoScrolling;
+    if (!isAutoScrolling) return;
+
+    snapping_.Stop();
+    isSnapped = false;
+    PlaySfx(SFXDefine::kSpinner);
+    currentScrollSpeed = initialScrollSpeed;
+    SetInteractable(false);
+    if (table) table->DeselectAllButtons(nullptr);
+}
+
+void SnapToItem::OnUpdate() {
+    if (!isAutoScrolling) return;
+    ScrollView& view = *infScroll->scrollRect;
+    view.SetVerticalNormalizedPosition(view.VerticalNormalizedPosition() + Time::Delta() * currentScrollSpeed);
+    currentScrollSpeed *= slowdownFactor;
+    if (currentScrollSpeed < kStopSpeed) StopAutoScroll();
+}
+
+void SnapToItem::StopAutoScroll() {
+    isAutoScrolling = false;
+    SnapToNearestItem();
+}
+
+void SnapToItem::SnapToNearestItem() {
+    // A long last frame may have carried the content beyond its last item.
+    infScroll->Wrap();
+    infScroll->scrollRect->StopMovement();
+    isSnapped = false;
+    snapping_.Stop();
+    snapping_ = SnapTo(RoundToInt(infScroll->Offset() / infScroll->Pitch()));
+}
+
+Routine SnapToItem::SnapTo(int index) {
+    const float target = index * infScroll->Pitch();
+    for (float step = 0; infScroll->Offset() != target;) {
+        step += snapForce * Time::Delta();
+        infScroll->SetOffset(MoveTowards(infScroll->Offset(), target, step));
+        co_await NextFrame();
+    }
+    isSnapped = true;
+    infScroll->scrollRect->SetEnabled(false);
+    Report(index);
+}
+
+void SnapToItem::Report(int index) {
+    snappedGO = infScroll->scrollRect->content->Child(index);
+    const auto* item = snappedGO->Get<UIUserStat>();
+    if (!item) return;
+    itemStatId = item->stat;
+    SetPerkDescText(*item);
+    ItemSnapped();
+}
+
+void SnapToItem::SetInteractable(bool interactable) {
+    if (table) table->SetInteractableUIButtons(interactable);
+}
+
+UIPerkItemCard* SnapToItem::GetCard() const {
+    return GiftBoosterActionMapper::CheckIfCardBoosterIsSelected(itemStatId) ? snappedGO->Get<UIPerkItemCard>()
+                                                                             : nullptr;
+}
+
+UIPerkItemColor* SnapToItem::GetEraserColorRelatedBooster() const {
+    return itemStatId == UserProperty::kBoosterEraser ? snappedGO->Get<UIPerkItemColor>() : nullptr;
+}
+
+UIPerkItemColor* SnapToItem::GetPaintColorRelatedBooster() const {
+    return itemStatId == UserProperty::kBoosterPaint ? snappedGO->Get<UIPerkItemColor>() : nullptr;
+}
+
+void SnapToItem::SetPerkDescText(const UIUserStat& item) {
+    SetPerkDescText(item.stat);
+}
+
+void SnapToItem::SetPerkDescText(UserStatId stat) {
+    const BoosterData* booster = BoostersConfig::Ins().FindBoosterById(stat);
+    SetPartText(perkName, booster ? booster->BoosterName : "Donut Cards");
+    SetPartText(perkDescription, Describe(stat));
+    SetEnablePerkDescText(true);
+}
+
+void SnapToItem::SetEnablePerkDescText(bool shown) {
+    ShowPart(perkName, shown);
+    ShowPart(perkDescription, shown);
+}
+
+std::string SnapToItem::Describe(UserStatId stat) const {
+    using namespace GiftBoosterActionMapper;
+    if (const auto* card = GetCard()) return GetBoosterCardDescription(stat, card->CardAmount());
+    if (const auto* eraser = GetEraserColorRelatedBooster())
+        return GetEraserBoosterColorDescription(eraser->SliceColor());
+    if (const auto* paint = GetPaintColorRelatedBooster()) return GetPaintBoosterColorDescription(paint->SliceColor());
+    return GetBoosterDescription(stat);
+}
+
+}  // namespace pelora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "screens/perks/infinite_scroll.h"
+
+namespace pelora {
+
+class UIPerkTable;
+class UIUserStat;
+
+/// Spins one reel, lets it run down, draws the nearest item into the window and describes its perk.
+class SnapToItem : public Component {
+public:
+    static constexpr float kMinSpeed = 5;
+    static constexpr float kMaxSpeed = 15;
+
+    /// Starts a spin. A reel that is spinning stops where it is instead, and reports nothing.
+    void ToggleAutoScroll();
+    void StopAutoScroll();
+    void SnapToNearestItem();
+
+    /// Acts on all the buttons of the table.
+    void SetInteractable(bool interactable);
+
+    /// Each is null unless the reel has snapped to a perk of that kind.
+    UIPerkItemCard* GetCard() const;
+    UIPerkItemColor* GetEraserColorRelatedBooster() const;
+    UIPerkItemColor* GetPaintColorRelatedBooster() const;
+
+    void SetPerkDescText(const UIUserStat& item);
+    void SetPerkDescText(UserStatId stat);
+    void SetEnablePerkDescText(bool shown);
+
+    Handle<InfiniteScroll> infScroll;
+    /// The perk that it last snapped to; 0 until then.
+    UserStatId itemStatId = 0;
+    /// Speeds are in lengths of the reel a second.
+    float initialScrollSpeed = kMinSpeed;
+    /// What is left of the speed after each frame.
+    float slowdownFactor = 0.95f;
+    float currentScrollSpeed = 0;
+    bool isAutoScrolling = false;
+    bool isSnapped = false;
+    /// By how much the snap's step grows in a second.
+    float snapForce = 90;
+    /// These three are optional.
+    Handle<UIPerkTable> table;
+    Handle<Label> perkName;
+    Handle<Label> perkDescription;
+    Handle<Node> snappedGO;
+
+    Event<> ItemSnapped;
+
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    Routine SnapTo(int index);
+    void Report(int index);
+    std::string Describe(UserStatId stat) const;
+
+    Routine snapping_;
+};
+
+}  // namespace pelora
