@@ -27,7 +27,7 @@ protected:
     Outcome Run(const std::string& command) const {
         const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
         const std::string script = fmt::format(
-            "cd '{}' && export PATH='{}':$PATH XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none && "
+            "cd '{}' && export PATH='{}':$PATH XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=offscreen && "
             "({}) >output 2>log",
             folder.Path().string(), programs.string(), command);
         const int status = std::system(script.c_str());

@@ -129,7 +129,7 @@ TEST_F(CollectTest, AGainWaitsForItsReceiverToBeEnabled) {
     handler->GetNode().SetActive(true);
     EXPECT_EQ(Flying(), 10);
     RunSeconds(2);
-    EXPECT_EQ(Shown(), "1,000");
+    EXPECT_EQ(Shown(), "1.00K");
 }
 
 TEST_F(CollectTest, ItemAndKeyReceiversTakeOnlyTheirOwn) {

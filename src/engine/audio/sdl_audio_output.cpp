@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
@@ -153,10 +155,28 @@ private:
     bool paused_ = false;
 };
 
+/// Discards standard error while it lives. Sound libraries print pages there while they look for a card in vain.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    ~MutedStandardError() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (const MutedStandardError muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         // No change of format is allowed, because `Resample` reads the samples.
         if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
             return std::make_unique<SdlAudioOutput>();

@@ -13,8 +13,7 @@ Placed<UICurrency, CounterPieces> CurrencyCounter(Node& parent, CurrencyId curre
     counter.currencyId = currencyId;
     counter.icon = look.icon;
     counter.valueText = look.label;
-    counter.digit = 6;
-    counter.precision = 0;
+    counter.digit = 3;
     return Placed<UICurrency, CounterPieces>(counter, look);
 }
 

@@ -9,7 +9,7 @@
 
 namespace pelora::theme {
 
-/// A `Counter` of a currency that reads "999,999" and then "1,234K". With a name, it has a plus button.
+/// A `Counter` of a currency that reads "999" and then "1.23K". With a name, it has a plus button.
 Placed<UICurrency, CounterPieces> CurrencyCounter(Node& parent, CurrencyId currencyId, std::string addButtonName = {});
 Placed<UICurrency, CounterPieces> CoinCounter(Node& parent, std::string addButtonName = {});
 

@@ -49,7 +49,7 @@ void UICurrency::OnDisable() {
 }
 
 void UICurrency::ShowValue(double value) const {
-    SetPartText(valueText, NumberExt::ToShortString(value, digit, precision));
+    SetPartText(valueText, NumberExt::ToShortString(value, digit));
 }
 
 }  // namespace pelora

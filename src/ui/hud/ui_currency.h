@@ -31,8 +31,6 @@ public:
     Handle<Label> valueText;
     /// How many digits are shown before the amount is shortened with K, M and so on.
     int digit = 8;
-    /// The decimals of an amount of 1000 or more.
-    int precision = 2;
     /// Shown while a currency that grows over time is below its cap.
     Handle<UICountDownTime> growCountdown;
 
