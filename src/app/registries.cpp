@@ -9,6 +9,9 @@
 #include "screens/collection/collection_layout.h"
 #include "screens/gifts/gifts_layout.h"
 #include "screens/screen_layouts.h"
+#include "screens/shop/offer_layout.h"
+#include "screens/shop/shop_layout.h"
+#include "screens/tasks/tasks_layout.h"
 
 namespace pelora {
 
@@ -20,6 +23,9 @@ void FillRegistries() {
     RegisterTrackTemplates();
     RegisterPerkPopups();
     RegisterCollectionPopup();
+    RegisterStorePopup();
+    RegisterOfferPopups();
+    RegisterDailyTaskTemplates();
     RegisterQuestTemplates();
     RegisterOfferTemplates();
     RegisterTutorialWidgets();

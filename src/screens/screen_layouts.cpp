@@ -1,12 +1,16 @@
 #include "screens/screen_layouts.h"
 
-#include "board/state/game_configs.h"
+#include "ads/widgets/ads_layouts.h"
+#include "screens/ads/vip_layout.h"
 #include "ui/theme/containers.h"
 
 namespace pelora {
 
 Node& AddViewContent(Node& view) {
-    return theme::Box(view, "Content").Fill({0, 0, 0, GameConfig::Ins().BannerAdsHeight});
+    Node& content = theme::Box(view, "Content");
+    content.Add<ChangeSizeForVip>();
+    view.Add<UIAdsOverlay>().adsOverlayRectt = theme::BannerStrip(view);
+    return content;
 }
 
 }  // namespace pelora

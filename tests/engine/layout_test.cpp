@@ -45,6 +45,17 @@ TEST_F(LayoutTest, AColumnAlignsItsActiveChildrenInsideItsPadding) {
     EXPECT_EQ(Places(column)[0], "70,300 200x60");
 }
 
+TEST_F(LayoutTest, AChildThatTakesItsWidthLateIsStillPlaced) {
+    auto& row = AddBox(Screen(), {300, 50}).Add<HorizontalLayoutGroup>();
+    row.alignment = {0, 1};
+    Node& inner = AddBox(row.GetNode(), {10, 50});
+    inner.Add<LayoutElement>().preferredWidth = 100;
+    inner.Add<SizeFitter>(FitMode::PreferredSize, FitMode::Unconstrained);
+    AddBox(row.GetNode(), {20, 50});
+    RunFrames();
+    EXPECT_THAT(Places(row), ElementsAre("0,0 100x50", "100,0 20x50"));
+}
+
 TEST_F(LayoutTest, ARowGrantsMinimumThenPreferredThenFlexibleWidths) {
     Node& frame = AddBox(Screen(), {});
     auto& row = frame.AddChild("row").Add<HorizontalLayoutGroup>();

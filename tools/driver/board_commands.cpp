@@ -8,6 +8,7 @@
 #include "driver/driver.h"
 #include "engine/graphics/camera.h"
 #include "engine/screens/popups.h"
+#include "platform/local/ads/local_ads.h"
 #include "screens/gifts/pickups.h"
 #include "userdata/profile/user_data.h"
 
@@ -53,7 +54,10 @@ void Pick(Driver& driver, Arguments& arguments, Json&) {
 /// Lets the bot make so many moves, or as many as it can before the game wants something else of the player.
 void Play(Driver& driver, Arguments& arguments, Json& answer) {
     const int wanted = arguments.Int();
-    const auto boardIsOpen = [] { return GameManager::Ins().IsPlaying() && Popups::Ins().VisibleCount() == 0; };
+    const auto boardIsOpen = [] {
+        return GameManager::Ins().IsPlaying() && Popups::Ins().VisibleCount() == 0 &&
+               !Service<LocalAds>().CoversScreen();
+    };
     int moves = 0;
     for (; moves < wanted && boardIsOpen() && BoardPlay::DropBest(driver.Player()); ++moves) driver.Settle();
     answer["moves"] = moves;

@@ -38,6 +38,8 @@ std::optional<std::string_view> PendingActivity() {
     if (const auto loader = BootLoader::Ins(); loader && loader->Booting()) return "the boot";
     if (Input::Ins().HasPendingEvents()) return "input";
     if (Service<LocalAds>().Busy()) return "an ad";
+    // The game stands still under a full-screen ad, in the middle of whatever it was doing.
+    if (Service<LocalAds>().CoversScreen()) return std::nullopt;
     if (std::ranges::any_of(Popups::Ins().Visible(), &PopupWindow::InTransition)) return "a popup";
     if (LoadingPopup::Ins()) return "the loading bar";
     if (const auto main = UIMainView::Instance(); main && main->mainPageHandler->uiPage->SmoothMoving())

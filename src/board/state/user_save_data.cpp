@@ -33,6 +33,7 @@ void UserSaveData::Fields(FieldList& f) {
     f("showSpecialOfferTime", showSpecialOfferTime);
     f("isLeaderboardScoreSubmitted", isLeaderboardScoreSubmitted);
     f("UserTodayDailyQuest", UserTodayDailyQuest);
+    f("dailyQuestLoginDay", dailyQuestLoginDay);
 }
 
 void UserSaveData::SetTodayDailyTaskList(const std::vector<UserDailyTaskData>& targetList) {
@@ -40,16 +41,16 @@ void UserSaveData::SetTodayDailyTaskList(const std::vector<UserDailyTaskData>& t
     Save();
 }
 
-void GrowTimeHandler::UpdateTimeBySecond(SynchronizableTime& synchronizableTime, int growTime, int iD) {
-    SaveAround(synchronizableTime.UpdateTimeBySecond(KeyOf(iD), growTime));
+Task<> GrowTimeHandler::UpdateTimeBySecond(SynchronizableTime& synchronizableTime, int growTime, int iD) {
+    return SaveAround(synchronizableTime.UpdateTimeBySecond(KeyOf(iD), growTime));
 }
 
-void GrowTimeHandler::UpdateTimeByDay(SynchronizableTime& synchronizableTime, int dayTime, int iD) {
-    SaveAround(synchronizableTime.UpdateTimeByDay(KeyOf(iD), dayTime));
+Task<> GrowTimeHandler::UpdateTimeByDay(SynchronizableTime& synchronizableTime, int dayTime, int iD) {
+    return SaveAround(synchronizableTime.UpdateTimeByDay(KeyOf(iD), dayTime));
 }
 
-void GrowTimeHandler::UpdateTimeByWeek(SynchronizableTime& synchronizableTime, int weekTime, int iD) {
-    SaveAround(synchronizableTime.UpdateTimeByWeek(KeyOf(iD), weekTime));
+Task<> GrowTimeHandler::UpdateTimeByWeek(SynchronizableTime& synchronizableTime, int weekTime, int iD) {
+    return SaveAround(synchronizableTime.UpdateTimeByWeek(KeyOf(iD), weekTime));
 }
 
 }  // namespace pelora

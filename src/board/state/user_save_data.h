@@ -30,6 +30,8 @@ public:
     SynchronizableTime showSpecialOfferTime;
     bool isLeaderboardScoreSubmitted = false;
     std::vector<UserDailyTaskData> UserTodayDailyQuest;
+    /// The login day on which those were drawn.
+    int dailyQuestLoginDay = 0;
 
     /// Appends to the tasks that are there, and saves.
     void SetTodayDailyTaskList(const std::vector<UserDailyTaskData>& targetList);
@@ -37,12 +39,12 @@ public:
     void Fields(FieldList& f) override;
 };
 
-/// Moves one of the game's timers without waiting for the server, and saves `UserSaveData` both at once and when the
-/// move has ended. `iD` is one of `KeyTimeDefine`.
+/// Moves one of the game's timers, which need not be awaited and does not fail, and saves `UserSaveData` both at once
+/// and when the move has ended. `iD` is one of `KeyTimeDefine`.
 namespace GrowTimeHandler {
-void UpdateTimeBySecond(SynchronizableTime& synchronizableTime, int growTime, int iD);
-void UpdateTimeByDay(SynchronizableTime& synchronizableTime, int dayTime, int iD);
-void UpdateTimeByWeek(SynchronizableTime& synchronizableTime, int weekTime, int iD);
+Task<> UpdateTimeBySecond(SynchronizableTime& synchronizableTime, int growTime, int iD);
+Task<> UpdateTimeByDay(SynchronizableTime& synchronizableTime, int dayTime, int iD);
+Task<> UpdateTimeByWeek(SynchronizableTime& synchronizableTime, int weekTime, int iD);
 }  // namespace GrowTimeHandler
 
 }  // namespace pelora

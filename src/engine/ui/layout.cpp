@@ -75,16 +75,22 @@ private:
 
     /// A controller that has changed anything stays dirty, and so does its parent's: the next round confirms both.
     static bool RunRound(const Controllers& controllers) {
-        for (LayoutController* controller : controllers) {
-            if (Dirty(*controller)) Guarded([&] { controller->SetLayoutHorizontal(); });
+        // What a controller has seen is noted before its widths are set: a child that takes another width later in this
+        // round has yet to be placed.
+        std::vector<bool> widened(controllers.size());
+        for (std::size_t i = 0; i < controllers.size(); ++i) {
+            LayoutController& controller = *controllers[i];
+            if (!Dirty(controller)) continue;
+            widened[i] = true;
+            controller.settledRevision_ = controller.GetNode().LayoutRevision();
+            controller.settledSize_ = controller.GetNode().Size();
+            Guarded([&] { controller.SetLayoutHorizontal(); });
         }
         bool any = false;
-        for (LayoutController* controller : controllers) {
-            if (!Dirty(*controller)) continue;
+        for (std::size_t i = 0; i < controllers.size(); ++i) {
+            if (!widened[i] && !Dirty(*controllers[i])) continue;
             any = true;
-            controller->settledRevision_ = controller->GetNode().LayoutRevision();
-            controller->settledSize_ = controller->GetNode().Size();
-            Guarded([&] { controller->SetLayoutVertical(); });
+            Guarded([&] { controllers[i]->SetLayoutVertical(); });
         }
         return any;
     }

@@ -1,11 +1,14 @@
 #include "screens/flow/game_screens.h"
 
 #include "board/effects/collect_card_animation.h"
+#include "screens/ads/ad_policy.h"
 #include "screens/gifts/ui_custom_pie_fillbar.h"
 #include "screens/ingame/ingame_view.h"
 #include "screens/ingame/level_bar.h"
 #include "screens/run/out_of_space_popup.h"
 #include "screens/run/use_booster_popup.h"
+#include "screens/shop/shop_popups.h"
+#include "screens/tasks/daily_task_manager.h"
 
 namespace pelora {
 
@@ -27,6 +30,7 @@ void GameScreens::SetBoosterBagAnimator(bool active) {
 
 void GameScreens::InitUsingBooster() {
     IngameView::Ins()->InitUsingBooster();
+    DailyTaskManager::UseBoosterFlag();
 }
 
 void GameScreens::ActiveLevelUpIconNoti(int stage) {
@@ -55,6 +59,27 @@ void GameScreens::HideUseBoosterPopup() {
 
 void GameScreens::ShowOutOfSpacePopup() {
     OutOfSpacePopup::Show();
+}
+
+void GameScreens::ShowStorePopup() {
+    StorePopup::Show();
+}
+
+void GameScreens::DoDailyTaskIngameCombo(int combo) {
+    DailyTaskManager::DoDailyTaskIngameCombo(combo);
+}
+
+void GameScreens::DoDailyTaskWinLevel() {
+    DailyTaskManager::DoDailyTaskWinLevel();
+    DailyTaskManager::ResetUsingBoosterFlag();
+}
+
+void GameScreens::ShowInterAds(const std::string& placement) {
+    InterAdsHandler::Ins().ShowInterAds(placement);
+}
+
+bool GameScreens::IsInterstitialShowing() const {
+    return Ads::IsShowing(AdsType::INTERSTITIAL);
 }
 
 }  // namespace pelora

@@ -20,6 +20,13 @@ public:
     void HideTitleLayout(float seconds) override;
     void HideUseBoosterPopup() override;
     void ShowOutOfSpacePopup() override;
+    void ShowStorePopup() override;
+
+    void DoDailyTaskIngameCombo(int combo) override;
+    void DoDailyTaskWinLevel() override;
+
+    void ShowInterAds(const std::string& placement) override;
+    bool IsInterstitialShowing() const override;
 };
 
 }  // namespace pelora

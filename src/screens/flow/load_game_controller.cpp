@@ -2,6 +2,7 @@
 
 #include "board/state/user_property.h"
 #include "foundation/audio/mixer_volume.h"
+#include "screens/ads/ad_policy.h"
 
 namespace pelora {
 
@@ -9,6 +10,7 @@ void LoadGameController::OnStep() {
     // What is switched off has been muted by now, and stays so.
     if (UserProperty::MusicOn()) MixerVolume::SetVolume(MixerVolume::MusicParam(), UserProperty::MusicVolume());
     if (UserProperty::SfxOn()) MixerVolume::SetVolume(MixerVolume::SfxParam(), UserProperty::SFXVolume());
+    CheckAds::Ins().OnCheckAds();
     Complete();
 }
 

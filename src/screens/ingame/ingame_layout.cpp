@@ -14,6 +14,7 @@
 #include "screens/ingame/custom_notification.h"
 #include "screens/ingame/ingame_view.h"
 #include "screens/ingame/level_bar.h"
+#include "screens/rewarded/reward_ads_custom.h"
 #include "screens/screen_events.h"
 #include "screens/screen_layouts.h"
 #include "ui/widgets.h"
@@ -62,10 +63,14 @@ PlacedButton ToolButton(Node& bar, std::string name, Sprite picture, Vec2 corner
     return button;
 }
 
-/// Lies over a count that has run out.
-Node& FreeAdMark(Node& body) {
+/// Lies over a count that has run out, and offers an ad that `reward` pays for.
+Node& FreeAdMark(Node& body, Callback<> reward) {
     Node& mark = Picture(body, "ui/round_blue", 72).Named("freeAdsNode").At(kTopRight, -14, -14);
-    Icon(mark, "ad", 48).At(0, 3);
+    auto& offer = mark.Add<RewardAdsCustom>();
+    offer.readyNode = Icon(mark, "ad", 48).At(0, 3);
+    offer.notReadyNode = Icon(mark, "clock", 48).At(0, 3);
+    offer.action = "free_booster";
+    offer.onAdsRewarded.Add(std::move(reward));
     return mark;
 }
 
@@ -82,7 +87,7 @@ void AddShuffleAndX2(Node& bar, IngameView& view) {
     count.target = badge.label;
     auto& offer = x2.Add<UICustomUserStatX2>();
     offer.stat = count.stat = UserProperty::kBoosterX2;
-    offer.freeAdsNode = FreeAdMark(*x2.body);
+    offer.freeAdsNode = FreeAdMark(*x2.body, {&offer, &UICustomUserStatX2::Reward});
     view.boosterX2 = x2;
 }
 
@@ -117,7 +122,7 @@ Button& AddBagBooster(Node& shelf, const BagBooster& booster, IngameView& view, 
     count.stat = booster.stat;
     count.amountNode = tile.badge;
     count.txtAmount = tile.amount;
-    count.freeAdsNode = FreeAdMark(*tile.body);
+    count.freeAdsNode = FreeAdMark(*tile.body, {&count, &UICustomUserStat::Reward});
     count.boosterAnimationController = gift;
     view.uiUserStats.emplace_back(count);
     return tile;

@@ -15,6 +15,7 @@
 #include "screens/ingame/booster_counts.h"
 #include "screens/ingame/custom_notification.h"
 #include "screens/instance_of.h"
+#include "screens/rewarded/reward_ads_custom.h"
 #include "screens/screen_events.h"
 #include "screens/settings/rating_popup.h"
 #include "screens/settings/setting_popup.h"
@@ -46,10 +47,10 @@ void IngameView::OnCreate() {
     UnlessDragging(*boosterBagBtn, [this] { SetBagOpen(!boosterSwitcher_); });
     OverlayNode->GetNode().Require<Button>().onClick.Add(*this, [this] { SetBagOpen(false); });
 
-    boosterPipingBagBtn->onClick.Add(*this, [] { GameManager::Ins().UsePipingBagBooster(false); });
-    boosterBrushBtn->onClick.Add(*this, [] { GameManager::Ins().UseBrushBooster(false); });
-    boosterHammerBtn->onClick.Add(*this, [] { GameManager::Ins().UseHammerBooster(false); });
-    boosterX2->onClick.Add(this, &IngameView::OnBoosterX2Click);
+    UnlessFreeAds(*boosterPipingBagBtn, [] { GameManager::Ins().UsePipingBagBooster(false); });
+    UnlessFreeAds(*boosterBrushBtn, [] { GameManager::Ins().UseBrushBooster(false); });
+    UnlessFreeAds(*boosterHammerBtn, [] { GameManager::Ins().UseHammerBooster(false); });
+    UnlessFreeAds(*boosterX2, [this] { OnBoosterX2Click(); });
     shuffleBtn->onClick.Add(*this, [] { GameManager::Ins().UseShuffleBooster(); });
 
     // These are heard while the view is hidden too: a map may end, and the view go, before an explanation does.
@@ -86,6 +87,14 @@ void IngameView::FitField() {
 void IngameView::UnlessDragging(Button& button, std::function<void()> action) {
     button.onClick.Add(*this, [action = std::move(action)] {
         if (!GameManager::Ins().IsDraggingDish()) action();
+    });
+}
+
+// The button is left interactable: the ad covers it, and one that never starts or is left early must not disable it.
+void IngameView::UnlessFreeAds(Button& button, std::function<void()> use) {
+    button.onClick.Add(*this, [&button, use = std::move(use)] {
+        auto* offer = button.GetNode().FindInChildren<RewardAdsCustom>();
+        offer ? offer->OnButtonClicked() : use();
     });
 }
 

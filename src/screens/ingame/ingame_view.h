@@ -86,6 +86,8 @@ public:
 private:
     /// Gives a button an action that it passes over while a tray piece is dragged.
     void UnlessDragging(Button& button, std::function<void()> action);
+    /// Gives a booster's button its use, which an ad replaces while the button offers one.
+    void UnlessFreeAds(Button& button, std::function<void()> use);
     void OnBoosterX2Click() const;
     void SetBoosterButtonsInteractable(bool interactable) const;
     void ShowChosenBoosters() const;

@@ -13,6 +13,8 @@ public:
 
     Handle<Button> boosterBtn;
     Handle<Node> lockIcon;
+    /// Optional; active while the button is not locked.
+    Handle<Node> unlockedNode;
     /// The image shows the sprite of each state, where one is given.
     Handle<Image> ButtonImg;
     Sprite LockSprite;

@@ -1,13 +1,19 @@
 #include "board/effects/anim_custom_config.h"
 #include "board/state/game_defines.h"
+#include "board/state/user_property.h"
 #include "engine/graphics/canvas.h"
 #include "engine/screens/view.h"
+#include "screens/ads/vip_layout.h"
 #include "screens/collection/collection_layout.h"
 #include "screens/ingame/level_bar.h"
 #include "screens/main/main_page_handler.h"
 #include "screens/main/main_view.h"
 #include "screens/screen_events.h"
 #include "screens/screen_layouts.h"
+#include "screens/shop/offer_layout.h"
+#include "screens/shop/shop_layout.h"
+#include "screens/shop/shop_widgets.h"
+#include "screens/tasks/tasks_layout.h"
 #include "ui/widgets.h"
 
 namespace pelora {
@@ -37,15 +43,53 @@ Node& PageBody(Node& page, std::string title, Flavor flavor) {
 }
 
 void AddShopPage(UIPages& pager, UIMainView& buttons) {
-    Node& page = PagerPage(pager, UITabDefine::kShop, "Shop", "shop");
-    PageBody(page, "Shop", Flavor::Gold);
+    const auto page = PagerPage(pager, UITabDefine::kShop, "Shop", "shop");
+    Node& tab = page.tab->button->GetNode();
+    tab.Add<UIShopNode>().node = Badge(tab).At(kTop, 76, -30);
+    AddShopShelves(PageBody(page, "Shop", Flavor::Gold));
+    StatCounter(page, UserProperty::kSkipits, "skip_ticket").Width(220).Inside(kTopRight, 40, 36);
     buttons.mainPageHandler->shopCoinTransform = Purse(page, buttons, {}).icon->GetNode();
+}
+
+/// A round button with a caption, in a column at the side of the home page.
+PlacedButton SideButton(Node& column, std::string name, std::string_view icon, std::string caption, Flavor flavor) {
+    const auto button = RoundButton(column, std::move(name), icon, flavor).Size(152);
+    button.icon->GetNode().SetLocalScale(1.25f);
+    // A halo and a rim lift it off the busy wall.
+    Picture(*button.body, "ui/circle", 172).GetNode().SetAsFirstSibling();
+    Picture(*button.body, "ui/glow", 300).Tint(kCocoa).GetNode().SetAsFirstSibling();
+    const auto plate = Surface(*button.body, "ui/toast").Size(168, 58).At(kBottom, 0, -6);
+    plate->patternScale = 0.6f;
+    Heading(plate, std::move(caption), 36).Tint(kWhite).Fill({10, 0, 10, 8});
+    return button;
+}
+
+void AddSideButtons(Node& page, UIMainView& buttons) {
+    const auto column = [&page](Vec2 corner, float x) -> Node& {
+        Node& node = Column(page, 66).At(corner, x, 1540);
+        node.SetPivot(kTop);
+        return node;
+    };
+    Node& left = column(kBottomLeft, 104);
+    const auto tasks = SideButton(left, "dailyTaskBtn", "tasks", "Tasks", Flavor::Blue);
+    DressDailyTaskButton(tasks);
+    buttons.dailyTaskBtn = tasks;
+    buttons.noAdsBtn = SideButton(left, "noAdsBtn", "no_ads", "No Ads", Flavor::Cream);
+    buttons.noAdsBtn->GetNode().Add<CheckVipPackage>();
+
+    Node& right = column(kBottomRight, -104);
+    buttons.starterPackBtn = SideButton(right, "starterPackBtn", "starter_pack", "Starter", Flavor::Strawberry);
+    OfferOn(buttons.starterPackBtn->GetNode(), Offers::kStarterPack);
+    buttons.specialOfferBtn = SideButton(right, "specialOfferBtn", "chest", "Offer", Flavor::Gold);
+    OfferOn(buttons.specialOfferBtn->GetNode(), Offers::kSpecialOffer);
 }
 
 void AddHomePage(UIPages& pager, UIMainView& buttons) {
     Node& page = PagerPage(pager, UITabDefine::kHome, "Home", "home");
     Twinkles(page, {700, 300}).At(kBottom, 0, 870);
     Bob(Picture(page, "scenes/logo").Named("Logo").Size(640, 400).At(kBottom, 0, 1410), 18);
+
+    AddSideButtons(page, buttons);
 
     const auto stage = Surface(page, "ui/toast").Named("Stage").Size(420, 96).At(kBottom, 0, 545);
     const auto stageText = Heading(stage, "All stages cleared!", 52).Tint(kGold).Fill({30, 6, 30, 16});

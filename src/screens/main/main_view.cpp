@@ -9,6 +9,8 @@
 #include "screens/run/level_play_popup.h"
 #include "screens/run/loading_popup.h"
 #include "screens/settings/setting_popup.h"
+#include "screens/shop/shop_popups.h"
+#include "screens/tasks/daily_task_views.h"
 
 namespace pelora {
 
@@ -40,6 +42,10 @@ void UIMainView::OnCreate() {
     ClaimInstance(*this);
     playBtn->onClick.Add(this, &UIMainView::OnPlayBtnClick);
     settingsBtn->onClick.Add(this, &UIMainView::OnSettingsBtnClick);
+    dailyTaskBtn->onClick.Add(*this, [] { DailyTaskPopup::Show(); });
+    specialOfferBtn->onClick.Add(*this, [] { SpecialOfferPopup::Show(); });
+    starterPackBtn->onClick.Add(*this, [] { StarterPackPopup::Show(); });
+    noAdsBtn->onClick.Add(*this, [] { RemoveAdsPopup::Show(); });
 }
 
 void UIMainView::ShowShop() {

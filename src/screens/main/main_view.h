@@ -43,6 +43,10 @@ public:
 
     Handle<Button> settingsBtn;
     Handle<Button> playBtn;
+    Handle<Button> dailyTaskBtn;
+    Handle<Button> specialOfferBtn;
+    Handle<Button> starterPackBtn;
+    Handle<Button> noAdsBtn;
     Handle<MainPageHandler> mainPageHandler;
 
 private:

@@ -10,6 +10,7 @@
 #include "screens/bag_boosters.h"
 #include "screens/ingame/level_bar.h"
 #include "screens/instance_of.h"
+#include "screens/rewarded/ui_custom_reward_ads_button.h"
 #include "screens/run/game_over_popup.h"
 #include "screens/watch_stat.h"
 
@@ -32,6 +33,7 @@ void OutOfSpacePopup::OnCreate() {
     Popup::OnCreate();
     closeBtn->onClick.Add(this, &OutOfSpacePopup::OnCloseBtnClick);
     reviveBtn->onClick.Add(this, &OutOfSpacePopup::OnReviveBtnClick);
+    reviveBtnAds->onAdsRewarded.Add(this, &OutOfSpacePopup::OnAdsReviveBtnClick);
 }
 
 void OutOfSpacePopup::OnShow() {

@@ -12,6 +12,7 @@
 namespace pelora {
 
 class UICustomProgressFillbar;
+class UICustomRewardAdsButton;
 
 /// Opens when no tray piece fits. The player revives, uses a booster, or gives up after being shown what would be lost.
 /// However it is closed without a rescue, the run is over.
@@ -45,6 +46,7 @@ public:
 
     Handle<Button> closeBtn;
     Handle<Button> reviveBtn;
+    Handle<UICustomRewardAdsButton> reviveBtnAds;
     /// Optional; shown while the player can buy that package.
     Handle<Node> specialOfferNode;
     int specialOfferPackId = kNoId;

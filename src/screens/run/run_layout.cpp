@@ -1,7 +1,9 @@
+#include "ads/widgets/ads_layouts.h"
 #include "board/game_manager.h"
 #include "engine/core/template.h"
 #include "engine/graphics/visual_tweens.h"
 #include "foundation/timing/tick_interval.h"
+#include "screens/ads/popup_ads.h"
 #include "screens/booster_tile.h"
 #include "screens/flow/no_internet_popup.h"
 #include "screens/flow/splash_view.h"
@@ -12,6 +14,8 @@
 #include "screens/run/out_of_space_popup.h"
 #include "screens/run/use_booster_popup.h"
 #include "screens/screen_layouts.h"
+#include "screens/shop/free_gifts.h"
+#include "screens/shop/offer_layout.h"
 #include "ui/widgets.h"
 
 namespace pelora {
@@ -40,6 +44,19 @@ LevelPlayBooster& AddBoosterChoice(Node& row, const BagBooster& booster) {
     return choice;
 }
 
+void AddFreeBoosters(Node& panel) {
+    Node& row = ListRow(panel).Named("FreeBoosters").Size(kWellWidth, 156);
+    auto& pack = row.Add<UIStatAdsReward>(UIStatAdsReward::Kind::LevelPlay);
+    Node& contents = Row(row, 30).Inside(kLeft, 36, 8);
+    for (const BagBooster& booster : kBagBoosters) {
+        pack.statIds.push_back(booster.stat);
+        Number(Picture(contents, booster.icon, 104), fmt::format("+{}", pack.amount), 40).At(kBottomRight, -10, 16);
+    }
+    pack.uIRewardAdsButton = RewardAdButton(row, "freeBoostersBtn").Size(270, 104).Inside(kRight, 22, 6);
+    pack.uIRewardAdsButton->action = "level_play_pack";
+    pack.uIRewardAdsButton->onAdsRewarded.Add(pack, [&row] { Celebrate(row); });
+}
+
 void BuildLevelPlayPopup(Node& root) {
     const auto panel = PopupFrame(root, "Map 1");
     auto& popup = root.Add<LevelPlayPopup>();
@@ -56,6 +73,8 @@ void BuildLevelPlayPopup(Node& root) {
     Heading(shelf, "Tap the boosters to take along", 44);
     Node& row = Row(shelf, 26);
     for (const BagBooster& booster : kBagBoosters) popup.levelPlayBoosters.emplace_back(AddBoosterChoice(row, booster));
+
+    AddFreeBoosters(panel);
 
     const auto play = IconButton(panel, "continueBtn", "play", "Play", Flavor::Green).Size(520, 164);
     Breathe(play);
@@ -155,7 +174,13 @@ void BuildOutOfSpacePopup(Node& root) {
     }
 
     const std::string price = fmt::format("Revive  <sprite name=coin> {}", GameManager::kRevivePrice);
-    popup.reviveBtn = TextButton(panel, "reviveBtn", price).Size(620, 150);
+    Node& revives = Row(panel, 16);
+    popup.reviveBtn = TextButton(revives, "reviveBtn", price).Size(456, 140);
+    popup.reviveBtnAds = CustomRewardAdButton(revives, "reviveBtnAds", "Free").Size(300, 140);
+    popup.reviveBtnAds->action = "revive";
+
+    popup.specialOfferPackId = Offers::kSpecialOffer;
+    popup.specialOfferNode = OfferStrip(panel, "SpecialOffer", Offers::kSpecialOffer, kWellWidth);
 }
 
 void BuildGameOverPopup(Node& root) {
@@ -172,6 +197,7 @@ void BuildGameOverPopup(Node& root) {
     popup.stageText = Heading(tally, {}, 46).Tint(kLatte);
 
     popup.listCloseButton = {IconButton(panel, "continueBtn", "home", "Continue", Flavor::Green).Size(540, 150)};
+    AddNativeAd(root, panel);
 }
 
 void BuildUseBoosterPopup(Node& root) {

@@ -1,5 +1,6 @@
 #include "engine/core/template.h"
 #include "foundation/audio/mixer_volume.h"
+#include "screens/ads/popup_ads.h"
 #include "screens/screen_layouts.h"
 #include "screens/settings/rating_popup.h"
 #include "screens/settings/setting_popup.h"
@@ -43,6 +44,7 @@ void BuildSettingPopup(Node& root) {
     const auto panel = PopupFrame(root, "Settings");
     auto& popup = root.Add<SettingPopup>();
     popup.titleText = panel.title;
+    AddNativeAd(root, panel);
 
     Node& rows = Column(panel, 18);
     popup.musicSlider = VolumeSlider(SettingRow(rows, "music", "Music"), "musicSlider", MixerVolume::MusicParam());

@@ -67,8 +67,8 @@ Placed<Node, SplashPieces> SplashLook(Node& root) {
     root.Stretch();
     Surface(root, "scenes/splash");
     Bob(Picture(root, "scenes/logo").Named("Logo").At(0, 190), 22);
-    const auto bar = Bar(root, {760, 72}, Flavor::Strawberry).At(kBottom, 0, 250);
-    auto status = Heading(root, "Loading", 50).Named("Status").Size(900, 70).At(kBottom, 0, 150);
+    const auto bar = Bar(root, {760, 72}, Flavor::Strawberry).At(kBottom, 0, 270);
+    auto status = Heading(root, "Loading", 50).Named("Status").Size(900, 70).At(kBottom, 0, 176);
     return Placed<Node, SplashPieces>(root, {bar.fill, bar.label, status});
 }
 

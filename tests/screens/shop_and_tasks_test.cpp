@@ -1,0 +1,146 @@
+#include "board/board_screens.h"
+#include "board/state/currencies.h"
+#include "board/state/game_actions.h"
+#include "core/core_handler.h"
+#include "engine/core/template.h"
+#include "platform/local/faults.h"
+#include "progression/quests/user_quest.h"
+#include "screens/screens_test.h"
+#include "screens/shop/free_gifts.h"
+#include "screens/shop/shop_widgets.h"
+#include "screens/tasks/daily_task_manager.h"
+#include "screens/tasks/daily_task_views.h"
+#include "ui/rewards/rewards_layout.h"
+
+namespace pelora {
+namespace {
+
+using testing::ElementsAre;
+
+class DailyTasksTest : public ScreensTest {
+protected:
+    /// The names of the cells that a list with so many candidates shows.
+    static std::vector<std::string> Spawn(int candidates) {
+        const auto build = [candidates](Node& root) {
+            auto& list = root.Add<SpawnRandomDailyTaskPrefabs>();
+            for (int id = 0; id < candidates; ++id) {
+                const std::string name = fmt::format("Task{}", id);
+                Templates::Ins().Add(TemplateKind::Piece, name, [](Node&) {});
+                list.dailyQuests.push_back({{id, name}, name, {name}});
+            }
+        };
+        std::vector<std::string> names;
+        for (const Node* cell : Instantiate({"Tasks", build}).Children()) names.push_back(cell->Name());
+        return names;
+    }
+};
+
+TEST_F(DailyTasksTest, OnlyTheSmallCombosCountAndOnlyFromTheUnlockLevel) {
+    std::vector<int> sent;
+    CoreHandler::OnGameActionEvent().Add(*world, [&](const ActionData& action) { sent.push_back(action.id); });
+    const auto play = [] {
+        for (int combo = 1; combo <= 6; ++combo) BoardScreens::Ins().DoDailyTaskIngameCombo(combo);
+        BoardScreens::Ins().DoDailyTaskWinLevel();
+    };
+    UserProperty::SetLevel(10);
+    play();
+    EXPECT_THAT(sent, ElementsAre());
+
+    UserProperty::SetLevel(11);
+    sent.clear();
+    play();
+    using namespace GameActions;
+    EXPECT_THAT(sent, ElementsAre(kIngamecombo, kIngamecombo, kIngamecombo, kWinlevelwithoutbooster, kWinlevel));
+}
+
+TEST_F(DailyTasksTest, FourClaimsOpenTheChestAndPutOutTheBadge) {
+    UserProperty::SetLevel(11);
+    const Node& badge = *Find("dailyTaskBtn").FindDescendant("notiNode");
+    EXPECT_FALSE(badge.ActiveInHierarchy());
+    for (int round = 0; round < 5; ++round) {
+        DailyTaskManager::DoDailyTaskWinLevel();
+        DailyTaskManager::DoDailyTaskIngameCombo(3);
+    }
+    DailyTaskManager::DoDailyTaskGetFreeCoin();
+    EXPECT_TRUE(badge.ActiveInHierarchy());
+
+    Tap("dailyTaskBtn");
+    for (const char* task : {"WinLevels", "WinUnaided", "Combos", "FreeCoins"}) {
+        EXPECT_FALSE(CanTap("claimBonusBtn"));
+        Tap(fmt::format("claim{}Btn", task));
+    }
+    const double before = Coin::Value();
+    Tap("claimBonusBtn");
+    EXPECT_EQ(Coin::Value() - before, 500);
+    EXPECT_EQ(UserQuest::Ins().FindByAction(GameActions::kTaskcomplete).at(0)->Progress().value, 4);
+    EXPECT_FALSE(badge.ActiveInHierarchy());
+}
+
+TEST_F(DailyTasksTest, ASelectionLastsForItsDayAndIsThenReplaced) {
+    const std::vector<std::string> first = Spawn(12);
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 4);
+    EXPECT_EQ(Spawn(12), first);
+    Boot();
+    EXPECT_EQ(Spawn(12), first);
+
+    Drive("skip 86400");
+    options.seed = 2;
+    Restart();
+    EXPECT_NE(Spawn(12), first);
+    EXPECT_EQ(UserSaveData::Ins().UserTodayDailyQuest.size(), 4);
+    EXPECT_THAT(Spawn(2), testing::UnorderedElementsAre("Task0", "Task1"));
+}
+
+using ShopTest = ScreensTest;
+
+TEST_F(ShopTest, ARewardThatComesAfterTheDaysLastPaysNothing) {
+    Tap("shopTabBtn");
+    Tap("adsPackBtn");
+    UserProperty::SetShopRewardAdsCount(0);
+    Tap("adCloseBtn");
+    FindInScene<ShopGiftClaim>()->OnAdsFreeCoinBtnClick();
+    FindInScene<ShopGiftClaim>()->OnDailyFreeCoinBtnClick();
+    EXPECT_EQ(UserProperty::BoosterHammer(), 3);
+    EXPECT_EQ(Coin::Value(), 1000);
+    EXPECT_EQ(UserProperty::ShopRewardAdsCount(), 0);
+    for (const UIShopNode* badge : SceneRoot().FindAllInChildren<UIShopNode>()) EXPECT_FALSE(badge->node->ActiveSelf());
+}
+
+TEST_F(ShopTest, AnOfferMayCloseBeforeTheServerHasToldItsTime) {
+    options.launch.profile = "connected";
+    Restart();
+    Faults::Ins().Stall("cloud.functions");
+    Tap("specialOfferBtn");
+    EXPECT_FALSE(Shows("14h"));
+    Tap("closeBtn");
+    Tap("specialOfferBtn");
+    Faults::Ins().Clear();
+    Drive("wait 0.5");
+    EXPECT_TRUE(Shows("14h 59m"));
+}
+
+TEST_F(WorldTest, ACountdownShowsItsTwoGreatestUnits) {
+    UICountdownTimeExt countdown;
+    const std::pair<double, const char*> cases[] = {{90.9, "01m 30s"}, {3599, "59m 59s"},  {3600, "1h 00m"},
+                                                    {3661, "1h 01m"},  {86399, "23h 59m"}, {93600, "2h 00m"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(countdown.ToTimeFormat(seconds), text);
+    countdown.setDayFormat = true;
+    EXPECT_EQ(countdown.ToTimeFormat(93600), "1d 2h");
+}
+
+TEST_F(ShopTest, ASurpriseShowsItsPlaceholderInsteadOfItsRewards) {
+    Node& root = Instantiate({"Prize", [](Node& prize) {
+                                  theme::RewardTile(prize);
+                                  prize.Add<UIRewardDetailExt>().hideGroup = prize.AddChild("Chest");
+                              }});
+    auto& prize = root.Require<UIRewardDetailExt>();
+    for (const bool surprise : {false, true}) {
+        prize.isHideReward = surprise;
+        prize.SetData(QuestAsset::Ins().Quests().front()->reward.Rewards());
+        EXPECT_EQ(prize.hideGroup->ActiveSelf(), surprise);
+        EXPECT_EQ(root.FindAllInChildren<UIReward>().size(), surprise ? 0 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace pelora
