@@ -2,9 +2,13 @@
 
 #include "app/scenes.h"
 #include "core/tutorial/tutorial_layout.h"
+#include "progression/achievements/views/achievements_layout.h"
 #include "progression/arena/views/battle_pass_layout.h"
+#include "progression/gacha/views/gacha_layout.h"
 #include "progression/offers/views/offers_layout.h"
+#include "progression/online_rewards/views/online_rewards_layout.h"
 #include "progression/quests/views/quests_layout.h"
+#include "progression/shops/views/shops_layout.h"
 #include "progression/tracks/views/tracks_layout.h"
 #include "screens/collection/collection_layout.h"
 #include "screens/gifts/gifts_layout.h"
@@ -26,6 +30,10 @@ void FillRegistries() {
     RegisterStorePopup();
     RegisterOfferPopups();
     RegisterDailyTaskTemplates();
+    RegisterShopTemplates();
+    RegisterGachaTemplates();
+    RegisterAchievementTemplates();
+    RegisterOnlineRewardTemplates();
     RegisterQuestTemplates();
     RegisterOfferTemplates();
     RegisterTutorialWidgets();

@@ -9,10 +9,13 @@
 #include "foundation/timing/tick_interval.h"
 #include "progression/action_report.h"
 #include "progression/arena/user_arena.h"
+#include "progression/gacha/user_gatcha.h"
 #include "progression/offers/iap_trigger_controller.h"
 #include "progression/offers/user_store.h"
+#include "progression/online_rewards/user_online_reward.h"
 #include "progression/quests/user_quest.h"
 #include "progression/quests/views/quest_progress_drawer.h"
+#include "progression/shops/user_shop.h"
 #include "ui/collect/collecting_manager.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/profile/user_data.h"
@@ -41,19 +44,23 @@ void OnCurrencyAdded(Currency& currency, UnitApplyType) {
 
 void BeginNewDay() {
     UserArena::Ins().UpdateSeason();
+    UserOnlineReward::Ins().UpdateNewDayLogin();
     UserStore::Ins().UpdateNewDayLogin();
     // The day is counted only after the refresh, so that it counts for the new quests.
     UserQuest::Ins().UpdateNewDayLogin(
         {CoreHandler::Ins(), [] { CoreHandler::DoAction(ActionDefinition::LoginDayAction(), 1); }});
+    UserGatcha::Ins().UpdateNewDayLogin();
     TrackingManager::OnFirstLoginDay();
 }
 
 void ResumeSameDay() {
+    UserOnlineReward::Ins().UpdateLogin();
     UserStore::Ins().UpdateLogin();
     UserQuest::Ins().UpdateLogin();
 }
 
 void CorrectCloudRecords() {
+    UserShop::Ins().CorrectSyncShops();
     UserStore::Ins().CorrectSyncStores();
 }
 
@@ -90,6 +97,7 @@ void CoreHandler::EnterLocation(LocationId location) {
 
 void CoreHandler::UpdateLogin(bool newDay) {
     UserCurrency::Ins().UpdateLogin();
+    UserShop::Ins().UpdateLogin();
     newDay ? BeginNewDay() : ResumeSameDay();
     if (GlobalConfig::Ins().StoreRemoteData()) CorrectCloudRecords();
     Ins().ListPeriodicWork();
@@ -99,9 +107,16 @@ void CoreHandler::UpdateLogin(bool newDay) {
 void CoreHandler::ListPeriodicWork() {
     const std::vector<Currency*> growable = UserCurrency::Ins().GrowableCurrencies();
     growableCurrencies_.assign(growable.begin(), growable.end());
+    refreshableShops_.clear();
+    for (Shop* shop : UserShop::Ins().Shops()) {
+        if (shop->RefreshEnabled()) refreshableShops_.emplace_back(shop);
+    }
 }
 
 void CoreHandler::OnTick() {
+    for (const Handle<Shop>& shop : refreshableShops_) {
+        if (shop && shop->CanRefresh()) shop->DoRefreshAsync(false);
+    }
     for (const Handle<Currency>& currency : growableCurrencies_) {
         if (currency) currency->UpdateGrow();
     }

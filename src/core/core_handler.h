@@ -12,6 +12,7 @@
 namespace pelora {
 
 class Currency;
+class Shop;
 
 /// The hub that keeps the features going for the whole run: it hands game actions round, runs the daily login at the
 /// start and after each midnight, and does the periodic work. Its node is a root, with a `TickInterval`.
@@ -56,6 +57,7 @@ private:
     void ListPeriodicWork();
     void OnTick();
 
+    std::vector<Handle<Shop>> refreshableShops_;
     std::vector<Handle<Currency>> growableCurrencies_;
     Task<> login_;
     bool loginAskedFor_ = false;

@@ -37,6 +37,14 @@ inline constexpr int kPassStars = 6001, kGoldenPass = 6002, kLeague = 6003;
 // Two tracks, each named by its stat: ranks, which follow fame, and the steps of fame itself, from 6201 on.
 inline constexpr int kRank = 6100, kFame = 6200, kFameClub = 6300;
 
+// Items, a random table of them, and a chest of 250 coins and 2 flour.
+inline constexpr int kFlour = 5011, kIcing = 5012, kSurprise = 5021, kBakersChest = 5031;
+
+// A rotating shop; one that never rotates, with its entries; and a group of achievements, with two of them.
+inline constexpr int kMarket = 5100;
+inline constexpr int kPantry = 5200, kStarterChest = 5201, kLooseFlour = 5202, kCashRoll = 5203;
+inline constexpr int kTrophies = 5600, kApronOn = 5601, kJourneyman = 5602;
+
 /// What the player has.
 double Coins();
 

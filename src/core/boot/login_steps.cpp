@@ -10,7 +10,9 @@
 #include "foundation/audio/mixer_volume.h"
 #include "progression/arena/user_arena.h"
 #include "progression/offers/user_store.h"
+#include "progression/online_rewards/user_online_reward.h"
 #include "progression/quests/user_quest.h"
+#include "progression/shops/user_shop.h"
 #include "progression/tracks/user_progress.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/inventory/user_inventory.h"
@@ -28,6 +30,8 @@ void CreateRemoteUpdaters() {
     UserProgress::Ins().CreateRemoteUpdater();
     UserInventory::Ins().CreateRemoteUpdater();
     UserQuest::Ins().CreateRemoteUpdater();
+    UserShop::Ins().CreateRemoteUpdater();
+    UserOnlineReward::Ins().CreateRemoteUpdater();
     UserArena::Ins().CreateRemoteUpdater();
     UserStore::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();

@@ -15,6 +15,12 @@ void UICountDownTime::StartWithDuration(double seconds) {
     Ticker().Restart();
 }
 
+void UICountDownTime::Clear() {
+    counting_ = false;
+    seconds_ = 0;
+    Show();
+}
+
 std::string UICountDownTime::ToTimeFormat(double seconds) const {
     return Helper::ToHourFormat(RoundToInt(seconds));
 }

@@ -17,6 +17,8 @@ public:
 
     /// Replaces whatever time is left. A duration of 0 or less is ignored.
     void StartWithDuration(double seconds);
+    /// Drops whatever time is left, without raising the end.
+    void Clear();
 
     /// "00:05", "01:00:00" or "1d 05:03:07".
     virtual std::string ToTimeFormat(double seconds) const;

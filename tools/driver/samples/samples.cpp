@@ -5,6 +5,7 @@
 #include "driver/samples/leaderboard_samples.h"
 #include "driver/samples/pass_and_track_samples.h"
 #include "driver/samples/quest_and_offer_samples.h"
+#include "driver/samples/shop_and_prize_samples.h"
 #include "driver/samples/toolkit_sample.h"
 #include "driver/samples/tutorial_sample.h"
 #include "driver/samples/widget_sample.h"
@@ -18,6 +19,7 @@ void RegisterSamples() {
     AddToolkitSample();
     AddTutorialSample();
     AddAdsSample();
+    AddShopAndPrizeSamples();
     AddWidgetSample();
     AddPassAndTrackSamples();
     AddQuestAndOfferSamples();

@@ -5,8 +5,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/screens/view.h"
-#include "engine/tween/animator.h"
-#include "engine/tween/node_tweens.h"
+#include "progression/milestones/milestones_layout.h"
 #include "progression/quests/views/quest_progress_drawer.h"
 #include "progression/quests/views/ui_quest_group.h"
 #include "ui/bases/base_popup.h"
@@ -28,21 +27,9 @@ void BuildQuestCell(Node& root) {
 }
 
 void BuildMilestone(Node& root) {
-    auto& marker = Place(root).Size(120).Add<UIQuestPointReward>();
-    Picture(root, "ui/round_cream", 120);
-    marker.canClaimNode = Picture(root, "ui/round_gold", 120).Named("CanClaim").Hidden();
-
-    const auto button = PlainButton(root, "milestoneBtn");
-    marker.button = button;
-    marker.icon = Icon(*button.body, "chest", 84).At(0, 6);
-    button->onClick.Add(&marker, &UIQuestPointReward::ClaimReward);
-    button.Add<Animator>().Define("beckon", [&node = button.GetNode()] {
-        return TweenScale(node, 1.15f, 0.5).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
-    });
-
-    marker.pointText = Heading(root, {}, 38).At(kBottom, 0, -22);
-    marker.lockNode = Icon(root, "lock", 52).Named("Locked").At(kTopRight, -12, -12);
-    marker.claimedNode = Icon(root, "check_green", 64).Named("Claimed").At(kTopRight, -12, -12).Hidden();
+    auto& marker = root.Add<UIQuestPointReward>();
+    DressMilestone(marker);
+    marker.button->onClick.Add(&marker, &UIQuestPointReward::ClaimReward);
 }
 
 void BuildPointIcon(Node& root) {
@@ -52,10 +39,7 @@ void BuildPointIcon(Node& root) {
 void AddPointBar(Node& parent, UIQuestGroup& view) {
     const auto well = Well(parent).Named("Points").Size(kListWidth, 210).Hidden();
     auto& points = well.Add<UIQuestPointProgress>();
-    points.progressor = IndicatorBar(well, {570, 48}, Flavor::Gold).Inside(kLeft, 160, 18);
-    points.progressText = Heading(well, {}, 38).Width(140).At(kLeft, 88, -64);
-    points.rewardContainer = Box(well, "Milestones").Size(570, 48).Inside(kLeft, 160, 18);
-    Instantiate({"QuestMilestone", BuildMilestone}, *points.rewardContainer);
+    DressMilestoneBar(points, {"QuestMilestone", BuildMilestone});
 
     view.pointProgress = points;
     view.pointImage = Place(Instantiate({"QuestPoint", BuildPointIcon}, well).Require<Image>()).At(kLeft, 88, 20);
