@@ -31,12 +31,12 @@ private:
     Owner self_;
 };
 
-/// The observers of each scope, in calling order. A copy has none.
+/// The observers of each scope, in calling order.
 class ObserverLists {
 public:
     ObserverLists() = default;
-    ObserverLists(const ObserverLists&) {}
-    ObserverLists& operator=(const ObserverLists&) { return *this; }
+    ObserverLists(const ObserverLists&) = delete;
+    ObserverLists& operator=(const ObserverLists&) = delete;
 
     void Subscribe(IObserver& observer, const Scopes& scopes = {}) { Subscribe(observer, false, scopes); }
     /// An observer that is in a scope's list already stays where it is.
@@ -68,6 +68,11 @@ class ObserverProvider : public ObserverLists {
 public:
     using Handler = Callback<T&>;
     using ObserverLists::Unsubscribe;
+
+    /// Listeners stay with the object they chose: a copy has none, and assigning to it loses none.
+    ObserverProvider() = default;
+    ObserverProvider(const ObserverProvider&) : ObserverLists() {}
+    ObserverProvider& operator=(const ObserverProvider&) { return *this; }
 
     /// The same method of the same object is held once in each scope.
     void Subcribe(const std::string& scope, Handler handler) { handlerMaps_[scope].AddUnique(std::move(handler)); }

@@ -36,6 +36,10 @@ TEST_F(FeaturesTest, RemovingAShopTakesItsEntriesAndItsKind) {
     const ShopDefinition& kind = shops.shopDefinitions.emplace_back(ShopItemType::Chest, "Chests");
     EXPECT_EQ(shops.FindShop(kind), nullptr);
     EXPECT_EQ(shops.AddShop(ShopDetail(kind)).ItemType(), ShopItemType::Chest);
+    ShopItemDetail ladle("Ladle");
+    ladle.shopId = 61;
+    shops.RemoveItem(*shops.FindItem(shops.AddItem(ladle).id));
+    EXPECT_THAT(Ids(shops.FindByGroup(61)), ElementsAre(62));
 
     shops.RemoveShop(*shops.FindShop(61));
     EXPECT_EQ(shops.FindItem(62), nullptr);
@@ -93,6 +97,8 @@ TEST_F(LayersTest, ReplacesOnlyContentThatAllowsIt) {
     EXPECT_EQ(QuestAsset::Ins().GetQuestGroupLayer(layer->id, 50)->name, "of A");
     const OnlineRewardAsset& online = OnlineRewardAsset::Ins();
     EXPECT_EQ(online.FindReward(80, 1)->name + ", " + online.FindReward(layer, 80, 1)->name, "own, of A");
+    EXPECT_EQ(online.Find(80)->ToString(), "5 minutes");
+    EXPECT_EQ(online.Find(80)->Seconds(), 300);
     EXPECT_EQ(online.FindReward(81, 1), nullptr);
     EXPECT_THROW(online.FindReward(nullptr, 80, 1), std::invalid_argument);
 }
@@ -117,6 +123,13 @@ TEST_F(LayersTest, AnOverrideStartsAsACopyInWhichShopEntriesKeepTheirIds) {
                   .packages.at(1)
                   .iapPackageId,
               72);
+    EXPECT_EQ(ChestLayer(*ChestAsset::Ins().Find(40)).content.currencies.at(0).contentId, 102);
+    EXPECT_EQ(BattlePassLevelLayer(*ArenaAsset::Ins().FindLevel(1)).premiumReward.name, "Premium Reward");
+
+    const std::vector<LayerRewardList> lists{{1, {}},
+                                             {2, OnlineRewardLayer(*OnlineRewardAsset::Ins().Find(80)).rewards}};
+    EXPECT_EQ(LayerHelper::GetRewards(lists, 2)->at(0).name, "own");
+    EXPECT_EQ(LayerHelper::GetRewards(lists, 3), nullptr);
 
     LayerAsset& layers = LayerAsset::Ins();
     layers.CreateGroup(UserPropertyAsset::Ins().FindStat(1));
@@ -146,6 +159,7 @@ TEST_F(ProgressTest, PointsSelectTheLastLevelTheyReach) {
     EXPECT_EQ(asset.FindByRequire(2, 49), nullptr);
     EXPECT_EQ(asset.FindByRequire(2, 250)->ToString(), "(4,250)");
     EXPECT_EQ(asset.Find(1, 2)->StepToNext(), 150);
+    EXPECT_EQ(asset.FindGroupByProgress(2)->Find(2), asset.Find(1, 2));
     EXPECT_EQ(asset.Find(1, 3)->StepToNext(), 0);
     EXPECT_THAT([&] { asset.Find(3, 1); },
                 testing::ThrowsMessage<std::invalid_argument>("Group by stat id does not exists!"));
@@ -200,6 +214,21 @@ TEST_F(ProgressTest, UnlockContentShowsItsItemOrFeature) {
     EXPECT_THROW(unlocks.AddContent(*contents.at(0)), std::invalid_argument);
     unlocks.RemoveContent(90);
     EXPECT_THAT(points.progresses[0].UnlockContents(), ElementsAre(nullptr, contents.at(1)));
+}
+
+TEST_F(ProgressTest, ALevelStoresItsNewConditionButContentOnlyBorrowsOne) {
+    ProgressDetail& level = ranks.progresses[1];
+    level.SetUnlockCondition(nullptr);
+    EXPECT_EQ(level.UnlockConditionName(), "No Condition");
+    level.SetUnlockCondition(unlocks.FindCondition(91));
+    level.SetUnlockContents({unlocks.FindContent(93)});
+    EXPECT_EQ(level.unlockConditionId, 91);
+    EXPECT_THAT(Ids(level.UnlockContents()), ElementsAre(93));
+
+    UnlockContentDetail content = *unlocks.FindContent(90);
+    content.SetUnlockCondition(level.UnlockCondition());
+    EXPECT_EQ(content.UnlockConditionName(), "points250");
+    EXPECT_EQ(content.conditionId, 90);
 }
 
 TEST_F(ProgressTest, UnlockContentIsListedOnTheOneLevelOfItsCondition) {

@@ -35,6 +35,12 @@ TEST_F(ItemsTest, OnlyKindsThatProgressUnlocksHaveUnlockContent) {
     EXPECT_THAT(Ids(asset.FindByUnlockCondition(*UnlockContentAsset::Ins().FindCondition(90))), ElementsAre(20));
     EXPECT_EQ(asset.Find(20)->UnlockContent()->name, "Whisk");
     EXPECT_EQ(asset.Find(22)->UnlockContent(), nullptr);
+
+    ItemDetail ladle = *asset.Find(21);
+    ladle.SetUnlockContent(asset.Find(20)->UnlockContent());
+    EXPECT_EQ(ladle.unlockContentId, 90);
+    ladle.SetUnlockContent(nullptr);
+    EXPECT_EQ(ladle.UnlockContent(), nullptr);
 }
 
 TEST_F(ItemsTest, ANewItemStartsFromTheColumnsOfItsKind) {
@@ -49,8 +55,21 @@ TEST_F(ItemsTest, ANewItemStartsFromTheColumnsOfItsKind) {
     EXPECT_EQ(item.Type<Rarity>(5), Rarity::Unknown);
     EXPECT_EQ(ItemAsset::Ins().Find(20)->Type<Rarity>(5), Rarity::Rare);
 
+    const Json whole = ToJson(item, JsonForm::Content);
     item.RemoveStat(kind.stats[0]);
-    EXPECT_EQ(item.Stat(1), nullptr);
+    item.RemoveAttr(kind.attributes[0]);
+    item.RemoveRef(*kind.FindRef("Upgrade"));
+    item.RemoveAssetReference(kind.assetRefs[0]);
+    item.RemoveEnum(*kind.FindEnum("Rarity"));
+    EXPECT_FALSE(item.Stat(1) || item.Attr(2) || item.Reference(3) || item.AssetReference(4) || item.EnumDetail(5));
+    item.AddStat(kind.stats[0]);
+    item.AddAttr(kind.attributes[0]);
+    item.AddRef(kind.refs[0]);
+    item.AddAssetReference(kind.assetRefs[0]);
+    item.AddEnum(kind.enums[0]);
+    EXPECT_EQ(ToJson(item, JsonForm::Content), whole);
+    EXPECT_EQ(item.enums.at(0).Id(), 5);
+
     EnumPropertyDefinition valueless("Nothing");
     valueless.definitionId = 2;
     EXPECT_THROW(item.AddEnum(valueless), std::out_of_range);
@@ -141,6 +160,7 @@ TEST_F(ItemsTest, TheLaterFilterOnAColumnCounts) {
 
     EXPECT_EQ(filter.GetEnumFilter(5).definitionId, 1);
     filter.RemoveEnumFilter(5);
+    EXPECT_THAT(filter.EnumFilters(), IsEmpty());
     EXPECT_THROW(filter.GetEnumFilter(5), std::out_of_range);
 }
 

@@ -18,6 +18,40 @@ TEST_F(RecordsTest, ACloneKeepsEveryFieldButItsId) {
     EXPECT_EQ(copy.FindStat("Power")->initValue, 7);
 }
 
+/// Reading is strict, so this also fails for a key that the record does not have.
+template <class T>
+void ExpectKeeps(std::string_view text) {
+    const Json written = Json::Parse(text);
+    const Json kept = ToJson(FromJson<T>(written, JsonForm::Content), JsonForm::Content);
+    for (const auto& [key, value] : written.Members()) EXPECT_EQ(kept.At(key), value) << key << " in " << text;
+}
+
+TEST_F(RecordsTest, RecordsThatNoShippedContentHoldsCanBeWrittenToo) {
+    ExpectKeeps<QuestGroupDefinition>(R"({"id": 1, "period": 7})");
+    ExpectKeeps<CurrencyDetail>(R"({"definitionId": 102, "value": 7})");
+    ExpectKeeps<DistinctEnum>(R"({"id": 1, "value": 255, "name": "Rare"})");
+    ExpectKeeps<LayerRewardList>(R"({"layerId": 7, "rewards": []})");
+    ExpectKeeps<LayerRewardDetail>(R"({"layerId": 7, "name": "Gift"})");
+    ExpectKeeps<StatListDefinition>(R"({"displayName": "Sizes", "displayIcon": "icons/star", "type": "Float"})");
+    ExpectKeeps<StatListDetail>(R"({"name": "Sizes", "values": [{"m_Type": "Int", "m_IntValue": 7}]})");
+    ExpectKeeps<AdsPlacementNames>(R"({"type": "REWARDED", "names": [{"id": 7, "name": "Revive"}]})");
+    ExpectKeeps<AdsPlacementName>(R"({"id": 7, "placement": "revive"})");
+    ExpectKeeps<tracking::EventConfig>(R"({"name": "won", "vendorIds": [7], "deletable": true})");
+}
+
+TEST_F(RecordsTest, ANewRecordTakesAfterWhatItIsMadeFrom) {
+    EXPECT_EQ(AchievementDetail("First", 7).groupId, 7);
+    EXPECT_EQ(IAPPackage("Box", 7).groupId, 7);
+    EXPECT_EQ(RandomDetail("Tools").displayName, ChestDetail("Tools").ToString());
+    EXPECT_EQ(LeagueDetail(*StatProgressAsset::Ins().Find(1, 3)).statValue, 3);
+    EXPECT_EQ(CurrencyDetail(*CurrencyDefinition::Find(102)).Definition()->name, "Coin");
+    EXPECT_EQ(ActionDetail(ActionDefinition(7, "Bake")).id, 7);
+
+    const PointReward step{30, RewardDetail(7, "Gift")};
+    EXPECT_EQ(step.Clone().point, 30);
+    EXPECT_NE(step.Clone().reward.id, 7);
+}
+
 TEST_F(RecordsTest, ColumnsAreEditedThroughOneOrderedView) {
     ItemDefinition kind = *ItemAsset::Ins().FindDefinition("Tool");
     std::vector<std::string> rows;
@@ -33,6 +67,7 @@ TEST_F(RecordsTest, ColumnsAreEditedThroughOneOrderedView) {
     EXPECT_THAT(rows, ElementsAre("1 Power Int Shown true", "2 Motto String Shown true", "3 Upgrade Item Item Id false",
                                   "4 Model SceneObject Shown false", "5 Rarity Enum  false"));
     EXPECT_FALSE(kind.propertyDefinitions[2].DisplayIcon());
+    EXPECT_EQ(kind.propertyDefinitions[0].DisplayIcon().Name(), "icons/star");
 
     kind.propertyDefinitions.emplace_back();
     const ItemDefinition saved = CloneFields(kind);
@@ -68,6 +103,7 @@ protected:
 TEST_F(GroupAssetTest, ARecordWithoutAGroupIsFoundOnlyById) {
     EXPECT_THAT(Ids(quests.FindByGroup(1)), ElementsAre(10, 12));
     EXPECT_EQ(quests.Find(13)->name, "later");
+    EXPECT_EQ(quests.BaseGroupData::Find(13)->name, "");
     EXPECT_NE(quests.Find(11), nullptr);
     EXPECT_THAT(quests.FindByGroup(9), IsEmpty());
 

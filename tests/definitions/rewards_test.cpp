@@ -87,6 +87,10 @@ TEST_F(RewardsTest, WhatWasGrantedIsListedInOrder) {
     EXPECT_EQ(granted.ToString(), "User Stat: Rank - 4\nChest Key: wood\t2\n");
     EXPECT_EQ(granted.FindAll(RewardType::Chest).at(0)->name, "Wooden chest");
     EXPECT_FALSE(granted.Contains(RewardType::Item));
+
+    granted.Clear();
+    granted.list.push_back(std::make_shared<ConsumedReward>("Hat", Template{}, 1));
+    EXPECT_EQ(granted.ToString(), "Hat\n");
 }
 
 }  // namespace

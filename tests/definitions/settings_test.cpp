@@ -40,19 +40,22 @@ using SettingsTest = DefinitionsTest;
 
 TEST_F(SettingsTest, TheSwitchesFollowTheFirstProfileOfTheSelectedId) {
     Author<Profiles>(
-        R"({"profiles": [{"id": 4, "storeRemoteData": true, "logRestApi": true, "leaderboardUrl": "u"}, {"id": 4}]})");
+        R"({"profiles": [{"id": 4, "storeRemoteData": true, "logRestApi": true, "leaderboardUrl": "u", "usePhoton": true, "environment": "Live"}, {"id": 4}]})");
     GlobalConfig& config = Author<GlobalConfig>(R"({"selectedProfileId": 5, "sfxParam": "effects"})");
     LoadDefinitions();
     EXPECT_TRUE(config.DebugLog() && config.CheatNewDay() && FoundationSettings::Ins().VerboseLog());
     EXPECT_FALSE(config.StoreRemoteData() || FoundationSettings::Ins().LogRestApi());
     EXPECT_EQ(config.FakeUserId() + config.LeaderboardURL(), "");
+    EXPECT_FALSE(config.SelectedProfile() || config.UsePhoton());
 
     config.selectedProfileId = 4;
     config.SelectProfile();
     EXPECT_FALSE(config.DebugLog() || config.StoreRemoteData());
     EXPECT_TRUE(FoundationSettings::Ins().LogRestApi());
     EXPECT_EQ(FoundationSettings::Ins().SfxParam(), "effects");
+    EXPECT_EQ(FoundationSettings::Ins().IngameSfxParam(), "ingame-sfx");
     EXPECT_EQ(config.GameServiceURL(), "u");
+    EXPECT_TRUE(config.UsePhoton() && config.Environment() == LaunchEnvironment::Live);
 }
 
 TEST_F(SettingsTest, ALanguageIsNamedByItsTranslatedText) {
@@ -124,6 +127,10 @@ TEST_F(SettingsTest, AdRecordsReadAndPrintByTheirValueNames) {
     EXPECT_EQ(FromJson<NetworkUsage>(json, JsonForm::Content).Formats().at(AdsType::NATIVE).order,
               FormatUsage::ORDER::BACKUP);
     EXPECT_EQ(DisplayConfig{.networkId = AdsNetworkID::ENGINE_NET}.ToString(), "ENGINE_NET|1");
+    EXPECT_EQ(EnumName(NativeAdsType::MEDIUM), "MEDIUM");
+    const AdsConfig config{.networks = {{.id = AdsNetworkID::AMAZON, .enabled = true}, {.id = AdsNetworkID::AMAZON}}};
+    EXPECT_TRUE(config.FindAdsNetwork(AdsNetworkID::AMAZON)->enabled);
+    EXPECT_EQ(config.FindAdsNetwork(AdsNetworkID::ENGINE_NET), nullptr);
     EXPECT_EQ(AdsRect(1, 2, 30, 4.5f).ToString(), "(x:1, y:2, width:30, height:4.5)");
 }
 

@@ -43,6 +43,7 @@ TEST(StatValueTest, IsStoredAsItsKindAndItsBits) {
     const StatData stat(1.0f);
     EXPECT_EQ(ToJson(stat, JsonForm::Save).At("value").Dump(), R"({"m_Type":"Float","m_IntValue":1065353216})");
     EXPECT_EQ(CloneFields(stat).value, 1.0f);
+    EXPECT_EQ(stat.value.GetHashCode(), 1065353216);
     EXPECT_EQ(stat.value.ToDictionary().Dump(), R"({"m_Type":1,"m_IntValue":1065353216})");
 
     StatValue value;

@@ -60,6 +60,18 @@ TEST_F(CollectionTest, SearchesInOrderUpToTheLimit) {
     EXPECT_THAT(ListExt::ToArray(list, IsOdd), ElementsAre(true, false, true, true));
 }
 
+TEST_F(CollectionTest, FillingReplacesWhatWasThere) {
+    Ints list{9};
+    ListExt::Fill(list, 3, 1);
+    ListExt::ForEach(list, [](int& value, int index) { value += index; });
+    EXPECT_THAT(list, ElementsAre(1, 2, 3));
+    EXPECT_EQ(ListExt::RemoveAll(list, Ints{2, 7}), 1);
+    ArrayExt::Fill(list, 4);
+    EXPECT_THAT(list, ElementsAre(4, 4));
+    ListExt::Fill(list, -1, 1);
+    EXPECT_THAT(list, IsEmpty());
+}
+
 TEST_F(CollectionTest, StepsToNeighbours) {
     const Ints list{1, 2, 3};
     EXPECT_EQ(ListExt::Next(list, 1), 2);
@@ -123,6 +135,7 @@ TEST_F(CollectionTest, BuildsMapsInOrderOfFirstAppearance) {
 
     auto counts = ListExt::ToMapCount(list, Initial);
     EXPECT_EQ(DictionaryExt::GetOrCreate(counts, 'b', [] { return 9; }), 2);
+    EXPECT_EQ(DictionaryExt::GetOrCreate(counts, 'd'), 0);
     EXPECT_EQ(DictionaryExt::GetOrCreate(counts, 'c', [](char key) { return key - 'a' + 1; }), 3);
     EXPECT_THAT(DictionaryExt::ConvertValue(DictionaryExt::Filter(counts, IsOdd), std::negate{}),
                 ElementsAre(Pair('a', -1), Pair('c', -3)));
@@ -148,6 +161,7 @@ TEST_F(RangeTest, MeasuresAndInterpolatesWithinItsEnds) {
     EXPECT_EQ(range.InverLerp(2.5), 0.25);
     EXPECT_EQ(Range::By(3, 3).InverLerp(4), 0);
     EXPECT_EQ(Range::By(1, 2.5).ToString(), "(1, 2.5)");
+    EXPECT_EQ((Size{2, 3} * 1.5f), (Size{3, 4.5f}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/data/content.h"
+#include "engine/data/fields.h"
 #include "foundation/platform/device_helpers.h"
 #include "foundation/platform/haptic_source.h"
 #include "foundation/platform/render_scaler.h"
@@ -25,7 +26,7 @@ using DeviceTest = PlatformTest;
 TEST_F(DeviceTest, OpensAddressesAndSharesText) {
     ApplicationExt::OpenStoreReview();
     ApplicationExt::OpenStore("com.other");
-    LinkUrl{"https://example.org/"}.Open();
+    FromJson<LinkUrl>(Json::Object({{"url", "https://example.org/"}}), JsonForm::Content).Open();
     EXPECT_THAT(Local<LocalAddressOpener>().Opened(),
                 ElementsAre("market://details?id=" + Service<AppInfo>().bundleId, "market://details?id=com.other",
                             "https://example.org/"));

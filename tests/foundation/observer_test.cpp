@@ -56,6 +56,16 @@ TEST_F(ObserverTest, CallsObserversOnceAndHandlersOnceForEachScope) {
     EXPECT_THAT(Notify({"b", "a"}), ElementsAre("handler", "y(b,a)"));
 }
 
+TEST_F(ObserverTest, ListenersStayWithTheProviderTheyChose) {
+    provider->Subscribe(x);
+    provider->Subcribe("", {this, &ObserverTest::Handler});
+    ObserverProvider<IObservable> copy = *provider;
+    copy.Notify(data);
+    EXPECT_THAT(calls, IsEmpty());
+    *provider = copy;
+    EXPECT_THAT(Notify({}), ElementsAre("x()", "handler"));
+}
+
 TEST_F(ObserverTest, NoScopeIsAScopeOfItsOwn) {
     provider->Subscribe(x);
     provider->Subscribe(y, {"a"});

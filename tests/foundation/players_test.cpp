@@ -98,6 +98,8 @@ TEST_F(PlayersTest, ANewMixerFadeTakesOverFromTheValueReached) {
     const std::string music = MixerVolume::MusicParam();
     MixerVolume::ToMute(MixerVolume::SfxParam(), 0);
     EXPECT_EQ(audio.MainMixer().Get("sfx"), -80);
+    MixerVolume::SetVolume(MixerVolume::IngameSfxParam(), -6);
+    EXPECT_EQ(audio.MainMixer().Get("ingame-sfx"), -6);
 
     MixerVolume::ToMute(music, 4);
     RunSeconds(2);

@@ -72,9 +72,10 @@ TEST_F(PoolTest, CleanupSparesCopiesInUseAndReleaseDoesNot) {
     EXPECT_TRUE(Logged("does not have pool"));
     RunFrames();
     EXPECT_FALSE(used);
-    Node& next = PoolSystem::RequireObject(coin);
+    Sparkle& next = PoolSystem::RequireObject<Sparkle>(coin);
+    next.GetNode().SetParent(nullptr);
     PoolSystem::ReturnObject(next);
-    EXPECT_EQ(next.Parent(), container);
+    EXPECT_EQ(next.GetNode().Parent(), container);
 }
 
 TEST_F(PoolTest, CopiesALiveObjectOrATemplateFoundByKey) {

@@ -36,7 +36,12 @@ TEST_F(SceneHelpersTest, RemovesChildrenByPathAndComponentsByType) {
     EXPECT_TRUE(plain);
     RunFrames();
     EXPECT_TRUE(child.AllComponents().empty());
-    parent.AddChild("second");
+    SceneObjectExt::Destroy(parent.AddChild("second").Add<Component>());
+    child.AddChild("third");
+    SceneObjectExt::RemoveAllChildren(child.Add<Component>());
+    RunFrames();
+    EXPECT_EQ(parent.ChildCount(), 1);
+    EXPECT_EQ(child.ChildCount(), 0);
     SceneObjectExt::RemoveAllChildren(parent);
     EXPECT_TRUE(SceneObjectExt::FindAllChildren(parent).empty());
 }
@@ -99,9 +104,16 @@ TEST(GeometryExtTest, ScalesRectanglesAndMeasuresHeadings) {
     const Rect square{{0, 0}, {10, 10}};
     EXPECT_EQ(RectExt::ScaleSizeBy(square, 2), (Rect{{-5, -5}, {15, 15}}));
     EXPECT_EQ(RectExt::ScaleSizeBy(square, Vec2{2, 3}, {10, 0}), (Rect{{-10, 0}, {10, 30}}));
+    EXPECT_EQ(RectExt::Center(square) - RectExt::TopLeft(square), Vec2(5, 5));
+    EXPECT_EQ(Vector3Ext::SqrDistance(Vector4Ext::ToXYZ({1, 2, 3, 9}), {0, 0, 1}), 9);
     EXPECT_FLOAT_EQ(Vector3Ext::AngleY({0, 0, 0}, {1, 7, 1}), 45);
     EXPECT_FLOAT_EQ(Vector2Ext::AngleY({0, 0}, {-1, 7}), -90);
     EXPECT_EQ(Vector2Ext::AngleY({0, 0}, {1e-6, 0}), 0);
+}
+
+TEST(ColorExtTest, WhatIsNoColourReadsAsWhite) {
+    EXPECT_EQ(ColorExt::Parse("#F00").g, 0);
+    EXPECT_EQ(ColorExt::Parse("#F0"), kWhite);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST(NumberExtTest, TellsNumeralsFromOtherTexts) {
     for (const char* text : {"12", " -1.5 ", "1,234", "1e5", "(7)", "+.5"})
         EXPECT_TRUE(NumberExt::IsNumeric(text)) << text;
     for (const char* text : {"", "-", "--1", "12a", "1.2.3", ",1"}) EXPECT_FALSE(NumberExt::IsNumeric(text)) << text;
+    static_assert(NumberExt::IsNumeric(1.5) && !NumberExt::IsNumeric(true));
+    static_assert(TypeExt::IsNumericType<std::uint8_t>() && !TypeExt::IsNumericType<char>());
 }
 
 TEST(NumberExtTest, ClampLetsTheUpperBoundWin) {

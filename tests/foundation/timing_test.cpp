@@ -137,11 +137,13 @@ TEST_F(TickIntervalTest, APauseKeepsThePhaseAndARestartForgetsIt) {
     timer.Resume();
     RunTo(13);
     EXPECT_EQ(timer.TimeEslaped(), 12);
+    EXPECT_THAT((std::array{timer.LastTickTime(), timer.PausedTime(), timer.NextTickTime()}), ElementsAre(1, 5, 14));
 
     RunTo(15);
     timer.Pause();
     RunTo(40);
     timer.Restart();
+    EXPECT_FALSE(timer.Paused());
     timer.Resume();
     RunTo(51);
     timer.Pause();

@@ -45,6 +45,7 @@ TEST_F(TouchHandlerTest, APressOnItsOwnObjectClicksUnlessItMoves) {
     PointerDown(At(0.5f));
     PointerMove(At(1.5f));
     EXPECT_EQ(last.deltaTranslation, Vec2(2, 0));
+    EXPECT_TRUE(handler.Drag());
     PointerUp(At(1.5f));
     EXPECT_THAT(TakeEvents(), ElementsAre("began", "moved", "ended"));
 

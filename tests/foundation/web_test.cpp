@@ -72,6 +72,7 @@ TEST_F(RestApiTest, QueryValuesArriveWholeAndTheReplyIsDecoded) {
     EXPECT_EQ(WebRequestBuilder::ParseQueries("u", {{"a b", "x:y,z/\n"}, {"none", nullptr}}),
               "u?a%20b=x:y,z/%0A&none=");
     EXPECT_EQ(WebRequestBuilder::Post("u", {}).url, "u?");
+    EXPECT_EQ(RestAPI::Deserialize<Range>(RestAPI::Serialize(Range::By(1, 2.5))), Range::By(1, 2.5));
 
     reply.body = "plain words";
     EXPECT_EQ(Await(RestAPI::GET(url)), "plain words");
@@ -83,7 +84,7 @@ TEST_F(RestApiTest, PostsEachKindOfValueAsText) {
                                      {"b", true},
                                      {"f", 1000.0f},
                                      {"g", 0.1f},
-                                     {"r", JsonHelper::Deserialize(R"({ "k" : 1 })")},
+                                     {"r", JsonHelper::Deserialize(JsonHelper::Serialize(Json::Object({{"k", 1}})))},
                                      {"u", UINT64_MAX}}));
     EXPECT_THAT(server.Received().back().form,
                 ElementsAre(Pair("a", R"([1,"x"])"), Pair("b", "true"), Pair("f", "1000"), Pair("g", "0.1"),
@@ -191,6 +192,13 @@ TEST_F(WatcherTest, AStalledProbeCountsAsOfflineWithinTheInterval) {
     Faults::Ins().Stall("http.send");
     EXPECT_FALSE(Await(InternetConnectionWatcher::CheckInternet()));
     EXPECT_NEAR(Time::Now(), watcher.pingInterval, 0.1);
+}
+
+TEST_F(WatcherTest, AnAnswerSetByHandIsNotAnnouncedButItsCorrectionIs) {
+    watcher.SetHaveInternet(false);
+    EXPECT_THAT(changes, IsEmpty());
+    RunSeconds(1);
+    EXPECT_THAT(changes, ElementsAre("online"));
 }
 
 }  // namespace

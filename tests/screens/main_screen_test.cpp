@@ -106,8 +106,6 @@ TEST_F(MainScreenTest, ALockedButtonOpensAsSoonAsItsLevelIsReached) {
 }
 
 TEST_F(MainScreenTest, TheNoConnectionPopupStaysUntilTheConnectionIsBack) {
-    options.launch.profile = "connected";
-    Restart();
     Faults::Ins().Fail("http.reachable");
     ASSERT_TRUE(RunUntil([] { return IsOpen("NoInternetPopup"); }));
     Drive("settle");
@@ -116,6 +114,10 @@ TEST_F(MainScreenTest, TheNoConnectionPopupStaysUntilTheConnectionIsBack) {
 
     Faults::Ins().Clear();
     EXPECT_TRUE(RunUntil([] { return !IsOpen("NoInternetPopup"); }));
+
+    Launch();
+    Faults::Ins().Fail("http");
+    EXPECT_TRUE(RunUntil([] { return IsOpen("NoInternetPopup"); })) << "offline from the start";
 }
 
 }  // namespace

@@ -30,4 +30,9 @@ void InternetHandler::OnCreate() {
     InternetConnectionWatcher::OnHaveConnection().Add(this, &InternetHandler::OnHaveConnection);
 }
 
+void InternetHandler::OnFirstFrame() {
+    // The connection may have been lost during the boot, when nobody was listening.
+    if (!InternetConnectionWatcher::Ins().HaveInternet()) OnLostConnection();
+}
+
 }  // namespace pelora

@@ -22,6 +22,7 @@ public:
 class InternetHandler : public Component {
 public:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     void OnLostConnection() const { NoInternetPopup::Show(); }
