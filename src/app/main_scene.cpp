@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "board/gameplay_layout.h"
+#include "board/input/game_broker.h"
 #include "progression/offers/views/offers_layout.h"
 #include "progression/quests/views/quests_layout.h"
 #include "screens/flow/game_screens.h"
@@ -15,6 +16,7 @@ namespace pelora {
 void BuildMainScene(Node& scene) {
     World::Current().Provide<BoardScreens>(std::make_unique<GameScreens>());
     MixerController::Ins();
+    AddHaptics(scene.AddChild("Haptics"));
     scene.AddChild("InternetHandler").Add<InternetHandler>();
 
     const GameplayGroup field = BuildGameplayGroup(scene, Pickups());

@@ -7,6 +7,7 @@
 #include "board/effects/object_pool.h"
 #include "board/flow/afk_timer.h"
 #include "board/flow/board_tutorial.h"
+#include "board/flow/dish_scorer.h"
 #include "board/flow/level_progress.h"
 #include "board/flow/slice_sorter.h"
 #include "board/grid/playing_field.h"
@@ -65,7 +66,7 @@ void GameManager::OnDisable() {
     StopPlaying();
     boosters->Cancel();
     tutorial->Cancel();
-    field->DestroyLevel();
+    DestroyLevel();
     customObjPool->Reset();
 }
 
@@ -73,8 +74,13 @@ void GameManager::StopPlaying() {
     playing_ = false;
     refilling_.Stop();
     sorter->Stop();
-    field->DestroyPlayerDishes();
-    BoardScreens::Ins().SetBoosterBagAnimator(false);
+    DestroyPlayerDishes();
+    SetBoosterBagAnimator(false);
+}
+
+void GameManager::DestroyLevel() {
+    sorter->Stop();
+    field->DestroyLevel();
 }
 
 Routine GameManager::LoadPlayerDishOnStart() {
@@ -83,14 +89,15 @@ Routine GameManager::LoadPlayerDishOnStart() {
         anyStored |= spawner->LoadPlayerDishIfStored(UserBoardSaveData::Ins().playerMap[slot], slot);
         co_await Seconds(kRestoreInterval);
     }
-    if (!anyStored) refilling_ = spawner->SpawnPlayerDishes(DishSpawner::CustomList::Start);
+    if (!anyStored) Refill(1);
     co_await NextFrame();
 
     spawner->LoadStoredGridDishes();
     UserCollectionSaveData::Ins().RefreshNotification();
     playing_ = true;
-    // The game may have been left in the middle of a level-up, or with no move to make.
-    CheckLevelUp();
+    // The game may have been left in the middle of a level-up, which the HUD takes up again when it hears the score,
+    // or with no move to make.
+    UserProperty::SetScore(UserProperty::Score());
     CheckGameOver();
 }
 
@@ -102,7 +109,8 @@ void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {
 }
 
 bool GameManager::CheckGameOver() {
-    if (!playing_ || IsMovingSlices() || !field->IsOutOfSpace()) return false;
+    if (!playing_ || IsMovingSlices()) return false;
+    if (!CheckMapFull() && !CheckVerticalGameOver() && !CheckHorizontalGameOver()) return false;
     Log::Info("Ambo - Game Over");
     BoardScreens::Ins().ShowOutOfSpacePopup();
     return true;
@@ -110,8 +118,12 @@ bool GameManager::CheckGameOver() {
 
 void GameManager::CheckSpawnNewPlayerDishes() {
     if (!playing_ || refilling_.Running()) return;
-    if (IsLevelUp || !field->CheckIfPlayerDishesAreEmpty()) return InitWarning();
-    refilling_ = spawner->SpawnPlayerDishes(DishSpawner::CustomList::Refill);
+    if (IsLevelUp || !CheckIfPlayerDishesAreEmpty()) return InitWarning();
+    Refill(2);
+}
+
+void GameManager::Refill(int listNum) {
+    refilling_ = GameConfig::Ins().CustomStartPots ? spawner->SpawnCustomDishes(listNum) : spawner->SpawnPlayerDishes();
 }
 
 void GameManager::SaveBoard() {
@@ -127,11 +139,9 @@ void GameManager::InitWarning() {
 
 Routine GameManager::InitWarningCoroutine() {
     co_await Until([this] { return !IsMovingSlices(); });
-    for (const PlayerDishType shape : {PlayerDishType::Horizontal, PlayerDishType::Vertical}) {
-        if (auto* piece = field->GetPlayerPlacedDishController(shape)) {
-            piece->SetWarning(!HasSpaceFor(Snapshot(field->grid), shape));
-        }
-    }
+    if (auto* piece = GetPlayerPlacedDishController(PlayerDishType::Horizontal))
+        piece->SetWarning(!CheckHaveHorizontal());
+    if (auto* piece = GetPlayerPlacedDishController(PlayerDishType::Vertical)) piece->SetWarning(!CheckHaveVertical());
 }
 
 void GameManager::Track(Routine routine) {
@@ -145,14 +155,6 @@ bool GameManager::IsBusy() const {
                                   std::ranges::any_of(tracked_, &Routine::Running));
 }
 
-bool GameManager::CheckIfGridIsEmpty(const MapGrid& grid) const {
-    return DishesOn(grid.Tiles()).empty() && PiecesOn(grid.Tiles()).empty();
-}
-
-std::vector<ColorType> GameManager::ColorsOnBoard() const {
-    return Snapshot(Grid()).ColorsOnBoard();
-}
-
 void GameManager::SetScreenArea(Rect area) {
     field->screenArea = area;
     field->FitCamera();
@@ -162,6 +164,10 @@ void GameManager::MoveSlices(MapGridObject& cell, std::function<void()> onComple
     sorter->MoveSlices(cell, std::move(onComplete));
 }
 
+void GameManager::HandleFullOrEmptyAfterAutoComplete(MapGridObject& cell) {
+    scorer->HandleFullOrEmptyAfterAutoComplete(cell);
+}
+
 // clang-format off
 bool GameManager::IsMovingSlices() const { return sorter->IsMovingSlices(); }
 bool GameManager::IsDraggingDish() const { return static_cast<bool>(input->draggedPiece); }
@@ -169,8 +175,14 @@ bool GameManager::IsBoosterInProgress() const { return boosters->InProgress(); }
 MapGrid& GameManager::Grid() const { return field->grid; }
 MapGrid& GameManager::PlayerGrid() const { return field->playerTrayGrid; }
 
-void GameManager::CheckLevelUp() { progress->CheckLevelUp(); }
-void GameManager::OnLevelUp() { progress->OnLevelUp(); }
+Tween GameManager::HandleFullOrEmpty() { return scorer->HandleFullOrEmpty(); }
+void GameManager::HandleFullOrEmptyPlayerTray(MapGridObject& cell) { scorer->HandleFullOrEmptyPlayerTray(cell); }
+void GameManager::HandlePointsCalculation(const PlacedDishController& dish) { scorer->HandlePointsCalculation(dish); }
+void GameManager::SetBoosterBagAnimator(bool active) { BoardScreens::Ins().SetBoosterBagAnimator(active); }
+void GameManager::ClosePopupAndSaveBoard(float delay) { boosters->ClosePopupAndSaveBoard(delay); }
+void GameManager::DestroyPlayerDishes() { field->DestroyPlayerDishes(); }
+bool GameManager::CanLevelUp() const { return progress->CanLevelUp(); }
+bool GameManager::OnLevelUp() { return progress->OnLevelUp(); }
 void GameManager::OnPieUp() { progress->OnPieUp(); }
 void GameManager::StopTutorial() { tutorial->StopTutorial(); }
 // clang-format on

@@ -5,6 +5,7 @@
 
 #include "board/grid/map.h"
 #include "board/rules/color_type.h"
+#include "board/rules/placement.h"
 #include "engine/core/task.h"
 #include "foundation/observer.h"
 
@@ -15,7 +16,7 @@ class BoardTutorial;
 class BoosterAnimationManager;
 class BoosterController;
 class BoosterDishInteraction;
-class ColumnSorter;
+class BoosterPinwheel;
 class DishScorer;
 class DishSpawner;
 class DragRouter;
@@ -23,6 +24,7 @@ class LevelProgress;
 class ObjectPool;
 class PlayingField;
 class SliceSorter;
+class Tween;
 
 /// Runs the puzzle. Enabling it starts a level, and disabling it tears the level down with everything under way.
 ///
@@ -58,12 +60,32 @@ public:
     MapGrid& PlayerGrid() const;
     bool CheckIfGridIsEmpty(const MapGrid& grid) const;
     std::vector<ColorType> ColorsOnBoard() const;
+    /// In scan order.
+    Dishes FindListOfPotsContainingColor(ColorType color) const;
+    PlayerPlacedDishController* GetPlayerPlacedDishController(PlayerDishType condition) const;
+    /// A gift box counts as something in the tray for the first, but not for the second.
+    bool CheckIfPlayerDishesAreEmpty() const;
+    bool CheckIfPlayerGridIsEmpty() const;
+    /// The board has room for a pair of that shape.
+    bool CheckHaveHorizontal() const;
+    bool CheckHaveVertical() const;
+
+    /// The three ways in which a run ends: no cell is free, or the tray's last piece is a pair that fits nowhere.
+    bool CheckMapFull() const;
+    bool CheckHorizontalGameOver() const;
+    bool CheckVerticalGameOver() const;
 
     /// Fits the board and the tray into a rectangle of the screen, now and at every level start.
     void SetScreenArea(Rect area);
 
     /// Sorts from the dish on a cell, clears up, and ends in `OnGameOverCheck`.
     void MoveSlices(MapGridObject& cell, std::function<void()> onComplete = {});
+    /// Each is described at `DishScorer`.
+    Tween HandleFullOrEmpty();
+    void HandleFullOrEmptyAfterAutoComplete(MapGridObject& cell);
+    void HandleFullOrEmptyPlayerTray(MapGridObject& cell);
+    void HandlePointsCalculation(const PlacedDishController& dish);
+
     /// The end of a turn. Unless `onComplete` starts another pass: the run ends, or is saved and the tray refilled.
     void OnGameOverCheck(const std::function<void()>& onComplete = {});
     /// Opens the out-of-space popup when no move is left, and says whether it did.
@@ -71,14 +93,15 @@ public:
     void CheckSpawnNewPlayerDishes();
     /// Marks the tray pieces that fit nowhere, once the slices have come to rest.
     void InitWarning();
+    void SetBoosterBagAnimator(bool active);
     /// Stores the board, the tray and the profile. Does nothing while they are in mid-turn or not yet restored.
     void SaveBoard();
 
-    /// For every change of `Score`: completes as many levels as it has reached, else clears `IsLevelUp`.
-    void CheckLevelUp();
-    /// Completes the level whatever the score: reports its end, sets up the next level or ends the map, raises
-    /// `Level` and reports the start. Does nothing from inside itself, outside a level, or once the map is complete.
-    void OnLevelUp();
+    /// False outside a level, once the map is complete, and inside `OnLevelUp`, whose writes of `Score` the HUD hears.
+    bool CanLevelUp() const;
+    /// Sets up the level after `Level`, or ends the map. The caller then raises `Level`. Says whether there is a new
+    /// target, which the score carried over may have reached already. Does nothing unless `CanLevelUp`.
+    bool OnLevelUp();
     void OnPieUp();
     void StopTutorial();
 
@@ -105,6 +128,9 @@ public:
     void UseX2Booster();
     bool CanUseX2Booster() const;
 
+    /// The end of every booster: hides its instructions at once, and after the delay saves and frees the board.
+    void ClosePopupAndSaveBoard(float delay);
+
     static constexpr int kShufflePrice = 100;
     static constexpr int kRevivePrice = 750;
 
@@ -112,6 +138,9 @@ public:
     void Track(Routine routine);
     /// Ends play ahead of the tear-down, as a completed map does: the sorting stops and the tray is emptied.
     void StopPlaying();
+    /// Each empties its grid at once, and leaves the saved run alone.
+    void DestroyLevel();
+    void DestroyPlayerDishes();
 
     Handle<PlayingField> field;
     Handle<DishSpawner> spawner;
@@ -122,7 +151,7 @@ public:
     Handle<BoosterController> boosters;
     Handle<BoosterAnimationManager> boosterAnimationManager;
     Handle<BoosterDishInteraction> dishInteraction;
-    Handle<ColumnSorter> columnSorter;
+    Handle<BoosterPinwheel> pinwheelBooster;
     Handle<BoardTutorial> tutorial;
     Handle<ObjectPool> customObjPool;
     Handle<AFKTimer> AfkTimer;
@@ -135,6 +164,9 @@ private:
     bool IsInstance() const { return TryIns().Get() == this; }
     Routine LoadPlayerDishOnStart();
     Routine InitWarningCoroutine();
+    /// Deals a new tray, from the authored list of that number if the game is set up for that.
+    void Refill(int listNum);
+    bool IsOutOfSpaceWith(PlayerDishType shape) const;
 
     bool playing_ = false;
     Routine refilling_;

@@ -4,7 +4,8 @@
 #include "board/boosters/booster_animation_manager.h"
 #include "board/boosters/booster_controller.h"
 #include "board/boosters/booster_dish_interaction.h"
-#include "board/boosters/column_sorter.h"
+#include "board/boosters/booster_pinwheel.h"
+#include "board/dishes/dish_layout.h"
 #include "board/dishes/dish_spawner.h"
 #include "board/effects/effects_layout.h"
 #include "board/flow/afk_timer.h"
@@ -15,6 +16,7 @@
 #include "board/game_manager.h"
 #include "board/grid/playing_field.h"
 #include "board/input/drag_router.h"
+#include "board/input/game_broker.h"
 #include "board/input/ui_input_handler.h"
 #include "board/state/game_configs.h"
 #include "engine/graphics/canvas.h"
@@ -51,7 +53,8 @@ void BuildCell(Node& node) {
 
 Node& AddBoard(Node& group, PlayingField& field) {
     Node& board = group.AddChild("gridBoard");
-    SpriteRenderer& pan = AddSprite(board, "Pan", "board/tray", DrawOrder::kFurniture, kBoardCenter);
+    const Vec2 center = field.grid.GetWorldPosition({}) + field.grid.GetGridCenterPoint();
+    SpriteRenderer& pan = AddSprite(board, "Pan", "board/tray", DrawOrder::kFurniture, center);
     pan.size = kBoardSize + 2 * kBoardRim;
     field.centerPoint = pan.GetNode();
     field.gridPrefabVisual = board.AddChild("Cells").Add<GridPrefabVisual>();
@@ -93,15 +96,16 @@ GameManager& AddGameManager(Node& node) {
     game.field =
         node.Add<PlayingField>(kBoardCenter - kBoardSize / 2.0f, firstSlot - kCellSize / 2, kTraySlotPitch - kCellSize);
     game.spawner = node.Add<DishSpawner>();
+    game.spawner->dishSO.dishPrefab = DishTemplate();
     game.input = node.Add<DragRouter>();
     game.sorter = node.Add<SliceSorter>();
-    game.sorter->animationMovePetal = 0.4f;
     game.scorer = node.Add<DishScorer>();
+    game.scorer->haptic = node.Add<NotifyHaptic>(VibrateKey::DoVibrate);
     game.progress = node.Add<LevelProgress>();
     game.boosters = node.Add<BoosterController>();
     game.boosterAnimationManager = node.Add<BoosterAnimationManager>();
     game.dishInteraction = node.Add<BoosterDishInteraction>();
-    game.columnSorter = node.Add<ColumnSorter>();
+    game.pinwheelBooster = node.Add<BoosterPinwheel>();
     game.tutorial = node.Add<BoardTutorial>();
     game.AfkTimer = node.Add<AFKTimer>();
     // After the manager, so that it never takes the last level of a completed map for a checkpoint of the next.

@@ -14,7 +14,14 @@ void BoardTest::SetUpWorld() {
     group = BuildGameplayGroup(SceneRoot());
     GameEvents::On("BackToMain").Add(*this, [this](const GameEventMessage&) { Leave(); });
 
-    const auto onScore = [](BaseUserData&) { Game().CheckLevelUp(); };
+    const auto onScore = [](BaseUserData&) {
+        if (UserProperty::Score() < UserProperty::MaxScore()) {
+            Game().IsLevelUp = false;
+        } else if (Game().CanLevelUp()) {
+            Game().OnLevelUp();
+            UserProperty::SetLevel(UserProperty::Level() + 1);
+        }
+    };
     const auto onPie = [](BaseUserData&) {
         if (UserProperty::Pie() >= UserProperty::MaxPie()) Game().OnPieUp();
     };

@@ -1,3 +1,4 @@
+#include "board/boosters/booster_tool.h"
 #include "board/effects/object_pool.h"
 #include "board_fixture.h"
 
@@ -157,6 +158,22 @@ TEST_F(BoosterTest, WhileOneIsInProgressOthersAndDropsAreRefused) {
     EXPECT_THAT(Board(), testing::StartsWith("0,5=PP---- 1,0"));
 }
 
+TEST_F(BoosterTest, APieceLiftedInTheCloseDelayLandsOnlyAfterIt) {
+    for (const auto [held, tray] : {std::pair{0.3, "111"}, {1.1, "-11"}}) {
+        Arrange(kBoard);
+        Game().UseShovelBooster(true);
+        Pick({0, 0});
+        ASSERT_TRUE(RunUntil([&] { return screens->instructions.empty(); }));
+        const Vec2 to = BoardPlay::DropPoint(0, {3, 5});
+        PointerDown(BoardPlay::SlotPoint(0));
+        PointerMove(to);
+        RunSeconds(held);
+        PointerUp(to);
+        Settle();
+        EXPECT_EQ(Tray(), tray);
+    }
+}
+
 TEST_F(BoosterTest, AHalfPickedBoosterIsForgottenWithTheLevel) {
     Arrange(kBoard);
     Game().UseSpoonBooster(true);
@@ -231,6 +248,17 @@ TEST_F(BoosterTest, ThePinwheelScoresWhatItFinishesAndPaintSortsWhatItChanges) {
     Settle();
     EXPECT_EQ(MatchCount(), 2);
     EXPECT_THAT(SavedBoard(), testing::MatchesRegex("0,2=-*B-*B-*"));
+}
+
+TEST_F(BoosterTest, ThePaintToolIsDippedInTheColourEachTime) {
+    for (const auto [color, picture] :
+         {std::pair{ColorType::Mint, "tools/paint_mint"}, {ColorType::Pink, "tools/paint_pink"}}) {
+        Arrange("0,0=G-----");
+        Game().UsePaintBooster(color, true);
+        Pick({0, 0});
+        EXPECT_EQ(FindInScene<PaintAnimColorBrush>()->spriteRenderer->sprite.Name(), picture);
+        Settle();
+    }
 }
 
 TEST_F(BoosterTest, AnEraserWithNothingToEraseStillCloses) {

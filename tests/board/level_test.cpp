@@ -2,6 +2,9 @@
 #include "board/grid/playing_field.h"
 #include "board/state/user_board_save_data.h"
 #include "board_fixture.h"
+#include "cloud/firebase_manager.h"
+#include "cloud/remote_config.h"
+#include "platform/local/backend/local_remote_config.h"
 
 namespace pelora {
 namespace {
@@ -85,6 +88,7 @@ TEST_F(LevelTest, NoDropIsTakenBeforeTheStoredBoardIsBackAndARunWithNoMoveEndsTh
     RunSeconds(0.25);
     PointerDown(from);
     PointerMove(to);
+    RunFrames(6);
     ASSERT_TRUE(Game().IsDraggingDish());
     PointerUp(to);
     Settle();
@@ -108,12 +112,27 @@ TEST_F(LevelTest, ALevelUpCarriesTheScoreOverAndItsGiftHoldsBackTheRefill) {
     EXPECT_EQ(Tray(), tray);
 }
 
-TEST_F(LevelTest, AScoreWorthTwoLevelsRaisesThemOneAfterTheOther) {
+TEST_F(LevelTest, ALevelUpDoesNotNestAndLeavesTheLevelToItsCaller) {
     Enter();
     SetScore(100 + 20 + 3);
+    EXPECT_THAT((std::array{Level(), Score(), MaxScore()}), ElementsAre(2, 23, 20));
+
+    EXPECT_TRUE(Game().OnLevelUp());
     EXPECT_THAT(screens->levelNotices, ElementsAre(2, 3));
-    EXPECT_THAT((std::array{Level(), Score(), MaxScore(), LevelCheckPoint()}), ElementsAre(3, 3, 50, 3));
+    EXPECT_THAT((std::array{Level(), Score(), MaxScore()}), ElementsAre(2, 3, 50));
     EXPECT_FALSE(Game().IsLevelUp);
+}
+
+TEST_F(LevelTest, ThePieHoldsWhatTheRemoteSettingSaysUnlessThatIsNothing) {
+    for (const auto [remote, expected] : {std::pair{900, 900}, {0, 1600}, {-5, 1600}}) {
+        Restart();
+        Content::Ins().Override(LocalRemoteConfig::kFile, fmt::format(R"({{"max_pie":{}}})", remote));
+        RemoteConfig::Init();
+        FirebaseManager::Init();
+        ASSERT_TRUE(RunUntil([&] { return RemoteConfig::GetInt("max_pie", 1) == remote; }));
+        Enter();
+        EXPECT_EQ(MaxPie(), expected);
+    }
 }
 
 TEST_F(LevelTest, AMapIsCompletedOnceAndTheNextBeginsAtItsFirstCheckpoint) {

@@ -1,9 +1,11 @@
 #include "board/dishes/placed_dish_controller.h"
 #include "board/state/game_actions.h"
+#include "board/state/game_defines.h"
 #include "board/state/user_board_save_data.h"
 #include "board/state/user_collection_save_data.h"
 #include "board/state/user_save_data.h"
 #include "board_fixture.h"
+#include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
@@ -17,8 +19,8 @@ TEST_F(RecordsTest, WhatIsIllFormedInAStoredRunReadsAsEmpty) {
     const MapSlotData sound{false, {Pink, Mint}, {1, 4}};
     record.gridMap = {{false, {Pink}, {0, 1}},       {false, {Pink}, {6}}, {false, {None}, {0}},
                       {false, {Pink, Pink}, {2, 2}}, {false, {}, {}},      sound};
-    record.playerMap = {PlayerMapSlotData::Piece({sound, sound, sound}, true),
-                        PlayerMapSlotData::Piece({sound, sound}, true)};
+    record.playerMap = {{.isEmpty = false, .slots = {sound, sound, sound}},
+                        {.isEmpty = false, .isHorizontal = true, .slots = {sound, sound}}};
     record.UnlockedColorList = {None, None, None, None, None, None, None};
     record.Save();
 
@@ -29,6 +31,12 @@ TEST_F(RecordsTest, WhatIsIllFormedInAStoredRunReadsAsEmpty) {
     Drop(1, {2, 0});
     Settle();
     EXPECT_EQ(Tray(), "111");
+
+    UserBoardSaveData::Ins().ClearPlayerSlot(1);
+    UserBoardSaveData::Ins().SetSlot({4, 0}, {Pink}, {0}, true);
+    CrashAndRestart();
+    Enter();
+    EXPECT_EQ(Tray(), "1-1");
 }
 
 TEST_F(RecordsTest, ColoursUnlockWithScoreAndLevelAndAreNeverTakenAway) {
@@ -81,6 +89,25 @@ TEST_F(RecordsTest, ADonutThatTheSaveDoesNotKnowJoinsTheCollection) {
     EXPECT_NE(UserCollectionSaveData::Ins().GetCollection(last), nullptr);
 }
 
+TEST_F(RecordsTest, TheProfilesSwitchesAndNamesAreKeptApartAndSaved) {
+    using namespace UserProperty;
+    for (const bool on : {true, false}) {
+        SetLinked(on);
+        SetMusicOn(!on);
+        SetSfxOn(on);
+        SetHapticOn(!on);
+        SetUserId("u7");
+        SetName("Mabel");
+        SetLanguage("English");
+        Save();
+        CrashAndRestart();
+        EXPECT_THAT((std::array{Linked(), MusicOn(), SfxOn(), HapticOn()}), testing::ElementsAre(on, !on, on, !on));
+        EXPECT_EQ(UserId() + Name() + Language(), "u7MabelEnglish");
+    }
+    EXPECT_EQ(OfflineDay(), UserData::OfflineDay());
+    EXPECT_EQ(FirstLoginDay(), UserData::FirstLoginDay());
+}
+
 TEST_F(RecordsTest, EveryGameActionIsDefinedInTheContent) {
     using namespace GameActions;
     for (const ActionData action :
@@ -110,11 +137,11 @@ protected:
 TEST_F(GameTimersTest, AMoveIsSavedOnceTheServerHasAgreedAndAFailedOneChangesNothing) {
     UserSaveData& record = UserSaveData::Ins();
     Faults::Ins().Fail("cloud.functions");
-    GrowTimeHandler::UpdateTimeByWeek(record.leaderboardTime, 1, 13);
+    GrowTimeHandler::UpdateTimeByWeek(record.leaderboardTime, 1, KeyTimeDefine::kLeaderboard);
     RunSeconds(1);
     Faults::Ins().Clear();
-    GrowTimeHandler::UpdateTimeByDay(record.coinAdsRewardTime, 1, 10);
-    GrowTimeHandler::UpdateTimeBySecond(record.showSpecialOfferTime, 600, 14);
+    GrowTimeHandler::UpdateTimeByDay(record.coinAdsRewardTime, 1, KeyTimeDefine::kCoinAdsReward);
+    GrowTimeHandler::UpdateTimeBySecond(record.showSpecialOfferTime, 600, KeyTimeDefine::kSpecialOfferTime);
     RunSeconds(1);
 
     CrashAndRestart();

@@ -82,12 +82,30 @@ TEST_F(TurnTest, APieceThatCannotLandGoesBackToItsSlot) {
     EXPECT_EQ(Game().dishPlaceCounter, 0);
 }
 
+TEST_F(TurnTest, APieceLandsWhereItIsSeenEvenIfThePointerHasRunAhead) {
+    Arrange("");
+    PointerDown(BoardPlay::SlotPoint(0));
+    PointerMove(BoardPlay::DropPoint(0, {0, 0}));
+    RunSeconds(0.2);
+    PointerUp(BoardPlay::DropPoint(0, {1, 0}));
+    Settle();
+    EXPECT_EQ(Board(), "0,0=Y-----");
+}
+
+TEST_F(TurnTest, SlicesFollowEachOtherAndAnEmptiedDishLeavesInTheirTime) {
+    Arrange("0,0=PP----", {"PPP---"});
+    Drop(0, {1, 0});
+    EXPECT_NEAR(Settle(), 0.2 + 0.91 + 0.65, 0.06);
+    EXPECT_EQ(Board(), "0,0=PPPPP-");
+}
+
 TEST_F(TurnTest, NothingElseStartsWhileADishGlidesOntoTheBoard) {
     Arrange("1,1=G-----");
     Drop(0, {3, 3});
     Game().UseHammerBooster(true);
     PointerDown(BoardPlay::SlotPoint(1));
     PointerMove(BoardPlay::DropPoint(1, {3, 3}));
+    RunFrames(6);
     PointerUp(BoardPlay::DropPoint(1, {3, 3}));
     Settle();
     EXPECT_EQ(Tray(), "-11");

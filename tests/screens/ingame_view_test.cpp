@@ -4,6 +4,8 @@
 #include "board/state/user_collection_save_data.h"
 #include "driver/board_play.h"
 #include "engine/audio/audio.h"
+#include "platform/local/local_device.h"
+#include "platform/local/local_services.h"
 #include "screens/ingame/booster_counts.h"
 #include "screens/ingame/level_bar.h"
 #include "screens/screens_test.h"
@@ -38,6 +40,21 @@ TEST_F(IngameViewTest, AScoreThatSpansTwoLevelsCompletesEachOnce) {
     RunSeconds(1);
     EXPECT_TRUE(Shows("7 / 80"));
     EXPECT_NEAR(Hud().levelProgressFillbar->mask->fillAmount, 7.0 / 80, 0.001);
+}
+
+TEST_F(IngameViewTest, ButtonsAndFinishedDonutsVibrateWhileThePlayerAllowsIt) {
+    const auto felt = [](HapticType type) { return std::ranges::count(Local<LocalHaptics>().Played(), type); };
+    for (const bool on : {false, true}) {
+        SetHapticOn(on);
+        const long clicks = felt(HapticType::Selection);
+        Drive("set board 0,0=PPP---");
+        Drive("set tray 0 single PPP---");
+        Drive("drop 0 1 0");
+        Drive("settle");
+        Hud().boosterX2->Click();
+        EXPECT_EQ(felt(HapticType::Success), on);
+        EXPECT_EQ(felt(HapticType::Selection) - clicks, on);
+    }
 }
 
 TEST_F(IngameViewTest, TargetsOfNothingCompleteNothingAndLeaveTheBarSound) {

@@ -178,7 +178,6 @@ Tween BoosterAnimationManager::DoGloveAnim(Vec2 pos1, Vec2 pos2) {
 
 Tween BoosterAnimationManager::DoPaintAnim(Vec2 dish, ColorType color) {
     BoosterTool& tool = InitAnim(kBoosterPaint);
-    tool.GetNode().Require<PaintAnimColorBrush>().SetSprite(color);
     tool.particles->style.colors = {GlazeColor(color)};
     const Sequence strokes = Approach(tool, dish).InsertCallback(0, Work(tool, SFXDefine::kPaint)).AppendInterval(kAim);
     for (const Vec2& to : {Vec2{0.96f, 0.64f}, Vec2{-0.56f, -0.76f}, Vec2{0.6f, -0.35f}, Vec2{-0.2f, -0.93f}}) {

@@ -1,6 +1,7 @@
 #include "board/boosters/booster_controller.h"
 
 #include "board/board_screens.h"
+#include "board/effects/object_pool.h"
 #include "board/game_manager.h"
 #include "board/grid/playing_field.h"
 #include "board/rules/booster_rules.h"
@@ -44,8 +45,9 @@ void BoosterController::UseBooster(UserStatId stat, bool useImmediately, Booster
 
     phase_ = Phase::Armed;
     target_ = target;
+    hasTool_ = GameManager::Ins().customObjPool->GetBoosterInPool(stat);
     action_ = std::move(action);
-    ShowInstructions(stat, forTray);
+    ShowInstructions(stat, BoosterForPlayerGrid());
     if (target == BoosterTarget::None) return Act({});
     const bool single = forTray || target == BoosterTarget::BoardDish;
     Log::Info("Ambo - using booster{}", single ? "" : target == BoosterTarget::TwoCells ? " 2 tiles" : " multi tiles");
@@ -63,7 +65,7 @@ void BoosterController::PickCell(MapGridObject& cell) {
     const bool twoCells = Awaits(BoosterTarget::TwoCells);
     if (!twoCells && !Awaits(BoosterTarget::SeveralDishes)) return;
     const bool mayBeEmpty = twoCells && !picked_.empty();
-    if ((cell.IsFree() && !mayBeEmpty) || std::ranges::count(picked_, &cell) > 0) return;
+    if ((cell.CanPlace() && !mayBeEmpty) || std::ranges::count(picked_, &cell) > 0) return;
 
     picked_.push_back(&cell);
     const GridPrefabVisual& cells = *GameManager::Ins().field->gridPrefabVisual;

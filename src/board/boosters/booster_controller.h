@@ -41,8 +41,21 @@ public:
     /// Keeps the board from drops and other boosters for as long as this runs.
     void HoldFor(Routine effect) { effect_ = std::move(effect); }
 
+    /// The same, but drops go on.
+    void HoldBoostersFor(Routine shuffle) { shuffle_ = std::move(shuffle); }
+
     bool InProgress() const { return phase_ == Phase::Armed || IsAtWork(); }
-    bool IsAtWork() const { return phase_ == Phase::Acting || phase_ == Phase::Closing || effect_.Running(); }
+    bool IsAtWork() const { return IsActing() || phase_ == Phase::Closing || shuffle_.Running(); }
+    /// The latest booster is one for the tray.
+    bool BoosterForPlayerGrid() const { return target_ == BoosterTarget::TrayPiece; }
+    /// From the start of a tool until the end of its booster's close delay.
+    bool LockSelectingMultipleTiles() const {
+        return hasTool_ && (phase_ == Phase::Acting || phase_ == Phase::Closing);
+    }
+
+    /// A piece may be lifted during the close delay, so that a quick player's next drag is not lost.
+    bool AllowsPickUp() const { return phase_ != Phase::Armed && !IsActing(); }
+    bool AllowsDrop() const { return AllowsPickUp() && !LockSelectingMultipleTiles(); }
 
     /// The player's taps. Each is ignored unless the armed booster waits for that kind of target.
     void PickDish(MapGridObject& cell);
@@ -58,6 +71,7 @@ public:
 private:
     enum class Phase { Idle, Armed, Acting, Closing };
 
+    bool IsActing() const { return phase_ == Phase::Acting || effect_.Running(); }
     bool Awaits(BoosterTarget target) const { return phase_ == Phase::Armed && target_ == target; }
     void Deliver(MapCells picked);
     void Act(MapCells picked);
@@ -65,9 +79,11 @@ private:
 
     Phase phase_ = Phase::Idle;
     BoosterTarget target_ = BoosterTarget::None;
+    bool hasTool_ = false;
     Action action_;
     MapCells picked_;
     Routine effect_;
+    Routine shuffle_;
     Tween closing_;
 };
 

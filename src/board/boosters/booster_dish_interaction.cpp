@@ -3,7 +3,6 @@
 #include "board/dishes/placed_dish_controller.h"
 #include "board/dishes/player_placed_dish_controller.h"
 #include "board/effects/object_pool.h"
-#include "board/flow/dish_scorer.h"
 #include "board/game_manager.h"
 #include "board/grid/playing_field.h"
 #include "board/sound_manager.h"
@@ -53,6 +52,10 @@ Tween RubOut(PlacedDishController& dish) {
 }
 
 }  // namespace
+
+BoosterDishInteraction& BoosterDishInteraction::Ins() {
+    return *GameManager::Ins().dishInteraction;
+}
 
 Routine BoosterDishInteraction::DoAnimation(BoosterActionType type, double delay, BoosterEffect effect) {
     using enum BoosterActionType;
@@ -127,7 +130,7 @@ Routine BoosterDishInteraction::Complete(Dishes dishes, double after) {
         if (dish.AutoCompleteDish()) completed.push_back(dish.mapGridObject);
     });
     co_await Seconds(kAdmireSeconds);
-    for (MapGridObject* cell : completed) GameManager::Ins().scorer->HandleFullOrEmptyAfterAutoComplete(*cell);
+    for (MapGridObject* cell : completed) GameManager::Ins().HandleFullOrEmptyAfterAutoComplete(*cell);
 }
 
 Routine BoosterDishInteraction::CompletePieces(Pieces pieces) {
@@ -140,7 +143,7 @@ Routine BoosterDishInteraction::CompletePiece(Handle<PlayerPlacedDishController>
     co_await Seconds(after);
     if (piece) piece->AutoCompletePlayerDish();
     co_await Seconds(kAdmireSeconds);
-    if (piece) GameManager::Ins().scorer->HandleFullOrEmptyPlayerTray(*piece->playerMapGridObject);
+    if (piece) GameManager::Ins().HandleFullOrEmptyPlayerTray(*piece->playerMapGridObject);
 }
 
 Routine BoosterDishInteraction::DustWithFlour(Handle<PlayerPlacedDishController> piece) {

@@ -35,6 +35,8 @@ struct BoosterEffect {
 /// A dish that has left the board in the meantime is passed over.
 class BoosterDishInteraction : public Component {
 public:
+    static BoosterDishInteraction& Ins();
+
     /// Lasts until the grids have their final contents.
     Routine DoAnimation(BoosterActionType type, double delay, BoosterEffect effect);
 

@@ -5,8 +5,9 @@
 #include "board/boosters/booster_animation_manager.h"
 #include "board/boosters/booster_controller.h"
 #include "board/boosters/booster_dish_interaction.h"
+#include "board/boosters/booster_pinwheel.h"
 #include "board/boosters/booster_selectors.h"
-#include "board/boosters/column_sorter.h"
+#include "board/boosters/booster_tool.h"
 #include "board/dishes/dish_spawner.h"
 #include "board/dishes/placed_dish_controller.h"
 #include "board/dishes/player_placed_dish_controller.h"
@@ -29,7 +30,7 @@ BoosterAnimationManager& Tools(GameManager& game) {
 }
 
 void Affect(GameManager& game, BoosterActionType type, double delay, BoosterEffect effect) {
-    game.boosters->HoldFor(game.dishInteraction->DoAnimation(type, delay, std::move(effect)));
+    game.boosters->HoldFor(BoosterDishInteraction::Ins().DoAnimation(type, delay, std::move(effect)));
 }
 
 void Flash(GameManager& game, const MapCells& cells) {
@@ -42,18 +43,18 @@ void Flash(GameManager& game, const Dishes& dishes) {
 
 /// The close step, for the end of a sorting pass.
 std::function<void()> Closing(GameManager& game, float delay) {
-    return [&game, delay] { game.boosters->ClosePopupAndSaveBoard(delay); };
+    return [&game, delay] { game.ClosePopupAndSaveBoard(delay); };
 }
 
 Routine PipingBagOn(GameManager& game, MapCells picked) {
     Flash(game, picked);
-    Affect(game, PipingBag, 0.6, {.boardDishes = BoosterPipingBag::GetBoosterAffectedGridDishes(*picked[0])});
+    Affect(game, PipingBag, 0.6, {.boardDishes = BoosterPipingBag().GetBoosterAffectedGridDishes(*picked[0])});
     co_await Tools(game).DoPipingBagAnim(picked[0]->Center());
     game.OnGameOverCheck(Closing(game, 1));
 }
 
 Routine HammerOn(GameManager& game, MapCells picked) {
-    const MapCells cells = BoosterHammer::GetBoosterAffectedGrids(*picked[0]);
+    const MapCells cells = BoosterHammer().GetBoosterAffectedGrids(*picked[0]);
     Flash(game, cells);
     Affect(game, Hammer, 0.8, {.boardDishes = DishesOn(cells)});
     co_await Tools(game).DoHammerAnim(picked[0]->Center());
@@ -61,45 +62,45 @@ Routine HammerOn(GameManager& game, MapCells picked) {
 }
 
 Routine ShovelOn(GameManager& game, MapCells picked) {
-    const Dishes dishes = BoosterShovel::GetBoosterAffectedGridDishes(*picked[0]);
+    const Dishes dishes = BoosterShovel().GetBoosterAffectedGridDishes(*picked[0]);
     Flash(game, picked);
     dishes.front()->SetRaised(true);
     Affect(game, Shovel, 0.6, {.boardDishes = dishes});
     co_await Tools(game).DoShovelAnim(picked[0]->Center());
-    game.boosters->ClosePopupAndSaveBoard(1);
+    game.ClosePopupAndSaveBoard(1);
 }
 
 Routine GoldenShovelOn(GameManager& game, MapCells picked) {
-    const Dishes dishes = BoosterGoldenShovel::GetBoosterAffectedGridDishes(*picked[0]);
+    const Dishes dishes = BoosterGoldenShovel().GetBoosterAffectedGridDishes(*picked[0]);
     Flash(game, dishes);
     Affect(game, GoldenShovel, 1, {.boardDishes = dishes});
     co_await Tools(game).DoGoldenShovelAnim(dishes.front()->GetNode().Position(), dishes.back()->GetNode().Position());
-    game.boosters->ClosePopupAndSaveBoard(0.5f);
+    game.ClosePopupAndSaveBoard(0.5f);
 }
 
 Routine GloveOn(GameManager& game, MapCells picked) {
     Tools(game).DoGloveAnim(picked[0]->Center(), picked[1]->Center());
-    co_await game.dishInteraction->DoAnimation(Glove, 0.6, {.mapGridObjs = picked});
+    co_await BoosterDishInteraction::Ins().DoAnimation(Glove, 0.6, {.mapGridObjs = picked});
     game.sorter->ProcessNextMapGrid(picked, Closing(game, 0.3f));
 }
 
 Routine ScissorsOn(GameManager& game, MapCells picked) {
-    const auto [row, column] = BoosterScissors::GetBoosterAffectedCrossGrids(*picked[0]);
-    const Dishes dishes = BoosterScissors::GetBoosterAffectedGridDishes(*picked[0]);
+    const auto [row, column] = BoosterScissors().GetBoosterAffectedCrossGrids(*picked[0]);
+    const Dishes dishes = BoosterScissors().GetBoosterAffectedGridDishes(*picked[0]);
     Flash(game, row);
     Flash(game, column);
     Affect(game, Scissors, 0.8, {.boardDishes = dishes});
     co_await Tools(game).DoScissorsAnim(row.front()->Center(), row.back()->Center(), column.front()->Center(),
                                         column.back()->Center(), dishes);
-    game.boosters->ClosePopupAndSaveBoard(0.3f);
+    game.ClosePopupAndSaveBoard(0.3f);
 }
 
 Routine OvenOn(GameManager& game, MapCells picked, bool useCoin) {
-    const Dishes dishes = BoosterOven::GetBoosterAffectedGridDishes(*picked[0]);
+    const Dishes dishes = BoosterOven().GetBoosterAffectedGridDishes(*picked[0]);
     Flash(game, dishes);
     Affect(game, Oven, 0.6, {.boardDishes = dishes});
     co_await Tools(game).DoOvenAnim(picked[0]->Center());
-    game.boosters->ClosePopupAndSaveBoard(1);
+    game.ClosePopupAndSaveBoard(1);
     co_await Seconds(kRefillDelay);
     game.CheckSpawnNewPlayerDishes();
     if (useCoin) Coin::AddValue(-GameManager::kRevivePrice, true);
@@ -108,16 +109,17 @@ Routine OvenOn(GameManager& game, MapCells picked, bool useCoin) {
 Routine PaintOn(GameManager& game, MapCells picked, ColorType color) {
     Flash(game, picked);
     Affect(game, Paint, 0.6, {.boardDishes = DishesOn(picked), .colorToPaint = color});
+    PaintAnimColorBrush::Ins().SetSprite(color);
     co_await Tools(game).DoPaintAnim(picked[0]->Center(), color);
     game.MoveSlices(*picked[0], Closing(game, 0.3f));
 }
 
 Routine PaletteOn(GameManager& game, MapCells picked) {
-    const Pieces pieces = BoosterPalette::GetBoosterAffectedPlayerDishes(*picked[0]);
+    const Pieces pieces = BoosterPalette().GetBoosterAffectedPlayerDishes(*picked[0]);
     Affect(game, Palette, 0.6, {.playerDishes = pieces});
     co_await Tools(game).DoSweeperAnim(pieces.front()->playerMapGridObject->Center(),
                                        pieces.back()->playerMapGridObject->Center());
-    game.boosters->ClosePopupAndSaveBoard(1);
+    game.ClosePopupAndSaveBoard(1);
     co_await Seconds(kRefillDelay);
     game.CheckSpawnNewPlayerDishes();
 }
@@ -125,7 +127,7 @@ Routine PaletteOn(GameManager& game, MapCells picked) {
 Routine FlourBagOn(GameManager& game, MapCells picked) {
     Affect(game, FlourBag, 0, {.playerDishes = PiecesOn(picked)});
     co_await Tools(game).DoFlourBagAnim(picked[0]->Center());
-    game.boosters->ClosePopupAndSaveBoard(0.5f);
+    game.ClosePopupAndSaveBoard(0.5f);
     game.CheckGameOver();
     co_await Seconds(kRefillDelay);
     game.CheckSpawnNewPlayerDishes();
@@ -133,18 +135,18 @@ Routine FlourBagOn(GameManager& game, MapCells picked) {
 
 Routine SpoonOn(GameManager& game, MapCells picked) {
     co_await Tools(game).DoRemove3PotsCoroutine(DishesOn(picked));
-    game.boosters->ClosePopupAndSaveBoard(0.25f);
+    game.ClosePopupAndSaveBoard(0.25f);
 }
 
 Routine BrushOn(GameManager& game, MapCells) {
-    const Dishes dishes = BoosterBrush::GetBoosterAffectedGridDishes(game.Grid());
+    const Dishes dishes = BoosterBrush().GetBoosterAffectedGridDishes(*game.Grid().Tiles().front());
     MapGridObject* const first = dishes.front()->mapGridObject;
     co_await Tools(game).DoBrushAnimCoroutine(dishes);
     game.MoveSlices(*first, Closing(game, 1));
 }
 
 Routine PinwheelOn(GameManager& game, MapCells) {
-    co_await game.columnSorter->BoosterSortAllColumnsCoroutine(kPinwheelSortDelay);
+    co_await game.pinwheelBooster->BoosterSortAllColumnsCoroutine(kPinwheelSortDelay);
     MapCells start;
     if (const auto cell = FirstPartlyFilledDish(Snapshot(game.Grid()))) start = game.Grid().Tiles({*cell});
     game.sorter->ProcessNextMapGrid(start, Closing(game, 0.3f));
@@ -152,9 +154,9 @@ Routine PinwheelOn(GameManager& game, MapCells) {
 
 Routine EraserOn(GameManager& game, MapCells, ColorType color) {
     Log::Info("Ambo - Random color is {}", ColorName(color));
-    const BoosterEffect effect{.boardDishes = FindListOfPotsContainingColor(game.Grid(), color)};
-    co_await game.dishInteraction->DoAnimation(Eraser, 0, effect);
-    game.boosters->ClosePopupAndSaveBoard(1);
+    const BoosterEffect effect{.boardDishes = game.FindListOfPotsContainingColor(color)};
+    co_await BoosterDishInteraction::Ins().DoAnimation(Eraser, 0, effect);
+    game.ClosePopupAndSaveBoard(1);
 }
 
 template <class... Extra>
@@ -229,7 +231,7 @@ void GameManager::UseShuffleBooster() {
     if (!boosters->MakeWayOn(Grid())) return;
     if (Coin::Value() < kShufflePrice) return BoardScreens::Ins().ShowStorePopup();
     Coin::AddValue(-kShufflePrice, true);
-    boosters->HoldFor(spawner->ShuffleCoroutine());
+    boosters->HoldBoostersFor(spawner->ShuffleCoroutine());
 }
 
 bool GameManager::CanUseX2Booster() const {

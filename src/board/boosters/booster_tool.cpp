@@ -1,5 +1,7 @@
 #include "board/boosters/booster_tool.h"
 
+#include "board/effects/object_pool.h"
+#include "board/game_manager.h"
 #include "definitions/records/base_data.h"
 #include "engine/tween/node_tweens.h"
 
@@ -46,6 +48,10 @@ Tween BoosterTool::Fade(float alpha, float seconds) {
 void BoosterTool::SetAlpha(float alpha) {
     alpha_ = alpha;
     for (Tinted* visual : GetNode().FindAllInChildren<Tinted>()) visual->color.a = alpha;
+}
+
+PaintAnimColorBrush& PaintAnimColorBrush::Ins() {
+    return *Handle(GameManager::Ins().customObjPool->GetNode().FindInChildren<PaintAnimColorBrush>(Search::All));
 }
 
 const BrushColor* PaintAnimColorBrush::FindByColor(ColorType color) const {

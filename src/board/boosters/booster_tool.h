@@ -40,6 +40,9 @@ struct BrushColor {
 /// Shows the paint tool's brush dipped in a colour.
 class PaintAnimColorBrush : public Component {
 public:
+    /// The one on the pooled paint tool, once the board has been entered.
+    static PaintAnimColorBrush& Ins();
+
     std::vector<BrushColor> Paintbrush;
     Handle<SpriteRenderer> spriteRenderer;
 

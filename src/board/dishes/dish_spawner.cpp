@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kSlotInterval = 0.15;
 constexpr float kGrowSeconds = 0.35f;
-constexpr float kNapkinSeconds = 0.25f;
 constexpr double kShuffleSeconds = 0.5;
 
 PlayingField& Field() {
@@ -36,24 +35,25 @@ DishSlots RandomData() {
     return RandomDish(level, UserBoardSaveData::Ins().GetUnlockedColors(level, UserProperty::Score()), GameRandom());
 }
 
+void CheckPast100(BaseUserData&) {
+    UserBoardSaveData& record = UserBoardSaveData::Ins();
+    if (UnlockColorsForScore(record.UnlockedColorList, UserProperty::Level(), UserProperty::Score())) record.Save();
+}
+
+void CheckUnlockPurple(BaseUserData&) {
+    UserBoardSaveData& record = UserBoardSaveData::Ins();
+    if (UnlockColorsForLevel(record.UnlockedColorList, UserProperty::Level())) record.Save();
+}
+
 }  // namespace
 
 void DishSpawner::OnEnable() {
-    for (const UserStatId stat : {UserProperty::kScore, UserProperty::kLevel}) {
-        UserData::Ins().Subscribe(stat.ToString(), {WhileEnabled(), [this](BaseUserData&) { UnlockColors(); }}, true);
-    }
-}
-
-void DishSpawner::UnlockColors() {
-    UserBoardSaveData& record = UserBoardSaveData::Ins();
-    std::vector<ColorType> colors = record.UnlockedColorList;
-    UnlockColorsForScore(colors, UserProperty::Level(), UserProperty::Score());
-    UnlockColorsForLevel(colors, UserProperty::Level());
-    record.SaveDefaultColors(std::move(colors));
+    UserData::Ins().Subscribe(UserProperty::kScore.ToString(), {WhileEnabled(), CheckPast100}, true);
+    UserData::Ins().Subscribe(UserProperty::kLevel.ToString(), {WhileEnabled(), CheckUnlockPurple}, true);
 }
 
 PlacedDishController& DishSpawner::SpawnGridDish(MapGridObject& cell, const DishSlots& slots) {
-    Node& node = Instantiate(DishTemplate(), *Field().gridParentTransform);
+    Node& node = Instantiate(dishSO.dishPrefab, *Field().gridParentTransform);
     node.SetPosition(cell.Center());
     auto& dish = node.Require<PlacedDishController>();
     dish.SetData(slots);
@@ -67,7 +67,7 @@ PlayerPlacedDishController& DishSpawner::SpawnPiece(MapGridObject& cell, PlayerD
     node.SetPosition(cell.Center());
     auto& piece = node.Require<PlayerPlacedDishController>();
     for (int i = 0; i < DishCount(type); ++i) piece.dishControllers[i]->SetData(dishes.at(i));
-    if (piece.IsSingle()) piece.dishControllers.front()->FadeNapkin(1, kNapkinSeconds);
+    if (piece.IsSingle()) piece.dishControllers.front()->DoShowDish();
     cell.SetPlayerPlacedDishController(piece);
     Grow(node);
     return piece;
@@ -86,25 +86,27 @@ void DishSpawner::Spawn1PlayerDish(MapGridObject& cell, const std::vector<ColorT
     const PlayerDishType type = RandomPieceType(UserProperty::Level(), cell.x, GameRandom());
     std::vector<DishSlots> dishes(DishCount(type));
     for (DishSlots& dish : dishes) dish = colors.empty() ? RandomData() : DishSlots::Of(colors);
-    const PlayerPlacedDishController& piece = SpawnPiece(cell, type, dishes);
+    SetPlayerPlacedDishData(cell, SpawnPiece(cell, type, dishes));
+}
+
+void DishSpawner::SetPlayerPlacedDishData(const MapGridObject& cell, const PlayerPlacedDishController& piece) {
     UserBoardSaveData::Ins().SetPlayerDish(cell.x, piece.GetMapSlotData(), piece.IsHorizontal());
 }
 
-Routine DishSpawner::SpawnPlayerDishes(CustomList list) {
-    if (!Field().PlayerDishes().empty()) co_return;
+Routine DishSpawner::Fill(std::optional<int> listNum) {
+    if (!GameManager::Ins().CheckIfPlayerGridIsEmpty()) co_return;
     for (MapGridObject* cell : Field().playerTrayGrid.Tiles()) {
-        const bool custom = GameConfig::Ins().CustomStartPots;
-        if (cell->IsFree())
-            Spawn1PlayerDish(*cell, custom ? GetCustomListColor(cell->x, list) : std::vector<ColorType>{});
+        const auto colors = listNum ? GetCustomListColor(cell->x, *listNum) : std::vector<ColorType>{};
+        if (cell->IsFree()) Spawn1PlayerDish(*cell, colors);
         co_await Seconds(kSlotInterval);
     }
     GameManager::Ins().SaveBoard();
     GameManager::Ins().InitWarning();
 }
 
-std::vector<ColorType> DishSpawner::GetCustomListColor(int index, CustomList list) const {
+std::vector<ColorType> DishSpawner::GetCustomListColor(int index, int listNum) const {
     const ExampleDish* example = nullptr;
-    if (list == CustomList::Refill) example = FindBy(customSpawnDishList2, &ExampleDish::dishIndex, index);
+    if (listNum == 2) example = FindBy(customSpawnDishList2, &ExampleDish::dishIndex, index);
     if (!example) example = FindBy(customSpawnDishList, &ExampleDish::dishIndex, index);
     return example ? example->colorList : std::vector<ColorType>{};
 }

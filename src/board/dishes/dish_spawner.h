@@ -1,14 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/grid/map.h"
 #include "board/rules/placement.h"
 #include "engine/core/task.h"
+#include "engine/core/template.h"
 
 namespace pelora {
 
 struct PlayerMapSlotData;
+
+/// What a dish is made from, and how many cells it covers.
+struct DishSO {
+    int width = 1;
+    int height = 1;
+    Template dishPrefab;
+};
 
 /// The colours of an authored piece, and the tray slot that it is for.
 struct ExampleDish {
@@ -19,14 +28,16 @@ struct ExampleDish {
 /// Makes every dish, piece and gift box and puts it on its cell, and unlocks colours as the player earns them.
 class DishSpawner : public Component {
 public:
-    /// The first list opens a run, and the second serves its refills.
-    enum class CustomList { Start, Refill };
+    DishSO dishSO;
+
+    /// List 1 opens a run, and list 2 serves its refills.
 
     std::vector<ExampleDish> customSpawnDishList;
     std::vector<ExampleDish> customSpawnDishList2;
 
-    /// Fills the tray slot by slot, unless it has a piece: at random, or from the list if the game is set up for that.
-    Routine SpawnPlayerDishes(CustomList list);
+    /// Both fill the tray slot by slot, unless it has a piece: at random, or from an authored list.
+    Routine SpawnPlayerDishes() { return Fill(std::nullopt); }
+    Routine SpawnCustomDishes(int listNum) { return Fill(listNum); }
     /// Replaces every piece in the tray by a random one.
     Routine ShuffleCoroutine();
     /// In the next frame, in a random free slot if there is one.
@@ -43,14 +54,15 @@ public:
     void SpawnGift(MapGridObject& cell);
 
     /// Falls back on the first list, and is empty when that has no entry either.
-    std::vector<ColorType> GetCustomListColor(int index, CustomList list) const;
+    std::vector<ColorType> GetCustomListColor(int index, int listNum) const;
 
     void OnEnable() override;
 
 private:
+    Routine Fill(std::optional<int> listNum);
     /// Deals one piece and stores it. Without colours its dishes are random.
     void Spawn1PlayerDish(MapGridObject& cell, const std::vector<ColorType>& colors = {});
-    void UnlockColors();
+    void SetPlayerPlacedDishData(const MapGridObject& cell, const PlayerPlacedDishController& piece);
 };
 
 }  // namespace pelora

@@ -14,6 +14,7 @@ namespace pelora {
 namespace {
 
 constexpr float kFillSeconds = 1;
+constexpr float kNapkinSeconds = 0.3f;
 constexpr float kDoneSeconds = 0.7f * 4 / 6;
 constexpr float kDoneScale = 1.2f;
 constexpr float kClearTurnSeconds = 0.5f;
@@ -36,9 +37,15 @@ DishSlots PlacedDishController::Slots() const {
     return slots;
 }
 
+void PlacedDishController::RemoveAllSlices() {
+    for (auto& slot : sliceControllers_) {
+        if (const auto slice = std::exchange(slot, nullptr)) slice->GetNode().Destroy();
+    }
+}
+
 void PlacedDishController::SetData(const DishSlots& slots) {
+    RemoveAllSlices();
     for (int slot = 0; slot < DishSlots::kCount; ++slot) {
-        if (const auto old = std::exchange(sliceControllers_[slot], nullptr)) old->GetNode().Destroy();
         if (slots[slot] == ColorType::None) continue;
 
         Node& node = Instantiate(DonutSliceControllerPrefab, *rootRotation);
@@ -96,9 +103,14 @@ void PlacedDishController::SetRaised(bool raised) {
     }
 }
 
-void PlacedDishController::FadeNapkin(float alpha, float seconds) const {
+void PlacedDishController::FadeNapkin(float alpha) const {
     KillTweens(*dishSprite);
-    TweenFade(*dishSprite, alpha, seconds);
+    TweenFade(*dishSprite, alpha, kNapkinSeconds);
+}
+
+void PlacedDishController::AddNewShadowByColor(ColorType color) const {
+    if (const DonutsData* donut = DonutsConfig::Ins().GetDonutDataByColor(color))
+        shadowSprite->sprite = donut->ShadowSprite;
 }
 
 Tween PlacedDishController::DoRotation(int slot, Vec2 towards, float duration) const {
@@ -137,9 +149,7 @@ Tween PlacedDishController::AddSliceAnimation(int slot, DonutSliceController& sl
 
 Tween PlacedDishController::DoneDish() {
     const ColorType color = Slots()[0];
-    if (const DonutsData* donut = DonutsConfig::Ins().GetDonutDataByColor(color)) {
-        shadowSprite->sprite = donut->ShadowSprite;
-    }
+    AddNewShadowByColor(color);
     SetRaised(true);
     const auto shine = [this](float amount) {
         for (const auto& slice : sliceControllers_) {

@@ -42,13 +42,19 @@ public:
     int AddSliceData(DonutSliceController& slice);
     int RemoveSlice(const DonutSliceController& slice);
 
+    void RemoveAllSlices();
+
     /// Empties its cell, if it is still on it.
     void LeaveCell();
     void DestroySelf(float delayTime);
 
     /// Draws it over the other dishes, or among them again.
     void SetRaised(bool raised);
-    void FadeNapkin(float alpha, float seconds) const;
+    /// Both fade the napkin.
+    void DoHideDish() const { FadeNapkin(0); }
+    void DoShowDish() const { FadeNapkin(1); }
+    /// Lights the glow of a finished donut.
+    void AddNewShadowByColor(ColorType color) const;
 
     /// Turns the slices until a slot faces a point of the world.
     Tween DoRotation(int slot, Vec2 towards, float duration) const;
@@ -61,6 +67,7 @@ public:
     void OnClick(Vec2 position) override;
 
 private:
+    void FadeNapkin(float alpha) const;
     void Burst(ColorType color);
 
     std::array<Handle<DonutSliceController>, DishSlots::kCount> sliceControllers_;

@@ -1,7 +1,6 @@
 #include "board/dishes/player_placed_dish_controller.h"
 
 #include "board/board_look.h"
-#include "board/board_screens.h"
 #include "board/boosters/booster_controller.h"
 #include "board/dishes/placed_dish_controller.h"
 #include "board/flow/slice_sorter.h"
@@ -65,22 +64,30 @@ void PlayerPlacedDishController::ResetInitDishPosition(float seconds) const {
     Arrange(spacing, restScale, seconds);
 }
 
-void PlayerPlacedDishController::FadeNapkins(float alpha) const {
-    if (!spaceSprite) return dishControllers.front()->FadeNapkin(alpha, kNapkinSeconds);
+void PlayerPlacedDishController::SetupInitPosition() const {
+    Arrange(GameManager::Ins().field->boardMap.CellSize, kHeldScale, durationAnimationResetPos);
+}
+
+void PlayerPlacedDishController::FadeSpace(float alpha) const {
+    if (!spaceSprite) return;
     KillTweens(*spaceSprite);
     TweenFade(*spaceSprite, alpha, kNapkinSeconds);
 }
 
 void PlayerPlacedDishController::OnBeginDrag(Vec2 position) {
     GameManager& game = GameManager::Ins();
-    if (!game.boosters->MakeWay()) return;
+    if (!game.boosters->AllowsPickUp()) return;
     game.input->draggedPiece = this;
+    pressedAt_ = position;
     pointer_ = game.field->camera->ScreenToWorld(position);
 
     moveOffsetTween_.Kill();
-    Arrange(kCellSize, kHeldScale, durationAnimationResetPos);
-    FadeNapkins(0);
-    for (const auto& dish : dishControllers) dish->SetRaised(true);
+    SetupInitPosition();
+    DoHideSpace();
+    for (const auto& dish : dishControllers) {
+        dish->DoHideDish();
+        dish->SetRaised(true);
+    }
     trailParticle->Play();
     PlaySfx(SFXDefine::kPick);
 }
@@ -99,18 +106,19 @@ void PlayerPlacedDishController::OnUpdate() {
     GameManager::Ins().field->gridPrefabVisual->Highlight(DropCells());
 }
 
-// The cells are those under the pointer, not under the lagging picture, so that a quick throw lands where it was aimed.
+// The piece's swell and lean are left out, so that a pair's dishes are always over neighbouring cells.
 MapCells PlayerPlacedDishController::DropCells() const {
     const GameManager& game = GameManager::Ins();
-    if (!game.IsPlaying() || game.IsMovingSlices() || game.IsBoosterInProgress()) return {};
-    const std::vector<Cell> cells = PieceCells(dishType, game.Grid().GetXY(*pointer_ + HeldOffset(0)));
+    if (!game.IsPlaying() || game.IsMovingSlices() || !game.boosters->AllowsDrop()) return {};
+    const Vec2 firstDish = GetNode().Position() + DishOffset(0, kCellSize);
+    const std::vector<Cell> cells = PieceCells(dishType, game.Grid().GetXY(firstDish));
     return CanDrop(Snapshot(game.Grid()), cells) ? game.Grid().Tiles(cells) : MapCells{};
 }
 
 void PlayerPlacedDishController::OnEndDrag(Vec2 position) {
     if (!pointer_) return;
-    OnDrag(position);
-    const MapCells cells = DropCells();
+    // A pointer that is taken away ends where it began, with the piece still out over the board.
+    const MapCells cells = position == pressedAt_ ? MapCells{} : DropCells();
     pointer_.reset();
 
     GameManager& game = GameManager::Ins();
@@ -134,12 +142,13 @@ void PlayerPlacedDishController::ResetPosition() {
         for (const auto& dish : dishControllers) dish->SetRaised(false);
     });
     ResetInitDishPosition(durationAnimationResetPos);
-    FadeNapkins(1);
+    DoShowSpace();
+    if (IsSingle()) dishControllers.front()->DoShowDish();
 }
 
 void PlayerPlacedDishController::SetWarning(bool status) {
     if (GameManager::Ins().IsDraggingDish() || status == IsWarning()) return;
-    BoardScreens::Ins().SetBoosterBagAnimator(status);
+    GameManager::Ins().SetBoosterBagAnimator(status);
     // The blush leaves the opacity alone, which belongs to the fades.
     const auto blush = [this](float amount) {
         if (spaceSprite) spaceSprite->color = Lerp(kWhite, warningColor, amount).WithAlpha(spaceSprite->color.a);

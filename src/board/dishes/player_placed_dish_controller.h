@@ -63,7 +63,11 @@ public:
 private:
     Vec2 DishOffset(int index, float gap) const;
     void Arrange(float gap, float scale, float seconds) const;
-    void FadeNapkins(float alpha) const;
+    /// Spreads a pair to the width of two cells.
+    void SetupInitPosition() const;
+    void DoHideSpace() const { FadeSpace(0); }
+    void DoShowSpace() const { FadeSpace(1); }
+    void FadeSpace(float alpha) const;
     /// The cells that it would land on, or none when it cannot be put down here.
     MapCells DropCells() const;
     void Drop(const MapCells& cells);
@@ -71,6 +75,7 @@ private:
 
     /// In the world, while it is held.
     std::optional<Vec2> pointer_;
+    Vec2 pressedAt_{};
     Tween moveOffsetTween_;
     Tween warningTween_;
 };

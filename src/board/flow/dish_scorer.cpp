@@ -8,6 +8,7 @@
 #include "board/effects/object_pool.h"
 #include "board/game_manager.h"
 #include "board/grid/playing_field.h"
+#include "board/input/game_broker.h"
 #include "board/rules/scoring.h"
 #include "board/sound_manager.h"
 #include "board/state/currencies.h"
@@ -79,6 +80,7 @@ void DishScorer::HandlePointsCalculation(const PlacedDishController& dish) {
     }
     if (const int pie = PiePoints(UserProperty::Level())) UserProperty::SetPie(UserProperty::Pie() + pie);
     DropCard();
+    haptic->Play();
 }
 
 void DishScorer::Pay(const DonutsData& donut, Vec2 position) {

@@ -5,6 +5,7 @@
 
 namespace pelora {
 
+class NotifyHaptic;
 struct DonutsData;
 
 /// Clears finished and emptied dishes away, and pays for the finished ones: coins, combo, score, pie and cards.
@@ -12,6 +13,8 @@ class DishScorer : public Component {
 public:
     /// A finished tray piece must outlast its dishes' animation.
     float delayBeforeDestroy = 0.5f;
+    /// Played for each finished donut.
+    Handle<NotifyHaptic> haptic;
 
     /// The whole board, at the end of a pass. One that finishes nothing ends the combo.
     Tween HandleFullOrEmpty();

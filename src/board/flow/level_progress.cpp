@@ -1,6 +1,5 @@
 #include "board/flow/level_progress.h"
 
-#include "analytics/tracking_manager.h"
 #include "board/board_screens.h"
 #include "board/dishes/dish_spawner.h"
 #include "board/dishes/placed_dish_controller.h"
@@ -27,11 +26,7 @@ constexpr double kClearInterval = 0.1;
 constexpr double kClearPause = 0.5;
 constexpr double kNextMapDelay = 1;
 
-bool TargetReached() {
-    return MaxScore() > 0 && Score() >= MaxScore();
-}
-
-void RecordCheckpoint(BaseUserData&) {
+void OnLevelChanged(BaseUserData&) {
     const LevelsData* level = MapsConfig::Ins().GetLevelData(Level(), CurrentMapIndex());
     if (level && level->isCheckPoint) SetLevelCheckPoint(level->Level);
 }
@@ -72,21 +67,16 @@ Routine LevelProgress::UnlockProgressText() {
     BoardScreens::Ins().UnlockProgressText();
 }
 
-void LevelProgress::CheckLevelUp() {
-    if (TargetReached()) return OnLevelUp();
-    GameManager::Ins().IsLevelUp = false;
+bool LevelProgress::CanLevelUp() const {
+    return GameManager::Ins().IsPlaying() && !isLevellingUp_;
 }
 
-void LevelProgress::OnLevelUp() {
-    GameManager& game = GameManager::Ins();
-    // Carrying the score over notifies the HUD, which asks again before `Level` has been raised.
-    if (!game.IsPlaying() || std::exchange(isLevellingUp_, true)) return;
-
+bool LevelProgress::OnLevelUp() {
+    if (!CanLevelUp()) return false;
+    isLevellingUp_ = true;
     const int next = Level() + 1;
-    const std::string levelMode = fmt::format("map_{}", CurrentMapIndex());
-    TrackingManager::OnLevelEnd(Level(), levelMode, 1, 0, true);
     Log::Info("Ambo - Level Up to {}!", next);
-    game.IsLevelUp = true;
+    GameManager::Ins().IsLevelUp = true;
     BoardScreens::Ins().DoDailyTaskWinLevel();
     PlaySfx(SFXDefine::kLevelComplete);
     if (PersonalBestLevel() < next) SetPersonalBestLevel(next);
@@ -96,10 +86,8 @@ void LevelProgress::OnLevelUp() {
     const bool hasNewTarget = !completesMap && PrepareLevel(next);
     if (completesMap) DestroyLevelCoroutine();
 
-    SetLevel(next);
-    TrackingManager::OnLevelStart(next, levelMode, 0);
     isLevellingUp_ = false;
-    if (hasNewTarget && TargetReached()) OnLevelUp();
+    return hasNewTarget;
 }
 
 bool LevelProgress::PrepareLevel(int level) {
@@ -156,7 +144,7 @@ void LevelProgress::OnPieUp() {
 }
 
 void CheckpointHandler::OnEnable() {
-    UserData::Ins().Subscribe(kLevel.ToString(), {WhileEnabled(), RecordCheckpoint}, true);
+    UserData::Ins().Subscribe(kLevel.ToString(), {WhileEnabled(), OnLevelChanged}, true);
 }
 
 }  // namespace pelora

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "engine/tween/tween.h"
+#include "foundation/singleton_mono.h"
 
 namespace pelora {
 
@@ -11,8 +12,8 @@ public:
     /// Goes back to the checkpoint, unless a run is in progress.
     void BeginLevel();
 
-    void CheckLevelUp();
-    void OnLevelUp();
+    bool CanLevelUp() const;
+    bool OnLevelUp();
     void OnPieUp();
 
     /// A completed map has been left, and the next is about to become the current one.
@@ -33,7 +34,7 @@ private:
 };
 
 /// Makes each checkpoint level that the player reaches the start of their next run.
-class CheckpointHandler : public Component {
+class CheckpointHandler : public SingletonMono<CheckpointHandler> {
 public:
     void OnEnable() override;
 };

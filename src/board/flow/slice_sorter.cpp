@@ -30,7 +30,7 @@ Tween ShowTransfer(const MapGrid& grid, const SliceTransfer& slice, float durati
 void SliceSorter::Place(PlayerPlacedDishController& piece, MapCells cells) {
     isMovingSlices_ = true;
     Land(piece, std::move(cells));
-    CountPlacement();
+    StopDraggingInterAdsHandling();
     GameManager::Ins().scorer->HandleX2BoosterPerDishPlaced();
 }
 
@@ -58,9 +58,13 @@ Routine SliceSorter::Land(Handle<PlayerPlacedDishController> piece, MapCells cel
     ProcessNextMapGrid(std::move(cells), {});
 }
 
-void SliceSorter::CountPlacement() {
+void SliceSorter::StopDraggingInterAdsHandling() {
     GameManager& game = GameManager::Ins();
-    if (++game.dishPlaceCounter <= kPlacementsBetweenAds && !game.AfkTimer->HasBeenAFK()) return;
+    if (++game.dishPlaceCounter > kPlacementsBetweenAds || game.AfkTimer->HasBeenAFK()) PlayInsAd();
+}
+
+void SliceSorter::PlayInsAd() {
+    GameManager& game = GameManager::Ins();
     game.dishPlaceCounter = 0;
     BoardScreens::Ins().ShowInterAds("default");
     game.AfkTimer->ResetAFKTimer();
@@ -97,7 +101,7 @@ Routine SliceSorter::StartMoveSlice(Cell start, std::function<void()> onComplete
         if (move->empty()) co_await NextFrame();
         co_await last;
     }
-    co_await game.scorer->HandleFullOrEmpty();
+    co_await game.HandleFullOrEmpty();
 
     isMovingSlices_ = false;
     game.OnGameOverCheck(onComplete);

@@ -32,7 +32,9 @@ public:
 private:
     Routine Land(Handle<PlayerPlacedDishController> piece, MapCells cells);
     Routine StartMoveSlice(Cell start, std::function<void()> onComplete);
-    void CountPlacement();
+    /// Counts a placement towards the next interstitial.
+    void StopDraggingInterAdsHandling();
+    void PlayInsAd();
 
     bool isMovingSlices_ = false;
 };

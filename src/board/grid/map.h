@@ -43,6 +43,8 @@ public:
     TrayGift* GetLevelUpGiftbox() const { return levelUpGiftbox_.Get(); }
     MapGridType GetMapGridType() const;
     bool IsFree() const { return GetMapGridType() == MapGridType::Empty; }
+    /// No dish stands on it. Pieces and gifts do not count.
+    bool CanPlace() const { return !placedDish_; }
 
     void SetPlacedDish(PlacedDishController& dish);
     void SetPlayerPlacedDishController(PlayerPlacedDishController& piece);
@@ -55,6 +57,21 @@ private:
     Handle<PlacedDishController> placedDish_;
     Handle<PlayerPlacedDishController> playerPlaceDish_;
     Handle<TrayGift> levelUpGiftbox_;
+};
+
+/// Builds a grid of empty cells, and owns it.
+class Map {
+public:
+    Map(GridShape shape, float cellSize, float spacing, Vec2 originPosition)
+        : CellSize(cellSize), Spacing(spacing), grid_(shape, cellSize, spacing, originPosition) {}
+
+    const float CellSize;
+    const float Spacing;
+
+    MapGrid& GetGrid() { return grid_; }
+
+private:
+    MapGrid grid_;
 };
 
 using MapCells = std::vector<MapGridObject*>;

@@ -1,7 +1,6 @@
 #include "board/grid/playing_field.h"
 
 #include "board/board_look.h"
-#include "board/dishes/player_placed_dish_controller.h"
 #include "board/effects/object_pool.h"
 #include "board/rules/dealing.h"
 #include "engine/data/random.h"
@@ -14,7 +13,8 @@ constexpr float kOffScreenMargin = 100;
 }  // namespace
 
 PlayingField::PlayingField(Vec2 originPos, Vec2 originPosTray, float trayCellSpacing)
-    : grid({}, kCellSize, 0, originPos), playerTrayGrid({kTraySlots, 1}, kCellSize, trayCellSpacing, originPosTray) {}
+    : boardMap({}, kCellSize, 0, originPos),
+      playerTrayMap({kTraySlots, 1}, kCellSize, trayCellSpacing, originPosTray) {}
 
 void PlayingField::FitCamera() const {
     const Vec2 fits = screenArea.Size() / extent.Size();
@@ -26,23 +26,6 @@ void PlayingField::FitCamera() const {
 
 Vec2 PlayingField::OffScreen() const {
     return camera->ScreenToWorld({kScreenSize.x + kOffScreenMargin, -kOffScreenMargin});
-}
-
-PlayerPlacedDishController* PlayingField::GetPlayerPlacedDishController(PlayerDishType condition) const {
-    for (const auto& piece : PlayerDishes()) {
-        if (piece->dishType == condition) return piece.Get();
-    }
-    return nullptr;
-}
-
-bool PlayingField::CheckIfPlayerDishesAreEmpty() const {
-    return std::ranges::all_of(playerTrayGrid.Tiles(), &MapGridObject::IsFree);
-}
-
-bool PlayingField::IsOutOfSpace() const {
-    std::vector<PlayerDishType> shapes;
-    for (const auto& piece : PlayerDishes()) shapes.push_back(piece->dishType);
-    return pelora::IsOutOfSpace(Snapshot(grid), shapes);
 }
 
 void PlayingField::DestroyLevel() const {

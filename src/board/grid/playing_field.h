@@ -2,19 +2,20 @@
 
 #include "board/grid/grid_prefab_visual.h"
 #include "board/grid/map.h"
-#include "board/rules/placement.h"
 #include "board/rules/random_below.h"
 #include "engine/graphics/camera.h"
 
 namespace pelora {
 
-/// The two grids and where they lie: it answers questions about the board and the tray, and fits the camera to them.
+/// The two grids, what stands on them, and where they lie on the screen.
 class PlayingField : public Component {
 public:
     PlayingField(Vec2 originPos, Vec2 originPosTray, float trayCellSpacing);
 
-    MapGrid grid;
-    MapGrid playerTrayGrid;
+    Map boardMap;
+    Map playerTrayMap;
+    MapGrid& grid = boardMap.GetGrid();
+    MapGrid& playerTrayGrid = playerTrayMap.GetGrid();
 
     Handle<GridPrefabVisual> gridPrefabVisual;
     /// The parents of the board's dishes and of the tray's pieces.
@@ -35,10 +36,6 @@ public:
 
     Dishes CurrentDishesOnGridBoard() const { return DishesOn(grid.Tiles()); }
     Pieces PlayerDishes() const { return PiecesOn(playerTrayGrid.Tiles()); }
-    PlayerPlacedDishController* GetPlayerPlacedDishController(PlayerDishType condition) const;
-    /// A gift box counts as something in the tray.
-    bool CheckIfPlayerDishesAreEmpty() const;
-    bool IsOutOfSpace() const;
 
     /// Each also destroys what has left its cell but is still on show.
     void DestroyLevel() const;

@@ -55,7 +55,7 @@ void TileClick::OnCreate() {
 
 void TileClick::OnClick(Vec2) {
     const GameManager& game = GameManager::Ins();
-    game.boosters->PickCell(*game.Grid().GetGridTile(game.Grid().GetXY(GetNode().Position())));
+    game.boosters->PickCell(*game.Grid().GetGridTile(GetNode().Position()));
 }
 
 }  // namespace pelora

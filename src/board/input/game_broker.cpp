@@ -5,6 +5,11 @@
 #include "foundation/platform/haptic_source.h"
 
 namespace pelora {
+namespace {
+
+constexpr float kHapticInterval = 0.1f;
+
+}  // namespace
 
 void GameBroker::Notify(const Scopes& scopes) {
     if (const auto game = GameManager::TryIns()) Ins().provider_.Notify(*game, scopes);
@@ -33,6 +38,23 @@ void NotifyHaptic::OnFirstFrame() {
 void NotifyHaptic::Play() {
     Log::Info("Ambo - Do Haptic");
     GameBroker::Notify({EnumName(Key)});
+}
+
+void AddHaptics(Node& node) {
+    const auto addHandler = [&node](VibrateKey key, HapticType type) {
+        Node& host = node.AddChild(EnumName(key));
+        auto& source = host.Add<HapticSource>();
+        source.type = type;
+        source.interval = kHapticInterval;
+        host.Add<VibrateHandler>(key);
+    };
+    addHandler(VibrateKey::UIVibrate, HapticType::Selection);
+    addHandler(VibrateKey::DoVibrate, HapticType::Success);
+
+    auto& click = node.Add<NotifyHaptic>(VibrateKey::UIVibrate);
+    Button::OnAnyAction().Add(click, [&click](Button&, ButtonAction action) {
+        if (action == ButtonAction::Click) click.Play();
+    });
 }
 
 }  // namespace pelora

@@ -60,4 +60,7 @@ public:
     void OnFirstFrame() override;
 };
 
+/// Adds a handler for each key below `node`, and has every button of the game notify `UIVibrate`.
+void AddHaptics(Node& node);
+
 }  // namespace pelora

@@ -4,11 +4,12 @@
 
 #include "engine/core/event.h"
 #include "engine/input/handlers.h"
+#include "foundation/singleton_mono.h"
 
 namespace pelora {
 
 /// Catches the pointer wherever the interface lets it through, and reports taps and the drags of one pointer at a time.
-class UIInputHandler : public Component, public PressHandler, public DragHandler {
+class UIInputHandler : public SingletonMono<UIInputHandler>, public PressHandler, public DragHandler {
 public:
     /// A drag begins where the pointer was pressed, however far it has got by the time it counts as one. If the
     /// pointer is taken away rather than lifted, the drag also ends there.

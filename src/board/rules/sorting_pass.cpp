@@ -62,7 +62,7 @@ void SortingPass::BeginComparison(Cell neighbor) {
 
     std::vector<ColorCount> groups = CountColors(std::array{Centre(), Neighbor()});
     std::ranges::stable_sort(groups, std::greater{}, [&](const ColorCount& group) {
-        return std::pair(turn_->targets.contains(group.color), group.count);
+        return std::pair(GetSortOther(group.color), group.count);
     });
     for (const ColorCount& group : groups) {
         if (!Centre().Holds(group.color) || !Neighbor().Holds(group.color)) continue;

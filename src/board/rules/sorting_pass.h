@@ -55,6 +55,8 @@ private:
     std::optional<SliceMove> FillTarget(ColorType color);
     std::optional<SliceMove> Exchange(ColorType color);
     void OfferAsTarget(ColorType color);
+    /// 1 for a colour that has a target, else 0.
+    int GetSortOther(ColorType color) const { return turn_->targets.contains(color); }
     bool NeighborIsTarget(ColorType color) const;
     void RequeueNeighbor();
     /// Moves as many slices of a colour as fit, but no more than `limit`.

@@ -53,13 +53,20 @@ inline constexpr char kFlourbag[] = "Flourbag";
 
 /// The files of content/sounds/Music.
 namespace BGMDefine {
+inline constexpr char kMainMenuMusic[] = "MainMenuMusic";
 inline constexpr char kIngameMusic[] = "IngameMusic";
 }  // namespace BGMDefine
 
 /// Keys of the remote configuration.
 namespace RemoteDefine {
 inline constexpr char kLevelShowAds[] = "level_show_ads";
+inline constexpr char kLeaderboardReward[] = "leaderboard_reward";
+inline constexpr char kLoadingTimeNoAds[] = "loading_time_noads";
+inline constexpr char kLoadingTimeAds[] = "loading_time_ads";
 inline constexpr char kBannerAdsSize[] = "banner_ads_size";
+inline constexpr char kInterAdsFlow[] = "ads_flow";
+inline constexpr char kShowAllIAP[] = "Show_all_IAP";
+inline constexpr char kPlayTime[] = "play_time";
 inline constexpr char kCoinAdsAmount[] = "shop_rewards_ads";
 inline constexpr char kMaxPie[] = "max_pie";
 }  // namespace RemoteDefine
@@ -67,6 +74,8 @@ inline constexpr char kMaxPie[] = "max_pie";
 /// Ids of the game's own refresh timers.
 namespace KeyTimeDefine {
 inline constexpr int kCoinAdsReward = 10;
+inline constexpr int kLeaderboard = 13;
+inline constexpr int kSpecialOfferTime = 14;
 }  // namespace KeyTimeDefine
 
 /// Analytics events.

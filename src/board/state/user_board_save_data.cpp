@@ -14,10 +14,13 @@ bool HasDonut(ColorType color) {
     return IsSliceColor(color) && DonutsConfig::Ins().GetDonutDataByColor(color);
 }
 
-PlayerMapSlotData StoredSlot(const MapGridObject& cell) {
-    if (cell.GetLevelUpGiftbox()) return PlayerMapSlotData::Gift();
-    const PlayerPlacedDishController* piece = cell.GetPlayerDishController();
-    return piece ? PlayerMapSlotData::Piece(piece->GetMapSlotData(), piece->IsHorizontal()) : PlayerMapSlotData{};
+int IndexOf(Cell cell) {
+    return cell.y + cell.x * kBoardShape.height;
+}
+
+void StorePiece(PlayerMapSlotData& slot, std::vector<MapSlotData> dishes, bool isHorizontal) {
+    if (dishes.size() == 1) return slot.SetSingle(std::move(dishes.front()));
+    isHorizontal ? slot.SetHorizontal(std::move(dishes)) : slot.SetVertical(std::move(dishes));
 }
 
 template <class Stored>
@@ -45,10 +48,6 @@ void MapSlotData::Fields(FieldList& f) {
     f("isEmpty", isEmpty);
     f("sliceColorTypes", sliceColorTypes);
     f("slotIndex", slotIndex);
-}
-
-PlayerMapSlotData PlayerMapSlotData::Piece(std::vector<MapSlotData> dishes, bool isHorizontal) {
-    return {.isEmpty = false, .isHorizontal = isHorizontal && dishes.size() > 1, .slots = std::move(dishes)};
 }
 
 PlayerDishType PlayerMapSlotData::PieceType() const {
@@ -81,43 +80,73 @@ void UserBoardSaveData::OnLoad() {
 }
 
 void UserBoardSaveData::LoopingGrid(const std::function<void(const MapSlotData&, Cell)>& action) const {
-    for (auto stored = gridMap.begin(); const Cell cell : kBoardShape.Cells()) action(*stored++, cell);
+    for (const Cell cell : kBoardShape.Cells()) action(gridMap[IndexOf(cell)], cell);
+}
+
+void UserBoardSaveData::SetSlot(Cell cell, std::vector<ColorType> sliceColorTypes, std::vector<int> indexes,
+                                bool save) {
+    if (!kBoardShape.Contains(cell)) return;
+    MapSlotData& stored = gridMap[IndexOf(cell)];
+    stored.sliceColorTypes = std::move(sliceColorTypes);
+    stored.slotIndex = std::move(indexes);
+    stored.SetEmpty(false);
+    if (save) Save();
+}
+
+void UserBoardSaveData::ClearSlot(Cell cell, bool save) {
+    if (!kBoardShape.Contains(cell)) return;
+    gridMap[IndexOf(cell)].Clear();
+    if (save) Save();
 }
 
 void UserBoardSaveData::SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid) {
     Log::Info("Ambo - save board");
-    gridMap.clear();
     for (const MapGridObject* cell : boardGrid.Tiles()) {
-        const PlacedDishController* dish = cell->GetPlacedDishController();
-        gridMap.push_back(dish ? MapSlotData::Of(dish->Slots()) : MapSlotData{});
+        if (const PlacedDishController* dish = cell->GetPlacedDishController()) {
+            auto [colors, slots] = dish->Slots().GetListAndIndex();
+            SetSlot(cell->Place(), std::move(colors), std::move(slots), false);
+        } else {
+            ClearSlot(cell->Place(), false);
+        }
     }
+    SavePlayerDishes(trayGrid);
+}
+
+void UserBoardSaveData::SavePlayerDishes(const MapGrid& trayGrid) {
     Log::Info("Ambo - save player dishes");
-    for (const MapGridObject* cell : trayGrid.Tiles()) playerMap.at(cell->x) = StoredSlot(*cell);
+    for (const MapGridObject* cell : trayGrid.Tiles()) {
+        PlayerMapSlotData& slot = playerMap.at(cell->x);
+        if (const PlayerPlacedDishController* piece = cell->GetPlayerDishController()) {
+            StorePiece(slot, piece->GetMapSlotData(), piece->IsHorizontal());
+        } else {
+            cell->GetLevelUpGiftbox() ? slot.SetGift() : slot.ClearSlot();
+        }
+    }
     Save();
 }
 
 void UserBoardSaveData::ClearBoard() {
-    std::ranges::fill(gridMap, MapSlotData{});
+    for (MapSlotData& stored : gridMap) stored.Clear();
     Save();
 }
 
 void UserBoardSaveData::SetPlayerDish(int index, std::vector<MapSlotData> dishes, bool isHorizontal) {
-    playerMap.at(index) = PlayerMapSlotData::Piece(std::move(dishes), isHorizontal);
+    StorePiece(playerMap.at(index), std::move(dishes), isHorizontal);
     Save();
 }
 
 void UserBoardSaveData::SetPlayerGift(int index) {
-    playerMap.at(index) = PlayerMapSlotData::Gift();
+    playerMap.at(index).SetGift();
     Save();
 }
 
 void UserBoardSaveData::ClearPlayerSlot(int index) {
-    playerMap.at(index) = {};
+    playerMap.at(index).ClearSlot();
     Save();
 }
 
 void UserBoardSaveData::ClearPlayerMap() {
-    std::ranges::fill(playerMap, PlayerMapSlotData{});
+    for (PlayerMapSlotData& slot : playerMap) slot.ClearSlot();
     Save();
 }
 

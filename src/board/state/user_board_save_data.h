@@ -16,6 +16,8 @@ struct MapSlotData {
     std::vector<int> slotIndex;
 
     static MapSlotData Of(const DishSlots& dish);
+    void Clear() { *this = {}; }
+    void SetEmpty(bool status) { isEmpty = status; }
     DishSlots Slots() const { return DishSlots::Restore(sliceColorTypes, slotIndex); }
     /// It has slices, each of a donut's colour and in a slot of its own.
     bool IsWellFormed() const;
@@ -30,8 +32,14 @@ struct PlayerMapSlotData {
     bool isHorizontal = false;
     std::vector<MapSlotData> slots;
 
-    static PlayerMapSlotData Gift() { return {.isEmpty = false, .isGift = true}; }
-    static PlayerMapSlotData Piece(std::vector<MapSlotData> dishes, bool isHorizontal);
+    void ClearSlot() { *this = {.isHorizontal = isHorizontal}; }
+    void SetGift() { *this = {.isEmpty = false, .isGift = true, .isHorizontal = isHorizontal}; }
+    void SetSingle(MapSlotData dish) { *this = {.isEmpty = false, .slots = {std::move(dish)}}; }
+    void SetHorizontal(std::vector<MapSlotData> list) {
+        *this = {.isEmpty = false, .isHorizontal = true, .slots = std::move(list)};
+    }
+    void SetVertical(std::vector<MapSlotData> list) { *this = {.isEmpty = false, .slots = std::move(list)}; }
+
     PlayerDishType PieceType() const;
     bool IsWellFormed() const;
 
@@ -50,8 +58,13 @@ public:
     std::vector<PlayerMapSlotData> playerMap;
 
     void LoopingGrid(const std::function<void(const MapSlotData&, Cell)>& action) const;
+    /// Both pass over a cell that is not on the board.
+    void SetSlot(Cell cell, std::vector<ColorType> sliceColorTypes, std::vector<int> indexes, bool save);
+    void ClearSlot(Cell cell, bool save);
+
     /// Stores both grids in one write.
     void SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid);
+    void SavePlayerDishes(const MapGrid& trayGrid);
     void ClearBoard();
 
     void SetPlayerDish(int index, std::vector<MapSlotData> dishes, bool isHorizontal);

@@ -20,16 +20,17 @@ void CollectionData::Fields(FieldList& f) {
 
 // Not only for a new record: an update may have added a donut.
 void UserCollectionSaveData::OnLoad() {
+    const std::size_t known = collectionDatas.size();
     for (const DonutsData& donut : DonutsConfig::Ins().DonutsList) {
         if (donut.SliceColorType == ColorType::None || GetCollection(donut.id)) continue;
         collectionDatas.emplace_back().sliceID = donut.id;
-        dirty = true;
     }
+    if (collectionDatas.size() > known) Save();
 }
 
 int UserCollectionSaveData::LevelOf(const DonutsData& donut) const {
     const CollectionData* entry = GetCollection(donut.id);
-    return entry ? entry->currentLevel : 1;
+    return entry ? entry->GetLevel() : 1;
 }
 
 const DonutUpgradeLevel* UserCollectionSaveData::LevelRecord(int petalID, int above) const {
@@ -41,7 +42,7 @@ const DonutUpgradeLevel* UserCollectionSaveData::LevelRecord(int petalID, int ab
 void UserCollectionSaveData::AddCard(int flowerID, int amount) {
     CollectionData* entry = Entry(flowerID);
     if (!entry) return;
-    entry->amountCardUpgrade += amount;
+    entry->AddCard(amount);
     Save();
 }
 
@@ -81,8 +82,8 @@ bool UserCollectionSaveData::CheatUpgradeLevel(int petalID) {
     const DonutUpgradeLevel* price = LevelRecord(petalID);
     if (!price || CheckMaxLevel(petalID)) return false;
     CollectionData& entry = *Entry(petalID);
-    ++entry.currentLevel;
-    entry.amountCardUpgrade -= price->AmountUpgrade;
+    entry.UpLevel();
+    entry.RemoveCard(price->AmountUpgrade);
     Save();
 
     const ColorType color = FindDonut(petalID)->SliceColorType;

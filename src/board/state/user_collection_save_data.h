@@ -13,6 +13,12 @@ struct CollectionData : BaseData {
     int currentLevel = 1;
     int amountCardUpgrade = 0;
 
+    void AddCard(int card) { amountCardUpgrade += card; }
+    void RemoveCard(int card) { amountCardUpgrade -= card; }
+    int GetLevel() const { return currentLevel; }
+    void SetLevel(int level) { currentLevel = level; }
+    void UpLevel() { SetLevel(currentLevel + 1); }
+
     void Fields(FieldList& f);
 };
 

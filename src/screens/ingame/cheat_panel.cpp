@@ -12,6 +12,7 @@
 #include "board/state/user_collection_save_data.h"
 #include "foundation/helpers/string_ext.h"
 #include "screens/bag_boosters.h"
+#include "screens/ingame/ingame_view.h"
 #include "screens/settings/setting_widgets.h"
 #include "ui/theme/theme.h"
 #include "userdata/profile/user_data.h"
@@ -90,7 +91,7 @@ void AddPlainCheats(Node& grid) {
     booster("Remove3", "Spoon", &GameManager::UseSpoonBooster);
     booster("SortAllColumns", "Flour bag", &GameManager::UseFlourBagBooster);
     CheatButton(grid, "Oven", "Oven", [] { GameManager::Ins().UseOvenBooster(true, false); });
-    CheatButton(grid, "NextLevel", "Next level", [] { GameManager::Ins().OnLevelUp(); });
+    CheatButton(grid, "NextLevel", "Next level", IngameView::CompleteLevel);
 
     const auto vipCaption = [] { return fmt::format("IsVip = {}", Vip()); };
     const auto vip = CheatButton(grid, "Vip", vipCaption(), [] { SetVip(Vip() == 1 ? 0 : 1); });

@@ -1,5 +1,6 @@
 #include "screens/ingame/ingame_view.h"
 
+#include "analytics/tracking_manager.h"
 #include "board/board_screens.h"
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
@@ -30,6 +31,10 @@ constexpr double kOverlaySeconds = 0.2;
 constexpr float kClosedBagScale = 0.6f;
 /// A player who has not rated the game is asked at every so many stages.
 constexpr int kRatingInterval = 5;
+
+bool TargetReached() {
+    return MaxScore() > 0 && Score() >= MaxScore();
+}
 
 }  // namespace
 
@@ -110,7 +115,19 @@ void IngameView::SetExplainingBooster(bool explaining) const {
 }
 
 void IngameView::UpdateScoreUI() const {
-    GameManager::Ins().CheckLevelUp();
+    if (TargetReached()) return CompleteLevel();
+    GameManager::Ins().IsLevelUp = false;
+}
+
+void IngameView::CompleteLevel() {
+    GameManager& game = GameManager::Ins();
+    if (!game.CanLevelUp()) return;
+    const std::string levelMode = fmt::format("map_{}", CurrentMapIndex());
+    TrackingManager::OnLevelEnd(Level(), levelMode, 1, 0, true);
+    const bool hasNewTarget = game.OnLevelUp();
+    SetLevel(Level() + 1);
+    TrackingManager::OnLevelStart(Level(), levelMode, 0);
+    if (hasNewTarget && TargetReached()) CompleteLevel();
 }
 
 void IngameView::UpdatePieUI() const {

@@ -26,6 +26,9 @@ public:
     /// Set from the moment the scene is built, while the view is still hidden.
     static Handle<IngameView> Ins();
 
+    /// Moves on to the next level whatever the score, and on again for as long as the score reaches the new target.
+    static void CompleteLevel();
+
     void SetActiveTopBottomBar(bool active) const;
     void ActiveLevelUpIconNoti(int stage) const;
 

@@ -1,8 +1,7 @@
-#include "board/boosters/column_sorter.h"
+#include "board/boosters/booster_pinwheel.h"
 
 #include "board/boosters/booster_animation_manager.h"
 #include "board/dishes/placed_dish_controller.h"
-#include "board/flow/dish_scorer.h"
 #include "board/flow/slice_sorter.h"
 #include "board/game_manager.h"
 #include "board/grid/playing_field.h"
@@ -18,33 +17,39 @@ constexpr double kAdmireSeconds = 1;
 
 }  // namespace
 
-Routine ColumnSorter::BoosterSortAllColumnsCoroutine(double delayBeforeSort) {
+Routine BoosterPinwheel::BoosterSortAllColumnsCoroutine(double delayBeforeSort) {
     const GameManager& game = GameManager::Ins();
     game.boosterAnimationManager->DoPinwheelAnim(game.field->centerPoint->Position());
     co_await Seconds(delayBeforeSort);
     for (int column = 0; column < game.Grid().GetWidth(); ++column) {
-        SortThisColumnDishes(column);
+        SortThisColumnDishes(GetDishFromGridColumn(GetGridColumn(column)));
         co_await NextFrame();
     }
     co_await Seconds(kLandingSeconds);
 }
 
-void ColumnSorter::SortThisColumnDishes(int column) {
-    GameManager& game = GameManager::Ins();
-    const MapGrid& grid = game.Grid();
-    for (int y = grid.GetHeight() - 1; y >= 0; --y) {
-        Log::Info("Ambo - grid info: {} - {} - {}", column, y,
-                  grid.GetGridTile({column, y})->IsFree() ? "Empty" : "Occupied");
+MapCells BoosterPinwheel::GetGridColumn(int colIndex) {
+    const MapGrid& grid = GameManager::Ins().Grid();
+    MapCells cells = grid.Tiles(grid.Shape().Column(colIndex));
+    std::ranges::reverse(cells);
+    for (const MapGridObject* cell : cells) {
+        Log::Info("Ambo - grid info: {} - {} - {}", cell->x, cell->y, cell->IsFree() ? "Empty" : "Occupied");
     }
-
-    BoardState board = Snapshot(grid);
-    const auto transfers = SortColumn(board, column);
-    if (!transfers) return Log::Info("Ambo - Sort cannot be done");
-    for (const SliceTransfer& slice : *transfers) ShowTransfer(grid, slice, kPourSeconds, kTurningShare, 0);
-    game.Track(CheckStatusAndExecute(DishesOn(grid.Tiles(PinwheelDishes(board, column)))));
+    return cells;
 }
 
-Routine ColumnSorter::CheckStatusAndExecute(Dishes dishList) {
+void BoosterPinwheel::SortThisColumnDishes(Dishes dishList) {
+    if (dishList.empty()) return;
+    GameManager& game = GameManager::Ins();
+    const MapGrid& grid = game.Grid();
+    BoardState board = Snapshot(grid);
+    const auto transfers = SortColumn(board, dishList.front()->mapGridObject->x);
+    if (!transfers) return Log::Info("Ambo - Sort cannot be done");
+    for (const SliceTransfer& slice : *transfers) ShowTransfer(grid, slice, kPourSeconds, kTurningShare, 0);
+    game.Track(CheckStatusAndExecute(std::move(dishList)));
+}
+
+Routine BoosterPinwheel::CheckStatusAndExecute(Dishes dishList) {
     GameManager& game = GameManager::Ins();
     Dishes finished;
     for (std::size_t i = 0; i < dishList.size(); ++i) {
@@ -61,7 +66,7 @@ Routine ColumnSorter::CheckStatusAndExecute(Dishes dishList) {
     co_await Seconds(kAdmireSeconds);
     Tween last;
     for (const auto& dish : finished) {
-        last = dish->DoneDish().OnComplete([&game, dish] { game.scorer->HandlePointsCalculation(*dish); });
+        last = dish->DoneDish().OnComplete([&game, dish] { game.HandlePointsCalculation(*dish); });
     }
     co_await last;
     // The booster's own save came before these points, and before any gift that they brought.

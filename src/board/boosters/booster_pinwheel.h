@@ -6,14 +6,18 @@
 namespace pelora {
 
 /// The pinwheel's work: regroups the slices of each column by colour, and clears up after it.
-class ColumnSorter : public Component {
+class BoosterPinwheel : public Component {
 public:
     /// Shows the tool, and after the delay sorts one column a frame. It ends when the slices have landed, which is
     /// before the donuts that it has finished are scored.
     Routine BoosterSortAllColumnsCoroutine(double delayBeforeSort);
 
 private:
-    void SortThisColumnDishes(int column);
+    /// Both from the top.
+    static MapCells GetGridColumn(int colIndex);
+    static Dishes GetDishFromGridColumn(const MapCells& gridList) { return DishesOn(gridList); }
+
+    void SortThisColumnDishes(Dishes dishList);
     Routine CheckStatusAndExecute(Dishes dishList);
 };
 
