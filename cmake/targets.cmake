@@ -7,6 +7,19 @@ function(find_sources result folder)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Compiles the files of each directory as one unit. Most of a file's cost is in the headers and templates that it
+# shares with its neighbours, so this cuts a clean build to a third. File-local names must differ within a directory.
+function(compile_by_directory target)
+  get_target_property(sources ${target} SOURCES)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${HALFDOZEN_JOIN_FILES} UNITY_BUILD_MODE GROUP)
+  foreach(source ${sources})
+    cmake_path(GET source PARENT_PATH directory)
+    cmake_path(RELATIVE_PATH directory BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER ${directory} group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()
+
 # A static library of everything below a folder, which passes on the libraries named after it.
 function(add_folder_library name folder)
   find_sources(sources ${folder})

@@ -78,7 +78,7 @@ TEST_F(ThemeTest, PinnedThingsLeaveTheFlowAndKeepTheirDistanceFromTheEdge) {
 }
 
 TEST_F(ThemeTest, AButtonFitsItsLegendToItsSizeAndThenLeavesTheLayoutAtRest) {
-    auto button = PriceButton(Grid(Screen(), 2, {240, 90}), "buyBtn", "1");
+    auto button = PriceButton(Tiles(Screen(), 2, {240, 90}), "buyBtn", "1");
     RunFrames();
     button.label->SetText("1,000,000 coins");
     RunFrames();

@@ -10,7 +10,7 @@ namespace {
 /// Storing on the device, building an ad profile, choosing ads by it, and measuring them.
 constexpr int kAdPurposes[] = {1, 3, 4, 7};
 
-KeyedAdSdk& Sdk() {
+KeyedAdSdk& KeyedSdk() {
     return Service<KeyedAdSdk>();
 }
 
@@ -25,13 +25,13 @@ bool ConsentsToAds() {
 class IronSourceBanner : public MediatedDisplayer {
 public:
     IronSourceBanner(AdsNetwork& network, const DisplayConfig& config)
-        : MediatedDisplayer(AdsType::BANNER, network, config, Sdk().Callbacks(AdFormat::Banner)) {}
+        : MediatedDisplayer(AdsType::BANNER, network, config, KeyedSdk().Callbacks(AdFormat::Banner)) {}
 
     Vec2 Size() const override { return {0, kHeight * PixelsPerDensityUnit()}; }
     void Init() override { FollowLoads(Ads::BannerConfig().reloadInterval); }
-    void Load() override { Sdk().Load(AdFormat::Banner); }
-    void Show() override { Sdk().Show(AdFormat::Banner); }
-    void Hide() override { Sdk().HideBanner(); }
+    void Load() override { KeyedSdk().Load(AdFormat::Banner); }
+    void Show() override { KeyedSdk().Show(AdFormat::Banner); }
+    void Hide() override { KeyedSdk().HideBanner(); }
 
 private:
     static constexpr float kHeight = 50;
@@ -40,52 +40,52 @@ private:
 class IronSourceInterstitial : public MediatedInterstitial {
 public:
     IronSourceInterstitial(AdsNetwork& network, const DisplayConfig& config)
-        : MediatedInterstitial(network, config, Sdk().Callbacks(AdFormat::Interstitial)) {}
+        : MediatedInterstitial(network, config, KeyedSdk().Callbacks(AdFormat::Interstitial)) {}
 
-    bool Available() const override { return DevelopmentBuild() || Sdk().IsReady(AdFormat::Interstitial); }
-    void Load() override { Sdk().Load(AdFormat::Interstitial); }
-    void Show() override { Sdk().Show(AdFormat::Interstitial); }
+    bool Available() const override { return DevelopmentBuild() || KeyedSdk().IsReady(AdFormat::Interstitial); }
+    void Load() override { KeyedSdk().Load(AdFormat::Interstitial); }
+    void Show() override { KeyedSdk().Show(AdFormat::Interstitial); }
 };
 
 IronSourceRewardAds::IronSourceRewardAds(AdsNetwork& network, const DisplayConfig& config)
-    : MediatedRewardAds(network, config, Sdk().Callbacks(AdFormat::Rewarded)) {}
+    : MediatedRewardAds(network, config, KeyedSdk().Callbacks(AdFormat::Rewarded)) {}
 
 bool IronSourceRewardAds::Available() const {
-    return DevelopmentBuild() || Sdk().IsReady(AdFormat::Rewarded);
+    return DevelopmentBuild() || KeyedSdk().IsReady(AdFormat::Rewarded);
 }
 
 void IronSourceRewardAds::Show() {
     const bool byName = Config().useAdsPlacementName && !customPlacementName.empty();
     const AdsPlacementName* named = byName ? FindByName(Config().adsPlacements, customPlacementName) : nullptr;
-    Sdk().Show(AdFormat::Rewarded, named ? named->placement : Placement());
+    KeyedSdk().Show(AdFormat::Rewarded, named ? named->placement : Placement());
 }
 
 IronSourceAds::IronSourceAds(AdsNetworkConfig config) : AdsNetwork(std::move(config)) {
-    Ads::onApplicationPause().Add(*this, [](bool paused) { Sdk().SetApplicationPaused(paused); });
+    Ads::onApplicationPause().Add(*this, [](bool paused) { KeyedSdk().SetApplicationPaused(paused); });
 }
 
 void IronSourceAds::Init() {
     SetPrivacy();
-    Sdk().Initialize(PlatformConfig().sdkKey, {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner});
+    KeyedSdk().Initialize(PlatformConfig().sdkKey, {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner});
     if (Ads::DebugMode()) {
-        Sdk().SetMetadata("is_test_suite", "enable");
-        Sdk().ValidateIntegration();
-        Sdk().SetAdaptersDebug(true);
+        KeyedSdk().SetMetadata("is_test_suite", "enable");
+        KeyedSdk().ValidateIntegration();
+        KeyedSdk().SetAdaptersDebug(true);
     }
-    Sdk().onImpression.Add(*this, [](const AdImpression& impression) {
+    KeyedSdk().onImpression.Add(*this, [](const AdImpression& impression) {
         TrackingManager::OnAdsImpress("ironSource", "ironsrc", impression.source, impression.unit, impression.format,
                                       "USD", impression.revenue.value_or(0));
     });
-    Sdk().onInitialized.Add(*this, [] {
-        if (Ads::DebugMode() && Ads::Config().showTestSuite) Sdk().LaunchTestSuite();
+    KeyedSdk().onInitialized.Add(*this, [] {
+        if (Ads::DebugMode() && Ads::Config().showTestSuite) KeyedSdk().LaunchTestSuite();
     });
 }
 
 void IronSourceAds::SetPrivacy() {
-    Sdk().SetConsent(ConsentsToAds());
-    Sdk().SetMetadata("is_child_directed", "False");
-    Sdk().SetMetadata("do_not_sell", "False");
-    Sdk().TrackNetworkState(true);
+    KeyedSdk().SetConsent(ConsentsToAds());
+    KeyedSdk().SetMetadata("is_child_directed", "False");
+    KeyedSdk().SetMetadata("do_not_sell", "False");
+    KeyedSdk().TrackNetworkState(true);
 }
 
 std::unique_ptr<AdsDisplayer> IronSourceAds::CreateAdsDisplayer(AdsType type, const DisplayConfig& config) {

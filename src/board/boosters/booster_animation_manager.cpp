@@ -16,8 +16,6 @@
 namespace pelora {
 namespace {
 
-using namespace UserProperty;
-
 constexpr float kMoveSeconds = 0.5f;
 /// A tool takes aim for this long when it has arrived.
 constexpr float kAim = 0.15f;
@@ -72,7 +70,7 @@ Tween BoosterAnimationManager::Leave(BoosterTool& tool, float seconds) {
 }
 
 Tween BoosterAnimationManager::DoShovelAnim(Vec2 dish) {
-    BoosterTool& tool = InitAnim(kBoosterShovel);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterShovel);
     return Approach(tool, dish)
         .AppendInterval(kAim)
         .Append(Tilt(tool, -20, 1))
@@ -84,7 +82,7 @@ Tween BoosterAnimationManager::DoShovelAnim(Vec2 dish) {
 }
 
 Tween BoosterAnimationManager::DoGoldenShovelAnim(Vec2 firstIdxDish, Vec2 lastIdxDish) {
-    BoosterTool& tool = InitAnim(kBoosterGoldenShovel);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterGoldenShovel);
     const bool alone = firstIdxDish == lastIdxDish;
     const Vec2 reach{0, 2};
     tool.particles->Play();
@@ -97,7 +95,7 @@ Tween BoosterAnimationManager::DoGoldenShovelAnim(Vec2 firstIdxDish, Vec2 lastId
 
 Tween BoosterAnimationManager::DoPipingBagAnim(Vec2 dish) {
     constexpr int kPoints = 32;
-    BoosterTool& tool = InitAnim(kBoosterPipingBag);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterPipingBag);
     std::vector<Vec2> circle;
     for (int i = 0; i < kPoints; ++i) circle.push_back(dish + tool.destOffset + Rotated({1, 0}, 360.0f * i / kPoints));
     return Approach(tool, dish)
@@ -109,7 +107,7 @@ Tween BoosterAnimationManager::DoPipingBagAnim(Vec2 dish) {
 }
 
 Tween BoosterAnimationManager::DoHammerAnim(Vec2 dish) {
-    BoosterTool& tool = InitAnim(kBoosterHammer);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterHammer);
     return Approach(tool, dish)
         .AppendInterval(kAim)
         .Append(Tilt(tool, 20, 0.2f))
@@ -124,7 +122,7 @@ Tween BoosterAnimationManager::DoHammerAnim(Vec2 dish) {
 }
 
 Tween BoosterAnimationManager::DoPinwheelAnim(Vec2 position) {
-    BoosterTool& tool = InitAnim(kBoosterPinwheel);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterPinwheel);
     return Sequence(WhileEnabled())
         .Append(tool.Fade(1, kMoveSeconds))
         .Append(Move(tool, position))
@@ -137,7 +135,7 @@ Tween BoosterAnimationManager::DoPinwheelAnim(Vec2 position) {
 }
 
 Tween BoosterAnimationManager::DoFlourBagAnim(Vec2 pot) {
-    BoosterTool& tool = InitAnim(kBoosterFlourBag);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterFlourBag);
     return Approach(tool, pot)
         .AppendInterval(kAim)
         .Append(Tilt(tool, 10, 0.5f))
@@ -149,7 +147,7 @@ Tween BoosterAnimationManager::DoFlourBagAnim(Vec2 pot) {
 }
 
 Tween BoosterAnimationManager::DoScissorsAnim(Vec2 left, Vec2 right, Vec2 bottom, Vec2 top, const Dishes& cuttable) {
-    BoosterTool& tool = InitAnim(kBoosterScissors);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterScissors);
     return Approach(tool, left)
         .InsertCallback(0.3, Work(tool, SFXDefine::kScissors))
         .Append(Cut(tool, left, right, cuttable))
@@ -161,7 +159,7 @@ Tween BoosterAnimationManager::DoScissorsAnim(Vec2 left, Vec2 right, Vec2 bottom
 }
 
 Tween BoosterAnimationManager::DoOvenAnim(Vec2 dish) {
-    BoosterTool& tool = InitAnim(kBoosterOven);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterOven);
     return Approach(tool, dish)
         .AppendCallback(Work(tool, SFXDefine::kOven))
         .Append(TweenShakeScale(tool.GetNode(), 0.35f, 0.08f, 16))
@@ -169,7 +167,7 @@ Tween BoosterAnimationManager::DoOvenAnim(Vec2 dish) {
 }
 
 Tween BoosterAnimationManager::DoGloveAnim(Vec2 pos1, Vec2 pos2) {
-    BoosterTool& tool = InitAnim(kBoosterGlove);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterGlove);
     return Approach(tool, pos1)
         .Append(TweenPunchScale(tool.GetNode(), -0.15f, kAim))
         .Append(Move(tool, pos2))
@@ -177,7 +175,7 @@ Tween BoosterAnimationManager::DoGloveAnim(Vec2 pos1, Vec2 pos2) {
 }
 
 Tween BoosterAnimationManager::DoPaintAnim(Vec2 dish, ColorType color) {
-    BoosterTool& tool = InitAnim(kBoosterPaint);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterPaint);
     tool.particles->style.colors = {GlazeColor(color)};
     const Sequence strokes = Approach(tool, dish).InsertCallback(0, Work(tool, SFXDefine::kPaint)).AppendInterval(kAim);
     for (const Vec2& to : {Vec2{0.96f, 0.64f}, Vec2{-0.56f, -0.76f}, Vec2{0.6f, -0.35f}, Vec2{-0.2f, -0.93f}}) {
@@ -187,7 +185,7 @@ Tween BoosterAnimationManager::DoPaintAnim(Vec2 dish, ColorType color) {
 }
 
 Tween BoosterAnimationManager::DoSweeperAnim(Vec2 firstIdx, Vec2 lastIdx) {
-    BoosterTool& tool = InitAnim(kBoosterPalette);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterPalette);
     const Sequence sweep = Approach(tool, firstIdx)
                                .AppendInterval(0.5)
                                .Append(TweenShakeRotation(tool.GetNode(), 0.5f, 25))
@@ -198,7 +196,7 @@ Tween BoosterAnimationManager::DoSweeperAnim(Vec2 firstIdx, Vec2 lastIdx) {
 
 Routine BoosterAnimationManager::DoBrushAnimCoroutine(Dishes dishList) {
     const GameManager& game = GameManager::Ins();
-    BoosterTool& tool = InitAnim(kBoosterBrush);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterBrush);
     Approach(tool, {-6, tool.startPos.y});
     co_await Seconds(0.2);
     Work(tool, SFXDefine::kBrush)();
@@ -227,7 +225,7 @@ Routine BoosterAnimationManager::DoBrushAnimCoroutine(Dishes dishList) {
 }
 
 Routine BoosterAnimationManager::DoRemove3PotsCoroutine(Dishes potList) {
-    BoosterTool& tool = InitAnim(kBoosterSpoon);
+    BoosterTool& tool = InitAnim(UserProperty::kBoosterSpoon);
     tool.Fade(1, 0.25f);
     co_await Seconds(0.5);
     for (const auto& dish : potList) {

@@ -13,7 +13,7 @@ namespace {
 constexpr float kPourSeconds = 0.3f;
 constexpr float kTurningShare = 1.0f / 3;
 constexpr float kLandingSeconds = 0.5f;
-constexpr double kAdmireSeconds = 1;
+constexpr double kAdmireColumnSeconds = 1;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ Routine BoosterPinwheel::CheckStatusAndExecute(Dishes dishList) {
     if (finished.empty()) co_return;
 
     co_await Until([&game] { return !game.IsMovingSlices(); });
-    co_await Seconds(kAdmireSeconds);
+    co_await Seconds(kAdmireColumnSeconds);
     Tween last;
     for (const auto& dish : finished) {
         last = dish->DoneDish().OnComplete([&game, dish] { game.HandlePointsCalculation(*dish); });

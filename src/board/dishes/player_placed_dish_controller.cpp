@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kHeldScale = 1.08f;
 constexpr float kReturnSeconds = 0.2f;
-constexpr float kNapkinSeconds = 0.3f;
+constexpr float kPieceNapkinSeconds = 0.3f;
 constexpr float kWarningSeconds = 1;
 /// A held piece leans into its movement by so many degrees for each unit that it lags behind.
 constexpr float kLean = 5;
@@ -71,7 +71,7 @@ void PlayerPlacedDishController::SetupInitPosition() const {
 void PlayerPlacedDishController::FadeSpace(float alpha) const {
     if (!spaceSprite) return;
     KillTweens(*spaceSprite);
-    TweenFade(*spaceSprite, alpha, kNapkinSeconds);
+    TweenFade(*spaceSprite, alpha, kPieceNapkinSeconds);
 }
 
 void PlayerPlacedDishController::OnBeginDrag(Vec2 position) {

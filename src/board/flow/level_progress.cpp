@@ -19,16 +19,14 @@
 namespace pelora {
 namespace {
 
-using namespace UserProperty;
-
 constexpr int kDefaultMaxPie = 1600;
 constexpr double kClearInterval = 0.1;
 constexpr double kClearPause = 0.5;
 constexpr double kNextMapDelay = 1;
 
 void OnLevelChanged(BaseUserData&) {
-    const LevelsData* level = MapsConfig::Ins().GetLevelData(Level(), CurrentMapIndex());
-    if (level && level->isCheckPoint) SetLevelCheckPoint(level->Level);
+    const LevelsData* level = MapsConfig::Ins().GetLevelData(UserProperty::Level(), UserProperty::CurrentMapIndex());
+    if (level && level->isCheckPoint) UserProperty::SetLevelCheckPoint(level->Level);
 }
 
 }  // namespace
@@ -43,20 +41,21 @@ void LevelProgress::BeginLevel() {
     nextMap_.Complete();
     isLevellingUp_ = false;
     const int maxPie = RemoteConfig::GetInt(RemoteDefine::kMaxPie, kDefaultMaxPie);
-    SetMaxPie(maxPie > 0 ? maxPie : kDefaultMaxPie);
-    if (IsGameOver()) ReturnToCheckPoint(TutorialComplete() ? LevelCheckPoint() : 1);
+    UserProperty::SetMaxPie(maxPie > 0 ? maxPie : kDefaultMaxPie);
+    if (UserProperty::IsGameOver())
+        ReturnToCheckPoint(UserProperty::TutorialComplete() ? UserProperty::LevelCheckPoint() : 1);
 }
 
 void LevelProgress::ReturnToCheckPoint(int returnToLevel) {
-    SetScore(0);
-    if (const LevelsData* checkpoint = MapsConfig::Ins().GetLevelCheckPoint(CurrentMapIndex())) {
-        SetMaxScore(checkpoint->PointsRequiredToNextLevel);
+    UserProperty::SetScore(0);
+    if (const LevelsData* checkpoint = MapsConfig::Ins().GetLevelCheckPoint(UserProperty::CurrentMapIndex())) {
+        UserProperty::SetMaxScore(checkpoint->PointsRequiredToNextLevel);
     }
-    SetIsGameOver(0);
-    SetMatchCount(0);
-    SetCombo(0);
+    UserProperty::SetIsGameOver(0);
+    UserProperty::SetMatchCount(0);
+    UserProperty::SetCombo(0);
     GameManager::Ins().scorer->EndDoubling();
-    SetLevel(returnToLevel);
+    UserProperty::SetLevel(returnToLevel);
     UserBoardSaveData::Ins().ClearBoard();
     UserBoardSaveData::Ins().ClearPlayerMap();
     UnlockProgressText();
@@ -74,15 +73,15 @@ bool LevelProgress::CanLevelUp() const {
 bool LevelProgress::OnLevelUp() {
     if (!CanLevelUp()) return false;
     isLevellingUp_ = true;
-    const int next = Level() + 1;
+    const int next = UserProperty::Level() + 1;
     Log::Info("Ambo - Level Up to {}!", next);
     GameManager::Ins().IsLevelUp = true;
     BoardScreens::Ins().DoDailyTaskWinLevel();
     PlaySfx(SFXDefine::kLevelComplete);
-    if (PersonalBestLevel() < next) SetPersonalBestLevel(next);
+    if (UserProperty::PersonalBestLevel() < next) UserProperty::SetPersonalBestLevel(next);
 
-    const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(CurrentMapIndex());
-    const bool completesMap = last && CompletesMap(Level(), last->Level);
+    const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(UserProperty::CurrentMapIndex());
+    const bool completesMap = last && CompletesMap(UserProperty::Level(), last->Level);
     const bool hasNewTarget = !completesMap && PrepareLevel(next);
     if (completesMap) DestroyLevelCoroutine();
 
@@ -91,14 +90,14 @@ bool LevelProgress::OnLevelUp() {
 }
 
 bool LevelProgress::PrepareLevel(int level) {
-    const LevelsData* record = MapsConfig::Ins().GetLevelData(level, CurrentMapIndex());
+    const LevelsData* record = MapsConfig::Ins().GetLevelData(level, UserProperty::CurrentMapIndex());
     if (!record) {
         Log::Error("Ambo - cannot get next level");
         return false;
     }
-    const int excess = CarriedOver(Score(), MaxScore());
-    SetMaxScore(record->PointsRequiredToNextLevel);
-    SetScore(excess);
+    const int excess = CarriedOver(UserProperty::Score(), UserProperty::MaxScore());
+    UserProperty::SetMaxScore(record->PointsRequiredToNextLevel);
+    UserProperty::SetScore(excess);
     GameManager::Ins().spawner->SpawnLevelUpGift();
     BoardScreens::Ins().ActiveLevelUpIconNoti(level);
     return true;
@@ -118,33 +117,33 @@ Routine LevelProgress::DestroyLevelCoroutine() {
 
     // Leaving the board ends the level, but not this call: it belongs to the component itself.
     nextMap_ = DelayedCall(*this, kNextMapDelay, [this] { BeginNextMap(); });
-    SetIsGameOver(1);
+    UserProperty::SetIsGameOver(1);
     GameEvents::Send("BackToMain");
 }
 
 void LevelProgress::BeginNextMap() {
     Log::Info("Ambo - map completed");
-    SetCurrentMapIndex(CurrentMapIndex() + 1);
-    SetPersonalBestLevel(1);
-    if (!MapsConfig::Ins().GetMapByIndex(CurrentMapIndex())) {
+    UserProperty::SetCurrentMapIndex(UserProperty::CurrentMapIndex() + 1);
+    UserProperty::SetPersonalBestLevel(1);
+    if (!MapsConfig::Ins().GetMapByIndex(UserProperty::CurrentMapIndex())) {
         Log::Info("Ambo - ALL MAPS COMPLETED!!!!!!!!!!!!");
-    } else if (const LevelsData* first = MapsConfig::Ins().GetFirstCheckPoint(CurrentMapIndex())) {
-        SetLevelCheckPoint(first->Level);
+    } else if (const LevelsData* first = MapsConfig::Ins().GetFirstCheckPoint(UserProperty::CurrentMapIndex())) {
+        UserProperty::SetLevelCheckPoint(first->Level);
     }
-    Save();
+    UserProperty::Save();
 }
 
 void LevelProgress::OnPieUp() {
-    if (MaxPie() <= 0) return;
+    if (UserProperty::MaxPie() <= 0) return;
     const GameManager& game = GameManager::Ins();
     Node& pie = game.customObjPool->ProgressPieFX->GetObject();
     pie.SetPosition(game.field->camera->ScreenToWorld(BoardScreens::Ins().SpawnStarPosition()));
     PlaySfx(SFXDefine::kStarAppearance);
-    SetPie(CarriedOver(Pie(), MaxPie()));
+    UserProperty::SetPie(CarriedOver(UserProperty::Pie(), UserProperty::MaxPie()));
 }
 
 void CheckpointHandler::OnEnable() {
-    UserData::Ins().Subscribe(kLevel.ToString(), {WhileEnabled(), OnLevelChanged}, true);
+    UserData::Ins().Subscribe(UserProperty::kLevel.ToString(), {WhileEnabled(), OnLevelChanged}, true);
 }
 
 }  // namespace pelora

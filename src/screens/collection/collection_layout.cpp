@@ -78,7 +78,7 @@ void RegisterCollectionPopup() {
 }
 
 Placed<UICollection> theme::CollectionList(Node& parent, Vec2 cardSize) {
-    auto grid = Grid(parent, 2, cardSize).Named("CollectionList");
+    auto grid = Tiles(parent, 2, cardSize).Named("CollectionList");
     auto& list = grid.Add<UICollection>();
     list.collectionItemPrefab = {"CollectionItem", BuildCollectionItem};
     list.parentTransform = grid;

@@ -21,8 +21,6 @@ namespace pelora {
 namespace {
 
 using namespace theme;
-using namespace UserProperty;
-
 constexpr Vec2 kHalfRow{470, 84};
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -52,17 +50,17 @@ void AddFieldCheats(Node& grid, CheatPanel& panel) {
     const auto addTo = [](UserStatId stat) { return [stat](int amount) { UserData::AddStat(stat, amount); }; };
 
     number("Score", "Score", [](int points) {
-        UserData::AddStat(kScore, points);
+        UserData::AddStat(UserProperty::kScore, points);
         PlaySfx(SFXDefine::kBarFill);
     });
-    number("Pie", "Pie", addTo(kPie));
+    number("Pie", "Pie", addTo(UserProperty::kPie));
     number("Coin", "Coins", [](int coins) {
         Coin::AddValue(coins, true);
         PlaySfx(SFXDefine::kCoin);
     });
-    number("Skipit", "Skip tokens", addTo(kSkipits));
+    number("Skipit", "Skip tokens", addTo(UserProperty::kSkipits));
     number("Combo", "Combo", [](int combo) {
-        SetCombo(combo);
+        UserProperty::SetCombo(combo);
         BoardScreens::Ins().DoDailyTaskIngameCombo(combo);
     });
     for (const BagBooster& booster : kBagBoosters) number(booster.name, booster.caption, addTo(booster.stat));
@@ -93,8 +91,9 @@ void AddPlainCheats(Node& grid) {
     CheatButton(grid, "Oven", "Oven", [] { GameManager::Ins().UseOvenBooster(true, false); });
     CheatButton(grid, "NextLevel", "Next level", IngameView::CompleteLevel);
 
-    const auto vipCaption = [] { return fmt::format("IsVip = {}", Vip()); };
-    const auto vip = CheatButton(grid, "Vip", vipCaption(), [] { SetVip(Vip() == 1 ? 0 : 1); });
+    const auto vipCaption = [] { return fmt::format("IsVip = {}", UserProperty::Vip()); };
+    const auto vip =
+        CheatButton(grid, "Vip", vipCaption(), [] { UserProperty::SetVip(UserProperty::Vip() == 1 ? 0 : 1); });
     vip->onClick.Add(*vip, [label = vip.label, vipCaption] { label->SetText(vipCaption()); });
 }
 
@@ -120,9 +119,9 @@ void AddNameField(Node& grid) {
 
 void CheatPanel::AddTo(Node& content) {
     Node& sheet = Column(content, 10).Named("cheatPanelObject").Backed("ui/card").Pad(30).Inside(kTop, 0, 370).Hidden();
-    AddFieldCheats(theme::Grid(sheet, 2, kHalfRow, 8), sheet.Add<CheatPanel>());
-    AddPlainCheats(theme::Grid(sheet, 3, {310, kHalfRow.y}, 8));
-    Node& rest = theme::Grid(sheet, 2, kHalfRow, 8);
+    AddFieldCheats(theme::Tiles(sheet, 2, kHalfRow, 8), sheet.Add<CheatPanel>());
+    AddPlainCheats(theme::Tiles(sheet, 3, {310, kHalfRow.y}, 8));
+    Node& rest = theme::Tiles(sheet, 2, kHalfRow, 8);
     AddUpgradeCheat(rest);
     AddNameField(rest);
 

@@ -25,15 +25,13 @@
 namespace pelora {
 namespace {
 
-using namespace UserProperty;
-
 constexpr double kOverlaySeconds = 0.2;
 constexpr float kClosedBagScale = 0.6f;
 /// A player who has not rated the game is asked at every so many stages.
 constexpr int kRatingInterval = 5;
 
 bool TargetReached() {
-    return MaxScore() > 0 && Score() >= MaxScore();
+    return UserProperty::MaxScore() > 0 && UserProperty::Score() >= UserProperty::MaxScore();
 }
 
 }  // namespace
@@ -64,10 +62,10 @@ void IngameView::OnCreate() {
 }
 
 void IngameView::OnEnable() {
-    WatchStat(*this, kScore, [this] { UpdateScoreUI(); });
-    WatchStat(*this, kPie, [this] { UpdatePieUI(); });
-    WatchStat(*this, kX2BoosterMode, [this] { CheckShowX2Popup(); });
-    OnStatChanged(*this, kLevel, [this] { CheckShowX2Popup(); });
+    WatchStat(*this, UserProperty::kScore, [this] { UpdateScoreUI(); });
+    WatchStat(*this, UserProperty::kPie, [this] { UpdatePieUI(); });
+    WatchStat(*this, UserProperty::kX2BoosterMode, [this] { CheckShowX2Popup(); });
+    OnStatChanged(*this, UserProperty::kLevel, [this] { CheckShowX2Popup(); });
     UserCollectionSaveData::Ins().OnSliceColorUpgrade.Add(
         WhileEnabled(),
         [this](const CollectionData& donut, ColorType color) { OnSliceUpgrade(donut.currentLevel, color); });
@@ -122,26 +120,26 @@ void IngameView::UpdateScoreUI() const {
 void IngameView::CompleteLevel() {
     GameManager& game = GameManager::Ins();
     if (!game.CanLevelUp()) return;
-    const std::string levelMode = fmt::format("map_{}", CurrentMapIndex());
-    TrackingManager::OnLevelEnd(Level(), levelMode, 1, 0, true);
+    const std::string levelMode = fmt::format("map_{}", UserProperty::CurrentMapIndex());
+    TrackingManager::OnLevelEnd(UserProperty::Level(), levelMode, 1, 0, true);
     const bool hasNewTarget = game.OnLevelUp();
-    SetLevel(Level() + 1);
-    TrackingManager::OnLevelStart(Level(), levelMode, 0);
+    UserProperty::SetLevel(UserProperty::Level() + 1);
+    TrackingManager::OnLevelStart(UserProperty::Level(), levelMode, 0);
     if (hasNewTarget && TargetReached()) CompleteLevel();
 }
 
 void IngameView::UpdatePieUI() const {
-    if (MaxPie() > 0 && Pie() >= MaxPie()) GameManager::Ins().OnPieUp();
+    if (UserProperty::MaxPie() > 0 && UserProperty::Pie() >= UserProperty::MaxPie()) GameManager::Ins().OnPieUp();
 }
 
 void IngameView::CheckShowX2Popup() const {
-    x2Popup->SetActive(X2BoosterMode() == 1 && Level() > 1);
+    x2Popup->SetActive(UserProperty::X2BoosterMode() == 1 && UserProperty::Level() > 1);
 }
 
 void IngameView::OnBoosterX2Click() const {
     GameManager& game = GameManager::Ins();
-    if (BoosterX2() <= 0 || X2BoosterMode() != 0 || !game.CanUseX2Booster()) return;
-    SetBoosterX2(BoosterX2() - 1);
+    if (UserProperty::BoosterX2() <= 0 || UserProperty::X2BoosterMode() != 0 || !game.CanUseX2Booster()) return;
+    UserProperty::SetBoosterX2(UserProperty::BoosterX2() - 1);
     game.UseX2Booster();
 }
 
@@ -150,7 +148,7 @@ void IngameView::ActiveLevelUpIconNoti(int stage) const {
     levelUpNoti->SetLocalScale(0);
     levelUpText->SetText(std::to_string(stage));
     levelUpNoti->SetActive(true);
-    if (stage > 0 && stage % kRatingInterval == 0 && !HasRated()) RatingPopup::Show();
+    if (stage > 0 && stage % kRatingInterval == 0 && !UserProperty::HasRated()) RatingPopup::Show();
 }
 
 Routine IngameView::OnSliceUpgrade(int level, ColorType color) {

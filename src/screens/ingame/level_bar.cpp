@@ -11,8 +11,6 @@
 namespace pelora {
 namespace {
 
-using namespace UserProperty;
-
 /// The share of the remaining way that a bar covers in a second, at its present pace.
 constexpr float kGlideRate = 10;
 constexpr float kBlinkAlpha = 0.7f;
@@ -22,7 +20,7 @@ float Ratio(int value, int maximum) {
 }
 
 const LevelsData* LevelOfThisMap(int level) {
-    return MapsConfig::Ins().GetLevelData(level, CurrentMapIndex());
+    return MapsConfig::Ins().GetLevelData(level, UserProperty::CurrentMapIndex());
 }
 
 }  // namespace
@@ -39,34 +37,35 @@ void UICheckPointNode::SetData(int level) const {
 
 void UICustomProgressFillbar::OnEnable() {
     const LevelsData* first = LevelOfThisMap(1);
-    if (first && Level() <= 1) SetMaxScore(first->PointsRequiredToNextLevel);
-    WatchStat(*this, kLevel, [this] { UpdateUI(); });
+    if (first && UserProperty::Level() <= 1) UserProperty::SetMaxScore(first->PointsRequiredToNextLevel);
+    WatchStat(*this, UserProperty::kLevel, [this] { UpdateUI(); });
     ShowScore();
 }
 
 void UICustomProgressFillbar::OnUpdate() {
     if (isInitBlink_) return;
-    GlideFill(*mask, Score(), MaxScore());
+    GlideFill(*mask, UserProperty::Score(), UserProperty::MaxScore());
     ShowScore();
 }
 
 void UICustomProgressFillbar::ShowScore() const {
-    if (!LockProgressText) progressText->SetText(fmt::format("{} / {}", Score(), MaxScore()));
+    if (!LockProgressText)
+        progressText->SetText(fmt::format("{} / {}", UserProperty::Score(), UserProperty::MaxScore()));
 }
 
 void UICustomProgressFillbar::UpdateUI() {
-    currentLevelCheckPointNode->SetData(Level());
+    currentLevelCheckPointNode->SetData(UserProperty::Level());
 
-    const bool hasNextLevel = LevelOfThisMap(Level() + 1) != nullptr;
+    const bool hasNextLevel = LevelOfThisMap(UserProperty::Level() + 1) != nullptr;
     ShowPart(nextLevelNode, hasNextLevel);
     if (hasNextLevel) {
-        nextLevelNode->SetData(Level() + 1);
+        nextLevelNode->SetData(UserProperty::Level() + 1);
     } else {
         LockProgressText = true;
         progressText->SetText("Map Completed");
     }
 
-    const LevelsData* checkpoint = MapsConfig::Ins().GetNextCheckPoint(CurrentMapIndex());
+    const LevelsData* checkpoint = MapsConfig::Ins().GetNextCheckPoint(UserProperty::CurrentMapIndex());
     ShowPart(nextCheckPointNode, checkpoint != nullptr);
     ShowPart(dotsToCrown, checkpoint != nullptr);
     if (checkpoint) nextCheckPointNode->SetData(checkpoint->Level);
@@ -76,20 +75,21 @@ void UICustomProgressFillbar::UpdateUI() {
 void UICustomProgressFillbar::InitBlink() {
     isInitBlink_ = true;
     ShowScore();
-    mask->fillAmount = Ratio(Score(), MaxScore());
+    mask->fillAmount = Ratio(UserProperty::Score(), UserProperty::MaxScore());
     TweenFill(*mask, 0, durationFill).SetLoops(Tween::kForever);
     TweenFade(*mask, kBlinkAlpha, durationBlink).SetLoops(Tween::kForever);
 }
 
 // The best stage starts anew a moment after a map has been completed, with no change of `Level`.
 void UICurrentStageText::OnEnable() {
-    WatchStat(*this, kLevel, [this] { HandleCurrentStage(); });
-    OnStatChanged(*this, kPersonalBestLevel, [this] { HandleCurrentStage(); });
+    WatchStat(*this, UserProperty::kLevel, [this] { HandleCurrentStage(); });
+    OnStatChanged(*this, UserProperty::kPersonalBestLevel, [this] { HandleCurrentStage(); });
 }
 
 void UICurrentStageText::HandleCurrentStage() const {
-    if (const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(CurrentMapIndex())) {
-        stageText->SetText(fmt::format("<color=white>Stage</color> {}/{}", PersonalBestLevel(), last->Level));
+    if (const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(UserProperty::CurrentMapIndex())) {
+        stageText->SetText(
+            fmt::format("<color=white>Stage</color> {}/{}", UserProperty::PersonalBestLevel(), last->Level));
     }
 }
 

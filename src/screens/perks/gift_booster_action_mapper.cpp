@@ -11,8 +11,6 @@
 namespace pelora::GiftBoosterActionMapper {
 namespace {
 
-using namespace UserProperty;
-
 struct Glaze {
     ColorType color;
     UserStatId cardStat;
@@ -20,12 +18,12 @@ struct Glaze {
 };
 
 constexpr std::array kGlazes{
-    Glaze{ColorType::Brown, kCardBrown, "<color=#a94b31>Chocolate</color>"},
-    Glaze{ColorType::Green, kCardGreen, "<color=#b0ce44>Matcha</color>"},
-    Glaze{ColorType::Mint, kCardMint, "<color=#7eedb5>Mint</color>"},
-    Glaze{ColorType::Pink, kCardPink, "<color=#ff97c8>Strawberry</color>"},
-    Glaze{ColorType::Purple, kCardPurple, "<color=#d48cef>Lavender</color>"},
-    Glaze{ColorType::Yellow, kCardYellow, "<color=#fddb8c>Vanilla</color>"},
+    Glaze{ColorType::Brown, UserProperty::kCardBrown, "<color=#a94b31>Chocolate</color>"},
+    Glaze{ColorType::Green, UserProperty::kCardGreen, "<color=#b0ce44>Matcha</color>"},
+    Glaze{ColorType::Mint, UserProperty::kCardMint, "<color=#7eedb5>Mint</color>"},
+    Glaze{ColorType::Pink, UserProperty::kCardPink, "<color=#ff97c8>Strawberry</color>"},
+    Glaze{ColorType::Purple, UserProperty::kCardPurple, "<color=#d48cef>Lavender</color>"},
+    Glaze{ColorType::Yellow, UserProperty::kCardYellow, "<color=#fddb8c>Vanilla</color>"},
 };
 
 struct PlainBooster {
@@ -34,17 +32,17 @@ struct PlainBooster {
 };
 
 constexpr std::array kPlainBoosters{
-    PlainBooster{kBoosterPipingBag, &GameManager::UsePipingBagBooster},
-    PlainBooster{kBoosterBrush, &GameManager::UseBrushBooster},
-    PlainBooster{kBoosterHammer, &GameManager::UseHammerBooster},
-    PlainBooster{kBoosterShovel, &GameManager::UseShovelBooster},
-    PlainBooster{kBoosterGoldenShovel, &GameManager::UseGoldenShovelBooster},
-    PlainBooster{kBoosterGlove, &GameManager::UseGloveBooster},
-    PlainBooster{kBoosterPinwheel, &GameManager::UsePinwheelBooster},
-    PlainBooster{kBoosterScissors, &GameManager::UseScissorsBooster},
-    PlainBooster{kBoosterPalette, &GameManager::UsePaletteBooster},
-    PlainBooster{kBoosterSpoon, &GameManager::UseSpoonBooster},
-    PlainBooster{kBoosterFlourBag, &GameManager::UseFlourBagBooster},
+    PlainBooster{UserProperty::kBoosterPipingBag, &GameManager::UsePipingBagBooster},
+    PlainBooster{UserProperty::kBoosterBrush, &GameManager::UseBrushBooster},
+    PlainBooster{UserProperty::kBoosterHammer, &GameManager::UseHammerBooster},
+    PlainBooster{UserProperty::kBoosterShovel, &GameManager::UseShovelBooster},
+    PlainBooster{UserProperty::kBoosterGoldenShovel, &GameManager::UseGoldenShovelBooster},
+    PlainBooster{UserProperty::kBoosterGlove, &GameManager::UseGloveBooster},
+    PlainBooster{UserProperty::kBoosterPinwheel, &GameManager::UsePinwheelBooster},
+    PlainBooster{UserProperty::kBoosterScissors, &GameManager::UseScissorsBooster},
+    PlainBooster{UserProperty::kBoosterPalette, &GameManager::UsePaletteBooster},
+    PlainBooster{UserProperty::kBoosterSpoon, &GameManager::UseSpoonBooster},
+    PlainBooster{UserProperty::kBoosterFlourBag, &GameManager::UseFlourBagBooster},
 };
 
 void ReportInvalid() {
@@ -71,7 +69,7 @@ bool CheckIfCardBoosterIsSelected(UserStatId stat) {
 }
 
 bool CheckIfByColorBoosterIsSelected(UserStatId stat) {
-    return stat == kBoosterEraser || stat == kBoosterPaint;
+    return stat == UserProperty::kBoosterEraser || stat == UserProperty::kBoosterPaint;
 }
 
 std::string GetBoosterDescription(UserStatId stat) {
@@ -94,7 +92,7 @@ std::string GetPaintBoosterColorDescription(ColorType color) {
 }
 
 void HandleUseBoosterAction(UserStatId stat, bool useImmediately) {
-    if (stat == kBoosterOven) return GameManager::Ins().UseOvenBooster(useImmediately, false);
+    if (stat == UserProperty::kBoosterOven) return GameManager::Ins().UseOvenBooster(useImmediately, false);
     if (const PlainBooster* booster = Lookup(kPlainBoosters, &PlainBooster::stat, stat)) {
         (GameManager::Ins().*booster->use)(useImmediately);
     }
@@ -107,8 +105,8 @@ void HandleCardBoosterAction(UserStatId stat, int cardAmount) {
 }
 
 void HandleByColorBoosterAction(UserStatId stat, ColorType color) {
-    if (stat == kBoosterEraser) return GameManager::Ins().UseEraserBooster(color, true);
-    if (stat == kBoosterPaint) return GameManager::Ins().UsePaintBooster(color, true);
+    if (stat == UserProperty::kBoosterEraser) return GameManager::Ins().UseEraserBooster(color, true);
+    if (stat == UserProperty::kBoosterPaint) return GameManager::Ins().UsePaintBooster(color, true);
     ReportInvalid();
 }
 

@@ -12,18 +12,19 @@
 namespace pelora::theme {
 namespace {
 
-using namespace UserProperty;
-
 constexpr int kMostPerks = 3;
 /// The side of a reel's window, and of each item.
 constexpr float kWindow = 184;
 constexpr float kIconSize = 156;
 constexpr Color kInk = Color::Hex(0x2C1A22);
 
-constexpr std::array kChosenBoosters{kBoosterPipingBag, kBoosterBrush, kBoosterHammer};
-constexpr std::array kGiftBoosters{kBoosterShovel, kBoosterPinwheel, kBoosterPaint,       kBoosterGlove,
-                                   kBoosterOven,   kBoosterScissors, kBoosterPalette,     kBoosterEraser,
-                                   kBoosterSpoon,  kBoosterFlourBag, kBoosterGoldenShovel};
+constexpr std::array kChosenBoosters{UserProperty::kBoosterPipingBag, UserProperty::kBoosterBrush,
+                                     UserProperty::kBoosterHammer};
+constexpr std::array kGiftBoosters{
+    UserProperty::kBoosterShovel,   UserProperty::kBoosterPinwheel,    UserProperty::kBoosterPaint,
+    UserProperty::kBoosterGlove,    UserProperty::kBoosterOven,        UserProperty::kBoosterScissors,
+    UserProperty::kBoosterPalette,  UserProperty::kBoosterEraser,      UserProperty::kBoosterSpoon,
+    UserProperty::kBoosterFlourBag, UserProperty::kBoosterGoldenShovel};
 
 /// Dresses a reel according to what it is doing: bulbs that race and streaks while it spins, and a pop when it lands.
 class ReelFlourish final : public Component {
@@ -71,7 +72,7 @@ DefaultItemStatRectTransform BoosterEntry(UserStatId stat) {
         if (!GiftBoosterActionMapper::CheckIfByColorBoosterIsSelected(stat)) return;
         auto& colored = root.Add<UIPerkItemColor>();
         colored.IconImg = icon;
-        const std::string tool = stat == kBoosterPaint ? "boosters/paint_" : "boosters/eraser_";
+        const std::string tool = stat == UserProperty::kBoosterPaint ? "boosters/paint_" : "boosters/eraser_";
         for (const ColorType color : kSliceColors)
             colored.PotRemoveByColors.push_back({color, tool + LowerName(color)});
     };

@@ -106,7 +106,7 @@ void BuildLoadingPopup(Node& root) {
 Node& AddDishPattern(Node& stage) {
     constexpr std::array kDonuts{"pink", "mint", "brown", "yellow", "purple", "green"};
     Node& pattern = Box(stage, "dishPattern");
-    Node& dishes = theme::Grid(pattern, 3, {116, 116}, 0).At(kTop, -170, -150);
+    Node& dishes = theme::Tiles(pattern, 3, {116, 116}, 0).At(kTop, -170, -150);
     for (std::size_t dish = 0; dish < kDonuts.size(); ++dish) {
         Node& plate = Picture(dishes, "board/dish");
         for (std::size_t slot = 0; slot < 4; ++slot) {

@@ -120,7 +120,7 @@ void FillShelves(Node& shelves, float width) {
 
     SectionTitle(shelves, "Coins", Flavor::Gold);
     const float packWidth = (width - 2 * kGap) / 3;
-    Node& packs = theme::Grid(shelves, 3, {packWidth, 416}, kGap);
+    Node& packs = theme::Tiles(shelves, 3, {packWidth, 416}, kGap);
     for (const IAPPackage* pack : IAPPackageAsset::Ins().FindByGroup(Offers::kCoinPacks))
         AddCoinPack(packs, *pack, packWidth);
 

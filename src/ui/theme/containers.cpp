@@ -52,7 +52,7 @@ Placed<HorizontalLayoutGroup> Row(Node& parent, float spacing) {
     return HuggingGroup<HorizontalLayoutGroup>(parent, "Row", spacing);
 }
 
-Placed<GridLayoutGroup> Grid(Node& parent, int columns, Vec2 cellSize, float spacing) {
+Placed<GridLayoutGroup> Tiles(Node& parent, int columns, Vec2 cellSize, float spacing) {
     auto grid = HuggingGroup<GridLayoutGroup>(parent, "Grid", spacing);
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = columns;

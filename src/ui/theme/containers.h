@@ -16,7 +16,7 @@ Placed<VerticalLayoutGroup> Column(Node& parent, float spacing = 24);
 Placed<HorizontalLayoutGroup> Row(Node& parent, float spacing = 24);
 
 /// Gives every member the size of a cell.
-Placed<GridLayoutGroup> Grid(Node& parent, int columns, Vec2 cellSize, float spacing = 20);
+Placed<GridLayoutGroup> Tiles(Node& parent, int columns, Vec2 cellSize, float spacing = 20);
 
 /// Extra room in a row or column.
 Placed<Node> Spacer(Node& parent, float length);

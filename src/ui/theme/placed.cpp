@@ -5,7 +5,7 @@
 #include "engine/ui/layout_group.h"
 #include "ui/theme/hug.h"
 
-namespace pelora::theme::detail {
+namespace pelora::theme::placing {
 namespace {
 
 void LeaveFlow(Node& node) {
@@ -67,4 +67,4 @@ void Pad(Node& node, Padding padding) {
     node.Require<LayoutGroup>().padding = padding;
 }
 
-}  // namespace pelora::theme::detail
+}  // namespace pelora::theme::placing

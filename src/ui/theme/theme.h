@@ -38,7 +38,7 @@
 ///     }
 ///
 ///     placed.h       At, Inside, Fill, Size, Width, Height, Align, Pad, Backed, Tint, Turned, Named, Hidden; Place
-///     containers.h   Box, Column, Row, Grid, Spacer, ScrollArea, ListArea
+///     containers.h   Box, Column, Row, Tiles, Spacer, ScrollArea, ListArea
 ///     labels.h       Title, Heading, Text, Caption, Number
 ///     surfaces.h     Picture, Icon, Sunburst, Spinner; Surface, Panel, Well, Card, ListRow, Slab, Backdrop;
 ///                    Ribbon, Sticker, Badge

@@ -37,7 +37,7 @@ void BuildFeatureButtonsSample(Node& root) {
     Surface(root, "scenes/shop");
     const auto panel = Column(root, 40).Backed("ui/panel").Pad(64);
     CoinCounter(panel);
-    const auto grid = Grid(panel, 3, {250, 230});
+    const auto grid = Tiles(panel, 3, {250, 230});
     GatchaButton(Box(grid));
     OnlineRewardButton(Box(grid));
     AddButtons<ShopAsset>(grid, "icons/shop", NotifyType::Shop, [](int id) { ShowCurrencyShop(id); });

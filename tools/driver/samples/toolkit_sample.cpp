@@ -126,7 +126,7 @@ void AddTabbedLists(Node& page) {
     orders->ResetItems(1000);
 
     auto shelf = ScrollArea(well).Named("iconScroll").Fill({20, 10, 20, 8});
-    auto grid = Grid(*shelf->content, 6, {120, 120}).Pad(12);
+    auto grid = Tiles(*shelf->content, 6, {120, 120}).Pad(12);
     for (const char* icon :
          {"cash", "star",   "heart", "clock", "calendar", "ad",    "no_ads",       "skip_ticket", "gift", "chest",
           "key",  "trophy", "crown", "pie",   "flag",     "offer", "starter_pack", "wheel",       "shop", "lock"}) {

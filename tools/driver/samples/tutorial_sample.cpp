@@ -42,7 +42,7 @@ void AddCounter(Node& root, TutorialHandler& handler) {
 }
 
 void AddControls(Node& root, TutorialHandler& handler) {
-    const auto controls = Grid(root, 2, {420, 140}, 36).Inside(kBottom, 0, 110);
+    const auto controls = Tiles(root, 2, {420, 140}, 36).Inside(kBottom, 0, 110);
     const auto knead = TextButton(controls, "kneadBtn", "Knead", Flavor::Gold);
     MakeTarget(knead, kKneadStep);
     handler.stepHandlers.emplace_back(kKneadStep).onEnter.Add(handler, [label = knead.label](const TutorialStep&) {

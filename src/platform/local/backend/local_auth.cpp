@@ -70,7 +70,7 @@ std::optional<CloudUser> LocalAuth::FindUser(const std::string& userId) {
         backend_.First("SELECT display_name, photo_url, email, email_verified FROM accounts WHERE id = ?", userId);
     if (!account) return std::nullopt;
     CloudUser user{userId, account->Text(0), account->Text(1), account->Text(2), account->Int(3) != 0};
-    for (const Row& identity : backend_.Query(
+    for (const ResultRow& identity : backend_.Query(
              "SELECT provider, display_name, photo_url FROM identities WHERE account = ? ORDER BY rowid", userId)) {
         user.providers.push_back({identity.Text(0), identity.Text(1), identity.Text(2)});
     }

@@ -88,8 +88,8 @@ Task<std::string> LocalDocuments::Add(DocumentPath collection, Json fields) {
 Task<std::vector<Document>> LocalDocuments::GetAll(DocumentPath collection) {
     return Faults::Ins().Serve("cloud.documents.getAll", [this, collection] {
         std::vector<Document> documents;
-        for (const Row& row : backend_.Query("SELECT id, fields FROM documents WHERE collection = ? ORDER BY rowid",
-                                             CollectionKey(collection))) {
+        for (const ResultRow& row : backend_.Query(
+                 "SELECT id, fields FROM documents WHERE collection = ? ORDER BY rowid", CollectionKey(collection))) {
             documents.push_back({row.Text(0), Json::Parse(row.Text(1))});
         }
         return documents;

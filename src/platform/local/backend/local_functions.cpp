@@ -96,7 +96,7 @@ Json LocalFunctions::GetTimer(const Json& payload) {
 
 Json LocalFunctions::GetTimers(const Json& payload) {
     Json timers = Json::Object();
-    for (const Row& timer :
+    for (const ResultRow& timer :
          backend_.Query("SELECT id, due FROM timers WHERE account = ? AND key = ?", auth_.CallerId(), KeyOf(payload))) {
         timers[std::to_string(timer.Int(0))] = SecondsUntil(timer.Real(1));
     }

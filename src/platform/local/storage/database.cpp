@@ -41,17 +41,17 @@ SqlValue ReadValue(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-std::int64_t Row::Int(std::size_t column) const {
+std::int64_t ResultRow::Int(std::size_t column) const {
     const auto* value = std::get_if<std::int64_t>(&values.at(column));
     return value ? *value : 0;
 }
 
-double Row::Real(std::size_t column) const {
+double ResultRow::Real(std::size_t column) const {
     const auto* value = std::get_if<double>(&values.at(column));
     return value ? *value : static_cast<double>(Int(column));
 }
 
-std::string Row::Text(std::size_t column) const {
+std::string ResultRow::Text(std::size_t column) const {
     if (const auto* blob = std::get_if<Blob>(&values.at(column))) return blob->bytes;
     const auto* text = std::get_if<std::string>(&values[column]);
     return text ? *text : std::string();
@@ -90,7 +90,7 @@ std::string Database::Image() const {
     return bytes ? std::string(bytes.get(), bytes.get() + size) : std::string();
 }
 
-void Database::ForEach(Sql sql, const std::vector<SqlValue>& parameters, const std::function<void(Row)>& visit) {
+void Database::ForEach(Sql sql, const std::vector<SqlValue>& parameters, const std::function<void(ResultRow)>& visit) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection_.get(), sql.Text().data(), static_cast<int>(sql.Text().size()), &statement,
                              nullptr));
@@ -102,7 +102,7 @@ void Database::ForEach(Sql sql, const std::vector<SqlValue>& parameters, const s
     int result = SQLITE_OK;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         if (!visit) continue;
-        Row row;
+        ResultRow row;
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             row.values.push_back(ReadValue(statement, column));
         }

@@ -40,7 +40,7 @@ struct Blob {
 using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
 
 /// One row of a result. A column of another kind reads as zero or as empty.
-struct Row {
+struct ResultRow {
     std::vector<SqlValue> values;
 
     std::int64_t Int(std::size_t column) const;
@@ -61,18 +61,18 @@ public:
 
     void Run(Sql sql, const auto&... parameters) { ForEach(sql, {ToValue(parameters)...}, {}); }
 
-    std::vector<Row> Query(Sql sql, const auto&... parameters) {
-        std::vector<Row> rows;
-        ForEach(sql, {ToValue(parameters)...}, [&](Row row) { rows.push_back(std::move(row)); });
+    std::vector<ResultRow> Query(Sql sql, const auto&... parameters) {
+        std::vector<ResultRow> rows;
+        ForEach(sql, {ToValue(parameters)...}, [&](ResultRow row) { rows.push_back(std::move(row)); });
         return rows;
     }
 
-    std::optional<Row> First(Sql sql, const auto&... parameters) {
-        std::vector<Row> rows = Query(sql, parameters...);
+    std::optional<ResultRow> First(Sql sql, const auto&... parameters) {
+        std::vector<ResultRow> rows = Query(sql, parameters...);
         return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
     }
 
-    void ForEach(Sql sql, const std::vector<SqlValue>& parameters, const std::function<void(Row)>& visit);
+    void ForEach(Sql sql, const std::vector<SqlValue>& parameters, const std::function<void(ResultRow)>& visit);
 
     /// Keeps all of the changes, or none when one of them throws. Transactions do not nest.
     void Transaction(const std::function<void()>& changes);

@@ -44,7 +44,7 @@ void EnsureTables(Database& database, std::span<const Table> tables) {
 Database OpenChecked(const fs::path& file, std::span<const Table> tables, Sql lockingMode) {
     Database database(file);
     database.Run(lockingMode);
-    if (database.First("PRAGMA integrity_check(1)").value_or(Row{{0}}).Text(0) != "ok") {
+    if (database.First("PRAGMA integrity_check(1)").value_or(ResultRow{{0}}).Text(0) != "ok") {
         throw ServiceError("the file is damaged", SQLITE_CORRUPT);
     }
     // A commit to the write-ahead log survives a crash of the game without waiting for the disk.
@@ -78,7 +78,7 @@ Database BlankInMemory(std::span<const Table> tables) {
 /// Says whether the query ran to its end.
 bool CopyRows(Database& wreck, const std::string& query, const Table& table, Database& rescued) {
     try {
-        wreck.ForEach(Sql::Composed(query), {}, [&](const Row& row) {
+        wreck.ForEach(Sql::Composed(query), {}, [&](const ResultRow& row) {
             const std::vector<char> marks(row.values.size(), '?');
             const auto insert = fmt::format("INSERT OR IGNORE INTO {} VALUES ({})", table.name, fmt::join(marks, ","));
             rescued.ForEach(Sql::Composed(insert), row.values, {});

@@ -5,7 +5,8 @@
 namespace pelora {
 
 LocalPreferences::LocalPreferences(DeviceDatabase& database) : database_(database) {
-    for (const Row& row : database_.Query("SELECT key, value FROM preferences")) values_[row.Text(0)] = row.values[1];
+    for (const ResultRow& row : database_.Query("SELECT key, value FROM preferences"))
+        values_[row.Text(0)] = row.values[1];
 }
 
 template <class T>

@@ -36,7 +36,7 @@ SqlValue OrNull(const std::optional<std::string>& text) {
 }
 
 /// From a row of the player, the name, the metadata, the sort key and the arrival.
-Standing ReadStanding(const Row& row, std::int64_t rank) {
+Standing ReadStanding(const ResultRow& row, std::int64_t rank) {
     return {row.Text(0), row.Text(1), row.Text(2), ScoreOf(row.Int(3)), rank, row.Int(4)};
 }
 
@@ -78,7 +78,7 @@ std::vector<Standing> LeaderboardStore::PageAround(const List& list, const Stand
     // Stepping back from the player spares a second walk down the whole list.
     Place start{SortKeyOf(player.score), player.arrival};
     const std::int64_t behind = list.size - player.rank;
-    const std::vector<Row> ahead = database_.Query(
+    const std::vector<ResultRow> ahead = database_.Query(
         "SELECT sort_key, arrival FROM scores WHERE list = ? AND (sort_key, arrival) < (?, ?) "
         "ORDER BY sort_key DESC, arrival DESC LIMIT ?",
         list.id, start.sortKey, start.arrival, std::max(count / 2, count - 1 - behind));
@@ -131,14 +131,14 @@ std::vector<Standing> LeaderboardStore::PageFrom(const List& list, Place start, 
                                                  std::int64_t count, std::int64_t firstRank) {
     if (count <= 0) return {};
     // The inner query skips rows in the index alone, which is what keeps a deep page fast.
-    const std::vector<Row> rows = database_.Query(
+    const std::vector<ResultRow> rows = database_.Query(
         "SELECT s.player, name, metadata, sort_key, arrival FROM scores s "
         "LEFT JOIN score_players p ON board = ? AND p.player = s.player WHERE arrival IN "
         "(SELECT arrival FROM scores WHERE list = ? AND (sort_key, arrival) >= (?, ?) "
         "ORDER BY sort_key, arrival LIMIT ? OFFSET ?) ORDER BY sort_key, arrival",
         list.board, list.id, start.sortKey, start.arrival, count, skipped);
     std::vector<Standing> page;
-    for (const Row& row : rows) page.push_back(ReadStanding(row, firstRank + std::ssize(page)));
+    for (const ResultRow& row : rows) page.push_back(ReadStanding(row, firstRank + std::ssize(page)));
     return page;
 }
 

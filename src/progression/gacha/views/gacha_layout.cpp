@@ -102,7 +102,7 @@ void BuildLuckyBoxesPopup(Node& root) {
 
     auto& view = root.Add<PoppingBoxes>();
     view.countDownTime = AddHeader(panel, boxes->Detail()->cost);
-    view.boxContainer = Grid(panel, 3, {260, 260});
+    view.boxContainer = Tiles(panel, 3, {260, 260});
     Instantiate({"LuckyBox", BuildLuckyBox}, *view.boxContainer);
 
     const auto footer = Row(panel, 16);

@@ -45,7 +45,7 @@ void BuildOnlineRewardsPopup(Node& root) {
     const auto panel = FeaturePopup(root, "Playtime Treats", Flavor::Strawberry);
     Text(panel, "Keep baking, and a treat comes out of the oven every few minutes.").Width(700);
 
-    const auto grid = Grid(panel, 3, kRungSize);
+    const auto grid = Tiles(panel, 3, kRungSize);
     Instantiate({"OnlineRewardRung", BuildRung}, grid).SetActive(false);
     auto& ladder = grid.Add<UIOnlineRewardController>();
     ladder.OnOnlineRewardClicked.Add(ladder, [](UIOnlineReward&) {

@@ -69,7 +69,7 @@ void BuildShopPopup(Node& root) {
 
     const auto shelves = ScrollArea(panel).Size(kFeatureWidth, kCellSize.y);
     popup.shelves = shelves;
-    const auto grid = Grid(*shelves->content, kColumns, kCellSize);
+    const auto grid = Tiles(*shelves->content, kColumns, kCellSize);
     Instantiate({"ShopCard", BuildShopCard}, grid).SetActive(false);
     popup.view = grid.Add<UIShop>();
     popup.view->onBuyShopItem.Add(popup, [](UIShopItem&) { Audio::Ins().Play("Sfx", "Coin"); });
