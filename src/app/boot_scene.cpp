@@ -13,9 +13,9 @@
 #include "engine/screens/view.h"
 #include "foundation/net/internet_connection_watcher.h"
 #include "foundation/timing/tick_interval.h"
-#include "platform/service_error.h"
 #include "screens/flow/load_game_controller.h"
 #include "screens/flow/splash_view.h"
+#include "social/accounts/accounts_layout.h"
 #include "ui/theme/theme.h"
 
 namespace pelora {
@@ -28,17 +28,6 @@ constexpr float kBarGlideSeconds = 0.1f;
 constexpr float kDotSeconds = 0.3f;
 /// The splash stays under the main screen while that fades in.
 constexpr float kSplashLingerSeconds = 0.22f;
-
-Task<> SignInAsGuest(AuthenticateUser& step) {
-    while (true) {
-        try {
-            co_return step.OnAuthenticateSuccess(co_await Service<CloudAuth>().SignInAnonymously());
-        } catch (const ServiceError& error) {
-            Log::Warning("{}", error.what());
-        }
-        co_await UnscaledSeconds(BootStep::kRetrySeconds);
-    }
-}
 
 template <std::derived_from<BootStep> Step>
 Step& AddStep(BootLoader& loader, std::string status) {
@@ -56,7 +45,7 @@ void AddSteps(BootLoader& loader) {
     auto& signIn = AddStep<AuthenticateUser>(loader, "Tying the apron");
     signIn.calledOnce = false;
     signIn.checkInternet = GlobalConfig::Ins().StoreRemoteData();
-    signIn.requireAuthEvent.Add(signIn, [&signIn] { SignInAsGuest(signIn); });
+    signIn.requireAuthEvent.Add(signIn, ShowSignInScreen);
 
     AddStep<SyncRemoteData>(loader, "Fetching your recipes");
     AddStep<UpdateUserLogin>(loader, "Mixing the dough");

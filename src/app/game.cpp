@@ -4,12 +4,15 @@
 #include "app/registries.h"
 #include "app/scenes.h"
 #include "board/state/game_configs.h"
+#include "cloud/firebase_manager.h"
 #include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
+#include "definitions/settings/global_config.h"
 #include "engine/core/template.h"
 #include "engine/data/content.h"
 #include "platform/local/local_services.h"
 #include "platform/local/storage/data_folder.h"
+#include "platform/service_error.h"
 #include "progression/offers/display_price_asset.h"
 #include "userdata/player_settings.h"
 
@@ -38,6 +41,16 @@ void LoadAssets(const std::string& profile) {
     for (const std::string& texts : Content::Ins().List("texts")) Content::Ins().ReadJson(texts);
 }
 
+/// The link arrives as soon as the cloud has started, which is before the boot looks for an invite.
+Task<> FollowLink(std::string link) {
+    co_await Until(FirebaseManager::Initialized);
+    try {
+        co_await Service<CloudLinks>().Follow(link);
+    } catch (const ServiceError& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
 }  // namespace
 
 void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess desktop) {
@@ -47,8 +60,10 @@ void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess deskt
     LoadAssets(options.profile);
     PlayerSettings::Provide();
     ProvideLocalServices(world, {.dataFolder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder,
+                                 .password = GlobalConfig::Ins().savePassword,
                                  .desktop = desktop});
     world.Provide<AdPresenter>(std::make_unique<ThemedAdPresenter>());
+    if (!options.link.empty()) FollowLink(options.link);
     FillRegistries();
     Scenes::Ins().Open(kBootScene);
 }

@@ -19,6 +19,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::string& program, const 
          [&](const std::string& value) { options.contentFolder = value; }},
         {"--profile", "NAME", "The launch profile: offline (default) or connected",
          [&](const std::string& value) { options.profile = value; }},
+        {"--link", "URL", "Opens the game through a friend's invite link",
+         [&](const std::string& value) { options.link = value; }},
     };
     flags.insert(flags.end(), more.begin(), more.end());
 

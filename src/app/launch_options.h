@@ -14,6 +14,8 @@ struct LaunchOptions {
     /// Laid over the game's own content: it replaces the files that it holds.
     std::filesystem::path contentFolder;
     std::string profile;
+    /// The short link that the game is opened through.
+    std::string link;
 };
 
 /// A further flag, for a program that runs the game in its own way. One without a `valueName` takes no value.

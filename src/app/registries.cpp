@@ -16,6 +16,7 @@
 #include "screens/shop/offer_layout.h"
 #include "screens/shop/shop_layout.h"
 #include "screens/tasks/tasks_layout.h"
+#include "social/accounts/accounts_layout.h"
 
 namespace pelora {
 
@@ -37,6 +38,7 @@ void FillRegistries() {
     RegisterQuestTemplates();
     RegisterOfferTemplates();
     RegisterTutorialWidgets();
+    RegisterAccountPopups();
 }
 
 }  // namespace pelora

@@ -16,6 +16,7 @@
 #include "progression/quests/user_quest.h"
 #include "progression/quests/views/quest_progress_drawer.h"
 #include "progression/shops/user_shop.h"
+#include "social/invites/game_social.h"
 #include "ui/collect/collecting_manager.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/profile/user_data.h"
@@ -83,6 +84,7 @@ void CoreHandler::Init() {
     FollowStats();
     QuestProgressDrawer::Init();
     CollectingManager::Ins().Init();
+    GameSocial::CheckInvitedByInviteLink();
 }
 
 void CoreHandler::DoAction(const ActionData& action, std::int64_t value) {

@@ -7,7 +7,6 @@
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/mixer_volume.h"
-#include "platform/local/backend/local_auth.h"
 #include "platform/local/faults.h"
 #include "platform/local/local_notifications.h"
 #include "userdata/currency/user_currency.h"
@@ -113,25 +112,12 @@ TEST_F(BootTest, AFailedDailyLoginIsLoggedAndTheBootGoesOn) {
     EXPECT_TRUE(Logged("The daily login failed: no calendar"));
 }
 
-/// Whoever is signed in has yet to verify an e-mail address.
-class UnverifiedAuth : public LocalAuth {
-public:
-    using LocalAuth::LocalAuth;
-
-    std::optional<CloudUser> CurrentUser() override {
-        std::optional<CloudUser> user = LocalAuth::CurrentUser();
-        if (user) user->providers = {{.providerId = "password"}};
-        return user;
-    }
-};
-
 TEST_F(BootTest, AsksForASignInWhenThereIsNoUserOrAnUnverifiedOne) {
     for (const char* event : {"auth_failed", "auth_required"}) {
         SCOPED_TRACE(event);
         options.launch.profile = "connected";
-        event == std::string_view("auth_failed") ? LaunchConnected() : Launch();
-        world->Provide<CloudAuth>(
-            std::make_unique<UnverifiedAuth>(Service<DeviceDatabase>(), Service<BackendDatabase>()));
+        Launch();
+        if (event == std::string_view("auth_failed")) Service<CloudAuth>().CreateUser("ann@example.com", "sprinkles");
         int asked = 0;
         FindInScene<AuthenticateUser>()->requireAuthEvent.Set(*this, [&] { ++asked; });
 

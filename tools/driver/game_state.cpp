@@ -14,6 +14,7 @@
 #include "screens/main/main_view.h"
 #include "screens/perks/reward_spin_handler.h"
 #include "screens/run/loading_popup.h"
+#include "social/accounts/authenticate_node.h"
 
 namespace pelora {
 namespace {
@@ -32,10 +33,15 @@ Json TappableButtons() {
     return names;
 }
 
+bool AsksForSignIn() {
+    const auto* screen = FindInScene<AuthenticateNode>();
+    return screen && (screen->signInMethodsNode->ActiveInHierarchy() || Popups::Ins().VisibleCount() > 0);
+}
+
 }  // namespace
 
 std::optional<std::string_view> PendingActivity() {
-    if (const auto loader = BootLoader::Ins(); loader && loader->Booting()) return "the boot";
+    if (const auto loader = BootLoader::Ins(); loader && loader->Booting() && !AsksForSignIn()) return "the boot";
     if (Input::Ins().HasPendingEvents()) return "input";
     if (Service<LocalAds>().Busy()) return "an ad";
     // The game stands still under a full-screen ad, in the middle of whatever it was doing.

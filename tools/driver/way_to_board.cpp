@@ -14,7 +14,8 @@ namespace {
 constexpr int kMostTaps = 20;
 
 /// The buttons that lead towards the board, the most direct first.
-constexpr std::array kWaysOn{"adCloseBtn", "continueBtn", "closeBtn", "OverlayNode", "playBtn", "homeTabBtn"};
+constexpr std::array kWaysOn{"adCloseBtn", "continueBtn", "closeBtn",       "OverlayNode",
+                             "playBtn",    "homeTabBtn",  "anonymousButton"};
 
 Button* FindWayOn() {
     const std::vector<Button*> buttons = Button::AllActive();

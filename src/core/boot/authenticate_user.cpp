@@ -1,7 +1,6 @@
 #include "core/boot/authenticate_user.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "analytics/tracking_manager.h"
 #include "cloud/firebase_manager.h"
@@ -9,6 +8,7 @@
 #include "engine/core/wait.h"
 #include "foundation/helpers/string_ext.h"
 #include "platform/service_error.h"
+#include "social/accounts/authenticate.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -55,14 +55,14 @@ Task<> AuthenticateUser::SignInToCloud() {
         co_await KeepTrying([this] { return RestartCloud(); });
     }
 
-    awaitingUser_ = true;
-    const std::optional<CloudUser> user = Service<CloudAuth>().CurrentUser();
+    Authenticate::authenticateSuccess().AddUnique(this, &AuthenticateUser::OnAuthenticateSuccess);
+    const std::optional<CloudUser> user = Authenticate::Auth().CurrentUser();
     if (!user) {
         co_await UnscaledSeconds(kSignInDelay);
         TrackingManager::OnAuthRequired();
         requireAuthEvent();
     } else if (HasUnverifiedEmail(*user)) {
-        Service<CloudAuth>().SignOut();
+        Authenticate::Logout();
         TrackingManager::OnAuthFailed();
         requireAuthEvent();
     } else {
@@ -77,7 +77,7 @@ Task<> AuthenticateUser::RestartCloud() {
 }
 
 void AuthenticateUser::OnAuthenticateSuccess(const CloudUser& user) {
-    if (!std::exchange(awaitingUser_, false)) return;
+    Authenticate::authenticateSuccess().Remove(*this);
     if (GlobalConfig::Ins().VerboseLog()) Log::Info("OnAuthenticateSuccess {}", user.userId);
     if (UserData::UserId() != user.userId) {
         UserData::SetUserId(user.userId);

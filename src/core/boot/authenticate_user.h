@@ -11,10 +11,7 @@ class AuthenticateUser : public BootStep {
 public:
     std::string ToString() const override { return "Authenticate User"; }
 
-    /// Ends the step with this user. Does nothing unless the step is waiting for one.
-    void OnAuthenticateSuccess(const CloudUser& user);
-
-    /// Raised when the player must sign in.
+    /// Raised when the player must sign in. The step then waits for `Authenticate` to announce a success.
     Event<> requireAuthEvent;
 
 protected:
@@ -24,8 +21,7 @@ private:
     void ContinueOffline();
     Task<> SignInToCloud();
     Task<> RestartCloud();
-
-    bool awaitingUser_ = false;
+    void OnAuthenticateSuccess(const CloudUser& user);
 };
 
 }  // namespace pelora

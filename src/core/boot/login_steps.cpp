@@ -14,6 +14,7 @@
 #include "progression/quests/user_quest.h"
 #include "progression/shops/user_shop.h"
 #include "progression/tracks/user_progress.h"
+#include "social/invites/game_social.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/inventory/user_inventory.h"
 #include "userdata/profile/user_data.h"
@@ -78,6 +79,7 @@ void UpdatePostLogin::OnStep() {
     if (!UserData::MusicOn()) MixerVolume::ToMute(MixerVolume::MusicParam(), 0);
     if (!UserData::SfxOn()) MixerVolume::ToMute(MixerVolume::SfxParam(), 0);
     Button::OnAnyAction().Add(World::Current(), ReportClick);
+    GameSocial::CheckRewardByInviteLink();
     GameUpdator::Ins().CheckForUpdate();
     Complete();
 }

@@ -11,6 +11,8 @@
 #include "platform/local/local_app_store.h"
 #include "platform/local/local_native_bridge.h"
 #include "platform/local/local_notifications.h"
+#include "platform/local/local_share_sheet.h"
+#include "platform/local/sign_in/local_sign_in_clients.h"
 #include "platform/local/storage/data_folder.h"
 #include "platform/local/storage/local_preferences.h"
 #include "platform/local/storage/local_save_store.h"
@@ -36,7 +38,7 @@ T& Provide(World& world, auto&&... arguments) {
 void ProvideDevice(World& world, DeviceDatabase& device, DesktopAccess desktop) {
     Provide<LocalSaveStore>(world, device);
     Provide<LocalPreferences>(world, device);
-    Provide<LocalClipboard>(world, desktop);
+    Provide<LocalShareSheet>(world, Provide<LocalClipboard>(world, desktop));
     Provide<LocalAddressOpener>(world, desktop);
     Provide<LocalHaptics>(world);
     Provide<LocalNotifications>(world);
@@ -45,8 +47,17 @@ void ProvideDevice(World& world, DeviceDatabase& device, DesktopAccess desktop) 
     DefineSystemClasses(Provide<LocalNativeBridge>(world));
 }
 
+LocalAuth& ProvideAccounts(World& world, DeviceDatabase& device, BackendDatabase& backend) {
+    ProviderTokens& tokens = Provide<ProviderTokens>(world, backend);
+    Provide<LocalGoogleSignIn>(world, device, tokens);
+    Provide<LocalPlayGames>(world, device, tokens);
+    Provide<LocalGameCenter>(world, device, tokens);
+    Provide<LocalAppleAuthPlugin>(world);
+    return Provide<LocalAuth>(world, device, backend, tokens, Provide<Outbox>(world, backend));
+}
+
 void ProvideBackend(World& world, DeviceDatabase& device, BackendDatabase& backend) {
-    LocalAuth& auth = Provide<LocalAuth>(world, device, backend);
+    LocalAuth& auth = ProvideAccounts(world, device, backend);
     Provide<LocalDocuments>(world, backend, auth);
     Provide<LocalFunctions>(world, backend, auth);
     Provide<LocalCloudClient>(world, device);
@@ -74,7 +85,7 @@ void ProvideAds(World& world) {
 void ProvideLocalServices(World& world, const LocalServiceOptions& options) {
     const std::filesystem::path& folder = Provide<DataFolder>(world, options.dataFolder).Path();
     Provide<AppInfo>(world).dataFolder = folder;
-    auto& device = Provide<DeviceDatabase>(world, folder / "device.db");
+    auto& device = Provide<DeviceDatabase>(world, folder / "device.db", options.password);
     auto& backend =
         Provide<BackendDatabase>(world, options.backendFile.empty() ? folder / "backend.db" : options.backendFile);
     ProvideDevice(world, device, options.desktop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/core/world.h"
 #include "platform/local/local_device.h"
@@ -11,6 +12,8 @@ struct LocalServiceOptions {
     std::filesystem::path dataFolder;
     /// Inside the data folder unless given. Two data folders that name the same file share one backend.
     std::filesystem::path backendFile;
+    /// Seals the tokens that the device keeps.
+    std::string password;
     DesktopAccess desktop = DesktopAccess::Isolated;
 };
 

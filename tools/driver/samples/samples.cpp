@@ -1,5 +1,6 @@
 #include "driver/samples/samples.h"
 
+#include "driver/samples/account_samples.h"
 #include "driver/samples/ads_sample.h"
 #include "driver/samples/game_screen_openers.h"
 #include "driver/samples/leaderboard_samples.h"
@@ -13,6 +14,7 @@
 namespace pelora {
 
 void RegisterSamples() {
+    AddAccountSamples();
     AddLeaderboardSamples();
     AddPromotionSample();
     AddGameScreenOpeners();

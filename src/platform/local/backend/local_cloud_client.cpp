@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::size_t kShortPathLength = 17;
 
-/// A token that stays the same from launch to launch until it is renewed.
-std::string KeptToken(DeviceDatabase& device, std::string_view key, bool renew) {
-    if (auto kept = device.ClientValue(key); kept && !renew) return std::move(*kept);
-    const std::string token = Crypto::RandomToken();
-    device.SetClientValue(key, token);
-    return token;
-}
-
 }  // namespace
 
 Task<DependencyStatus> LocalCloudClient::CheckDependencies() {
@@ -27,12 +19,12 @@ Task<DependencyStatus> LocalCloudClient::CheckDependencies() {
 
 Task<std::string> LocalCloudClient::InstallationToken(bool forceRefresh) {
     return Faults::Ins().Serve("cloud.installation",
-                               [=, this] { return KeptToken(device_, "installation_token", forceRefresh); });
+                               [=, this] { return device_.KeptToken("installation_token", forceRefresh); });
 }
 
 Task<void> LocalMessaging::Start() {
-    tokenReceived(co_await Faults::Ins().Serve("cloud.messaging.start",
-                                               [this] { return KeptToken(device_, "push_token", false); }));
+    tokenReceived(
+        co_await Faults::Ins().Serve("cloud.messaging.start", [this] { return device_.KeptToken("push_token"); }));
 }
 
 Task<void> LocalMessaging::Subscribe(std::string topic) {

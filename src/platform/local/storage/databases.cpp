@@ -1,5 +1,6 @@
 #include "platform/local/storage/databases.h"
 
+#include "platform/crypto.h"
 #include "platform/local/storage/database_file.h"
 
 namespace pelora {
@@ -30,11 +31,18 @@ constexpr Table kBackendTables[] = {
      "UNIQUE (list, player), UNIQUE (list, sort_key, arrival)"},
     {"score_players", "board TEXT, player TEXT, name TEXT, metadata TEXT, PRIMARY KEY (board, player)"},
     {"score_games", "game TEXT PRIMARY KEY, app TEXT NOT NULL"},
+    {"passwords", "account TEXT PRIMARY KEY, hash TEXT NOT NULL"},
+    {"mail_codes",
+     "account TEXT, kind INTEGER, code_hash TEXT NOT NULL, sent REAL NOT NULL, PRIMARY KEY (account, kind)"},
+    {"provider_tokens",
+     "token_hash TEXT PRIMARY KEY, provider TEXT NOT NULL, nonce TEXT NOT NULL, subject TEXT NOT NULL, "
+     "display_name TEXT, email TEXT, photo_url TEXT"},
 };
 
 }  // namespace
 
-DeviceDatabase::DeviceDatabase(const std::filesystem::path& file) : Database(OpenDatabaseFile(file, kDeviceTables)) {}
+DeviceDatabase::DeviceDatabase(const std::filesystem::path& file, std::string password)
+    : Database(OpenDatabaseFile(file, kDeviceTables)), password_(std::move(password)) {}
 
 std::optional<std::string> DeviceDatabase::ClientValue(std::string_view key) {
     const auto row = First("SELECT value FROM client_values WHERE key = ?", key);
@@ -43,6 +51,21 @@ std::optional<std::string> DeviceDatabase::ClientValue(std::string_view key) {
 
 void DeviceDatabase::SetClientValue(std::string_view key, std::string_view value) {
     Run("INSERT INTO client_values VALUES (?1, ?2) ON CONFLICT DO UPDATE SET value = ?2", key, value);
+}
+
+std::optional<std::string> DeviceDatabase::Secret(std::string_view key) {
+    return Crypto::Unseal(Crypto::FromBase64(ClientValue(key).value_or("")).value_or(""), password_);
+}
+
+void DeviceDatabase::SetSecret(std::string_view key, std::string_view value) {
+    SetClientValue(key, Crypto::ToBase64(Crypto::Seal(value, password_)));
+}
+
+std::string DeviceDatabase::KeptToken(std::string_view key, bool renew) {
+    if (auto kept = Secret(key); kept && !renew) return std::move(*kept);
+    const std::string token = Crypto::RandomToken();
+    SetSecret(key, token);
+    return token;
 }
 
 BackendDatabase::BackendDatabase(const std::filesystem::path& file)

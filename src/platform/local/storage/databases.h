@@ -12,11 +12,22 @@ namespace pelora {
 /// What a phone would keep: save entries, preferences, and the little that the cloud's client remembers.
 class DeviceDatabase : public Database {
 public:
-    explicit DeviceDatabase(const std::filesystem::path& file);
+    /// Secrets are sealed with the password.
+    DeviceDatabase(const std::filesystem::path& file, std::string password);
 
-    /// The cloud client's own values, such as who is signed in.
+    /// The cloud client's own values.
     std::optional<std::string> ClientValue(std::string_view key);
     void SetClientValue(std::string_view key, std::string_view value);
+
+    /// The same for what must not be read off the disk, such as who is signed in. A damaged one reads as missing.
+    std::optional<std::string> Secret(std::string_view key);
+    void SetSecret(std::string_view key, std::string_view value);
+
+    /// A random secret that stays the same from launch to launch until it is renewed.
+    std::string KeptToken(std::string_view key, bool renew = false);
+
+private:
+    std::string password_;
 };
 
 /// What a server would keep. Several running games may share one file.
