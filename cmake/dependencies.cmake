@@ -7,7 +7,7 @@ set_target_properties(PkgConfig::Media PkgConfig::Services PROPERTIES INTERFACE_
 
 if(HALFDOZEN_TESTS)
   find_package(GTest REQUIRED)
-  pkg_check_modules(LoopbackServer REQUIRED IMPORTED_TARGET cpp-httplib)
+  pkg_check_modules(LoopbackServer REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 endif()
 
 # Every target compiles with the same flags, so that one precompiled header serves them all.

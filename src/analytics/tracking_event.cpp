@@ -26,9 +26,7 @@ TrackingParameters TrackingHelper::ParseParameters(const TrackingPairs& pairs) {
 }
 
 TrackingEvent TrackingEvent::Create(std::string name, const TrackingPairs& pairs) {
-    TrackingEvent event(std::move(name), EventType::Normal);
-    event.contents = TrackingHelper::ParseParameters(pairs);
-    return event;
+    return Create(std::move(name), TrackingHelper::ParseParameters(pairs));
 }
 
 TrackingEvent TrackingEvent::Create(std::string name, int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -60,6 +61,11 @@ class TrackingEvent {
 public:
     static TrackingEvent Create(std::string name, const TrackingPairs& pairs = {});
     static TrackingEvent Create(std::string name, int value);
+    static TrackingEvent Create(std::string name, std::same_as<TrackingParameters> auto contents) {
+        TrackingEvent event(std::move(name), EventType::Normal);
+        event.contents = std::move(contents);
+        return event;
+    }
 
     const std::string& Name() const { return name_; }
     /// Equal for equal names.

@@ -22,10 +22,10 @@ TrackingManager::TrackingManager()
     : vendorClasses_{{"FirebaseTrackingVendor", Make<FirebaseTrackingVendor>},
                      {"AdjustTrackingVendor", Make<AdjustTrackingVendor>},
                      {"PeloraVendor", Make<PeloraVendor>},
-                     {"AppFlyerTrackingVendor", Make<SilentVendor>},
-                     {"FBTrackingVendor", Make<SilentVendor>},
-                     {"GATrackingVendor", Make<SilentVendor>},
-                     {"LionTrackingVendor", Make<SilentVendor>}} {
+                     {"AppFlyerTrackingVendor", Make<AppFlyerTrackingVendor>},
+                     {"FBTrackingVendor", Make<FBTrackingVendor>},
+                     {"GATrackingVendor", Make<GATrackingVendor>},
+                     {"LionTrackingVendor", Make<LionTrackingVendor>}} {
     World::Current().onQuit.Add(*this, [this] {
         for (TrackingVendor* vendor : defaults_) vendor->OnApplicationQuit();
     });

@@ -21,6 +21,7 @@ TEST_F(CatalogueTest, EachEventHasItsNameAndItsParametersInOrder) {
     const std::pair<void (*)(), Lines> catalogue[] = {
         {[] { Track::OnBootStep(3); }, {"boot_step step=3"}},
         {[] { Track::OnBootCompleted(); }, {"boot_completed"}},
+        {[] { Track::OnGameStart(), Track::OnGameEnded(); }, {}},
         {[] { Track::OnTutorialBegin("t"); }, {"tutorial_begin tutorial_id='t'"}},
         {[] { Track::OnTutorialSkipped("t"); }, {"tutorial_skip tutorial_id='t'"}},
         {[] { Track::OnTutorialCompleted("t"); }, {"tutorial_complete tutorial_id='t'"}},

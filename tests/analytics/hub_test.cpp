@@ -1,3 +1,4 @@
+#include "analytics/adjust_tracking.h"
 #include "analytics/tracking_test.h"
 
 namespace pelora::tracking {
@@ -78,6 +79,10 @@ TEST_F(HubTest, AnAdEventKeepsItsPlacementWhenAParameterReplacesIt) {
                                                    {{"size", 2}, {"placement", "bottom"}});
     EXPECT_EQ(event.ToString(), "<banner> (ad_network,n)|(placement,bottom)|(size,2)|");
     EXPECT_EQ(event.Placement(), "top");
+    EXPECT_EQ(std::tuple(event.Type(), event.AdsType(), event.Action(), event.AdsNetwork()),
+              std::tuple(EventType::Ads, AdsType::BANNER, AdsAction::Show, "n"));
+    EXPECT_EQ(TrackingAdsEvent::CreateAds("banner", AdsType::BANNER, AdsAction::Show, {}, {}).ToString(),
+              "<banner> (ad_network,)|(placement,)|");
 }
 
 TEST_F(HubTest, CloudEventsWaitInOrderForTheCloudToStart) {
@@ -94,6 +99,20 @@ TEST_F(HubTest, CloudEventsWaitInOrderForTheCloudToStart) {
     EXPECT_THAT(CloudEvents(), ElementsAre("boot_step step=1", "score value=7", "boot_step step=2"));
 }
 
+TEST_F(HubTest, CloudEventsAreDroppedWhileTheCloudHasFailed) {
+    ListVendors({"FirebaseTrackingVendor"});
+    TrackingManager::Init();
+    TrackingManager::OnBootStep(1);
+    Faults::Ins().Fail("cloud.check", 1);
+    StartCloud();
+    TrackingManager::OnBootStep(2);
+
+    FirebaseManager::Retry();
+    ASSERT_TRUE(RunUntil(FirebaseManager::Initialized));
+    TrackingManager::OnBootStep(3);
+    EXPECT_THAT(CloudEvents(), ElementsAre("boot_step step=3"));
+}
+
 TEST_F(HubTest, AttributionStartsFromTheConfigurationAndGetsThePushToken) {
     ListVendors({"AdjustTrackingVendor"});
     Config().androidAdjust = {"token"};
@@ -106,6 +125,13 @@ TEST_F(HubTest, AttributionStartsFromTheConfigurationAndGetsThePushToken) {
     EXPECT_EQ(service.StartedWith()->appToken, "token");
     EXPECT_EQ(service.StartedWith()->environment, AttributionEnvironment::Sandbox);
     EXPECT_NE(service.PushToken(), "");
+
+    AppsFlyerTracking::Init();
+    for (const auto report : {AppsFlyerTracking::OnAdRevenueMax, AppsFlyerTracking::OnAdRevenueIronSource,
+                              AppsFlyerTracking::OnAdRevenueAdmob}) {
+        report("network", 0.25, "USD", "native");
+    }
+    EXPECT_THAT(service.Revenue(), IsEmpty()) << "the second adapter does not borrow the first one's service";
 }
 
 }  // namespace

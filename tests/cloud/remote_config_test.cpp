@@ -41,6 +41,17 @@ TEST_F(RemoteConfigTest, TheShippedValuesAreFetched) {
     EXPECT_GT(RemoteConfig::GetInt("max_pie", -1), 0);
 }
 
+TEST_F(RemoteConfigTest, BeforeInitEveryReadGivesItsOwnDefault) {
+    RemoteConfig::ConfigProvider().Init();
+    RemoteConfig::ConfigProvider().SetDefault("key", 1);
+    EXPECT_EQ(RemoteConfig::GetLong("key", 5), 5);
+    EXPECT_EQ(RemoteConfig::GetDouble("key", 2.5), 2.5);
+    EXPECT_EQ(RemoteConfig::GetString("key", "word"), "word");
+    EXPECT_TRUE(RemoteConfig::GetBool("key", true));
+    EXPECT_EQ(RemoteConfig::Get("key", std::make_shared<Limits>())->high, 2);
+    EXPECT_EQ(Faults::Ins().Count("cloud"), 0);
+}
+
 TEST_F(RemoteConfigTest, AValueThatIsMissingOrDoesNotConvertGivesTheDefault) {
     Publish(R"({"wide":4294967301,"size":"1.5","on":true,"word":"maybe","blank":""})");
     Start();

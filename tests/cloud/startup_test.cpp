@@ -90,6 +90,13 @@ TEST_F(CloudStartupTest, ThePurposesTextDecidesTheFourConsents) {
     }
 }
 
+TEST_F(CloudStartupTest, OnlyAPlayerWhoIsSignedInHasAnIdentityToken) {
+    EXPECT_THROW(Await(FirebaseManager::TokenAsync(false)), ServiceError);
+    SignIn();
+    const std::string token = Await(FirebaseManager::TokenAsync(false));
+    EXPECT_NE(Await(FirebaseManager::TokenAsync(true)), token);
+}
+
 TEST_F(CloudStartupTest, AShortLinkBringsTheLongOneToAnotherDevice) {
     const std::string link = "https://example.org/?inviteby=ann";
     const std::string shortLink = Await(FirebaseManager::CreateShortLinkAsync(link, "https://go.example.org")).url;

@@ -70,6 +70,8 @@ TEST_F(BootLoaderTest, HoldsAStepThatNeedsTheNetworkUntilItIsBack) {
     Faults::Ins().Fail("http");
     EXPECT_THAT(Watch(20), ElementsAre("online", "100%"));
 
+    EXPECT_EQ(loader->CurrentBootStep()->ToString(), "Boot Step");
+
     Faults::Ins().Clear();
     EXPECT_THAT(Watch(8), ElementsAre("online", "100%", "run 1", "scene", "GoToMain"));
 }
@@ -93,6 +95,17 @@ TEST_F(BootLoaderTest, WithoutAProfileItLogsAndOnADenseScreenItScalesDown) {
     EXPECT_TRUE(Log::Enabled());
     EXPECT_TRUE(SceneRoot().FindChild("FPS Display"));
     EXPECT_TRUE(Logged("540 - 960 - 1080 - 1920"));
+}
+
+TEST_F(BootLoaderTest, ATriggerSendsOnlyEventsThatHaveANameAndAProgressWithoutOneReachesAll) {
+    auto& trigger = loader->GetNode().Add<GameEventTrigger>();
+    trigger.Trigger();
+    trigger.gameEvent = "Own";
+    trigger.Trigger("");
+    trigger.Trigger("Given");
+    trigger.Trigger();
+    ProgressMessage::SendEvent(0.5f, "");
+    EXPECT_THAT(seen, ElementsAre("Given", "Own", "50%"));
 }
 
 TEST_F(BootLoaderTest, TheStatusCountsDotsAndStartsOverWithEachText) {

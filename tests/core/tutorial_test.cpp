@@ -155,6 +155,19 @@ TEST_F(TutorialTest, ATargetThatComesAfterTheTextCanStillBeTapped) {
     EXPECT_TRUE(Played(1));
 }
 
+TEST_F(TutorialTest, AHandlerMayPutTheFocusOnAButtonOfItsOwnChoice) {
+    Play({R"("instruction": "A", "skipZoomIn": true)"});
+    const Node& hint = *Manager().container->FindInChildren<UITutorialInstruction>()->continueText;
+    EXPECT_TRUE(hint.ActiveSelf());
+    Manager().ShowInstructionTapToContinue(false);
+    EXPECT_FALSE(hint.ActiveSelf());
+
+    Manager().FocusToTarget(AddButton("chosenBtn").GetNode());
+    RunFrames();
+    Drive("tap chosenBtn");
+    EXPECT_TRUE(Played(1));
+}
+
 TEST_F(TutorialTest, ANonForceTutorialEndsOnAnotherButtonAndThenStopsListening) {
     nonForce = true;
     BootWith({R"("rewind": 0)", R"("rewind": 2)"});
@@ -166,7 +179,9 @@ TEST_F(TutorialTest, ANonForceTutorialEndsOnAnotherButtonAndThenStopsListening) 
         Drive("tap targetBtn");
     }
     EXPECT_THAT(course, ElementsAre(1, -1, 2, 2));
+    EXPECT_TRUE(Manager().NonForceTutorial());
     Drive("tap otherBtn");
+    EXPECT_FALSE(Manager().NonForceTutorial());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Reported("tutorial_complete"), 0);
 
@@ -197,7 +212,7 @@ TEST_F(TutorialTest, HandlersAreCalledInOrderWhileEnabledAndMayEndTheTutorial) {
 TEST_F(TutorialTest, OneRunsAtATimeAndATriggerWaitsForTheOneItDependsOn) {
     BootWith({R"("instruction": "A")"});
     auto& trigger = screen->Add<UITutorialTrigger>();
-    trigger.tutorialId = 2;
+    trigger.tutorialId = TutorialAsset::Ins().FindTutorialDependOn(1)->id;
     trigger.TriggerUpdate();
     Manager().StartTutorial(99);
     RunSeconds(0.1);

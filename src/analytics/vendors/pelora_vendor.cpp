@@ -17,6 +17,11 @@
 namespace pelora::tracking {
 namespace {
 
+constexpr char kOpenApp[] = "openApp/";
+constexpr char kUserLogin[] = "userLogin/";
+constexpr char kCloseApp[] = "closeApp/";
+constexpr char kAdEvent[] = "adEvent";
+
 constexpr char kUserField[] = "userID";
 
 constexpr std::string_view kUserIdKey = "trackingUserId";
@@ -50,7 +55,7 @@ TrackingEvent ConvertToAdsEvent(const TrackingEvent& event) {
     if (noFill) name.remove_suffix(kNoFillSuffix.size());
     for (const auto& [shown, adType] : kAdTypes) {
         if (name != shown) continue;
-        return TrackingEvent::Create("adEvent", {{"adType", adType}, {"adStatus", noFill ? "nofill" : "show"}});
+        return TrackingEvent::Create(kAdEvent, {{"adType", adType}, {"adStatus", noFill ? "nofill" : "show"}});
     }
     return event;
 }
@@ -120,7 +125,7 @@ Task<> PeloraVendor::SendAppOpen() {
     const AppInfo& app = Service<AppInfo>();
     FormFields form = CreateParams({{"appVersion", app.version}, {"osVersion", app.platform}}, defaultParams_);
     try {
-        std::string userId = (co_await RestAPI::POST<OpenAddReturn>(GetRequestUrl("openApp/"), std::move(form))).userID;
+        std::string userId = (co_await RestAPI::POST<OpenAddReturn>(GetRequestUrl(kOpenApp), std::move(form))).userID;
         std::erase(userId, '"');
         if (userId.empty()) throw JsonError("The tracking server's reply names no user");
         StoreUserId(userId);
@@ -147,7 +152,7 @@ void PeloraVendor::OnUserLogin(const std::string& authId) {
     if (authId.empty()) return;
     StoreUserId(authId);
     // The form still carries the old id, by which the server joins the two.
-    Post("userLogin/", {{"authId", authId}});
+    Post(kUserLogin, {{"authId", authId}});
     defaultParams_[kUserField] = authId;
 }
 
@@ -155,7 +160,7 @@ void PeloraVendor::OnApplicationQuit() {
     lastSessionTime_ += static_cast<float>(Time::Now() - initTimePoint_);
     playInDateCount_ = RoundToInt(playInDateCount_ + 1.0);
     StoreToday();
-    Post("closeApp/", {{"avgSession", RoundToInt(lastSessionTime_ / std::max(1, playInDateCount_))}});
+    Post(kCloseApp, {{"avgSession", RoundToInt(lastSessionTime_ / std::max(1, playInDateCount_))}});
 }
 
 }  // namespace pelora::tracking

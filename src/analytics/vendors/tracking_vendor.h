@@ -31,4 +31,9 @@ public:
     void OnEvent(const TrackingEvent&) override {}
 };
 
+class AppFlyerTrackingVendor : public SilentVendor {};
+class FBTrackingVendor : public SilentVendor {};
+class GATrackingVendor : public SilentVendor {};
+class LionTrackingVendor : public SilentVendor {};
+
 }  // namespace pelora::tracking
