@@ -39,6 +39,8 @@ public:
     }
 
     static void Save(BaseUserData& data) { Ins().Write(data); }
+    /// Brings the periodic save forward to the end of this frame.
+    static void SaveSoon() { Ins().LastSaveTime = 0; }
     /// Deletes the entries and the objects, except those that set `preventDelete`.
     static void DeleteAll();
 

@@ -106,13 +106,49 @@ TEST_F(CloudDocumentTest, TheMergeTakesWhatIsMirroredAndAddsWhatTheDocumentLacks
     EXPECT_EQ(Remote().Requests()[0].path, "Stats.9002");
 }
 
+TEST_F(CloudDocumentTest, WhatTheCloudNeverConfirmedIsSentByTheNextRun) {
+    Flush();
+    Faults::Ins().Fail(kUpdate);
+    Gold().AddValue(1);
+    Restart();
+    EXPECT_EQ(Gold().Value(), 51) << "rejected at the quit";
+
+    Faults::Ins().Stall(kUpdate);
+    Hammer().AddAmount(1);
+    Restart();
+    EXPECT_EQ(Gold().Value(), 51) << "stalled for a second run";
+
+    Flush();
+    UserData::SetStat(kStars, 7);
+    RunFrames();
+    CrashAndRestart();
+    EXPECT_EQ(UserData::Stat(kStars), 7) << "killed between two ticks";
+
+    SwitchDevice("tablet");
+    EXPECT_EQ(Gold().Value(), 51);
+    EXPECT_EQ(Hammer().Amount(), 9);
+    EXPECT_EQ(UserData::Stat(kStars), 7);
+}
+
+TEST_F(CloudDocumentTest, WhatWasNeverConfirmedGivesWayToLaterPlayOnAnotherDevice) {
+    Flush();
+    Faults::Ins().Fail(kUpdate);
+    Gold().AddValue(1);
+    SwitchDevice("tablet");
+    Gold().AddValue(200);
+    SwitchDevice("phone");
+    EXPECT_EQ(Gold().Value(), 250);
+    EXPECT_THAT(Remote().Requests(), IsEmpty());
+}
+
 TEST_F(CloudDocumentTest, ADocumentWhoseFirstUpdateNeverArrivedIsFilledAsNew) {
     LogIn();
-    CrashAndRestart();
-    EXPECT_EQ(UserData::ProfileId().size(), 6u);
-    Restart();
+    Gold().AddValue(5);
+    RestartWith({{"ProfileId", ""}, {"LoginDay", 0}, {"Currencies", Json::Object()}});
+    SwitchDevice("tablet");
     EXPECT_EQ(UserData::ProfileId().size(), 6u);
     EXPECT_EQ(UserData::LoginDay(), 1);
+    EXPECT_EQ(Gold().Value(), 55);
 }
 
 TEST_F(CloudDocumentTest, AMalformedDocumentFailsTheLoadAndIsLeftAlone) {

@@ -96,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(Each, PlayerFaultTest,
                                          Fault{"TimerCallsStall", Stalls, "cloud.functions"}),
                          testing::PrintToStringParamName());
 
+TEST_F(SamplePlayerTest, ACrashJustAfterTheLoginKeepsBothTheDayAndWhatItBrought) {
+    RunSeconds(1);
+    UserData::Ins().onLogin.Add(*this, [](bool) { Gold().AddValue(100); });
+    EXPECT_TRUE(LogIn());
+    RunFrames();
+    CrashAndRestart();
+    EXPECT_FALSE(LogIn());
+    EXPECT_EQ(Gold().Value(), 150);
+}
+
 TEST_F(ConnectedPlayerTest, AStartWithoutServerTimesKeepsTheSavedTimers) {
     LogIn();
     Restart();

@@ -40,6 +40,7 @@ TEST_F(InventoryTest, StartsWithEveryActiveItemAndDropsThoseThatHaveGone) {
     EXPECT_TRUE(UserInventory::Find(kSkin)->Locked());
     EXPECT_FALSE(UserInventory::Find(kRelic));
     EXPECT_FALSE(UserInventory::Find<Sword>(kHammer));
+    EXPECT_FALSE(Hammer().Attr(kPower) || Hammer().Reference(kPower)) << "a stat is neither";
 
     Restart();
     ItemAsset::Ins().items.pop_back();

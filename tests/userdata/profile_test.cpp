@@ -47,9 +47,17 @@ TEST_F(ProfileTest, AnAttributeKeepsItsKind) {
     EXPECT_THROW(UserData::SetAttr("Name", Sprite("icons/user")), std::invalid_argument);
     EXPECT_EQ(UserData::Attr("Portrait").AsSprite().Name(), "icons/crown");
 
+    const AttributeData title("Chef");
+    EXPECT_EQ(static_cast<std::string>(title), "Chef");
+    EXPECT_ANY_THROW(std::ignore = static_cast<Sprite>(title));
+
     UserData::SetAttr("Pet", "Dog");
     EXPECT_EQ(UserData::Attr("Pet").Type(), AttributeType::SceneObject);
     EXPECT_EQ(UserData::Attr("Nothing").AsString(), "");
+
+    FindById(Profiles::Ins().profiles, GlobalConfig::Ins().selectedProfileId)->fakeUserId = "tester";
+    EXPECT_EQ(UserData::FakeId(), "tester");
+    EXPECT_EQ(UserData::UserId(), "");
 }
 
 TEST_F(ProfileTest, ANewBuildAddsPropertiesAndFeaturesAndLosesNoValue) {
@@ -71,7 +79,9 @@ TEST_F(ProfileTest, ANewBuildAddsPropertiesAndFeaturesAndLosesNoValue) {
     EXPECT_EQ(UserData::Stat("Stars"), 3);
     EXPECT_EQ(UserData::Stat(kStars), 9);
     EXPECT_EQ(UserCurrency::Get("Gold")->Value(), 50);
-    EXPECT_EQ(Gold().Value(), 55);
+    EXPECT_EQ(Gold().ValueString(), "55");
+    EXPECT_EQ(Gold().Name(), "");
+    EXPECT_EQ(Gold().ToString(), "Gold");
     EXPECT_FALSE(Gold().Synced());
     EXPECT_TRUE(UserData::Ins().FindFeature(kept.id)->Unlocked());
     EXPECT_FALSE(UserData::Ins().FindFeature(dropped));

@@ -22,6 +22,9 @@ struct Document {
 struct FieldUpdate {
     std::string path;
     Json value;
+
+    /// Makes the parents that are missing or null.
+    void ApplyTo(Json& fields) const;
 };
 
 /// The cloud's documents, each a JSON object; a point in time is its ISO 8601 text. Calls take effect in the order

@@ -208,8 +208,9 @@ void UserData::CountLoginDay(DateTime dueSince) {
     offDay_ = std::max(0, (lastLoginDate_ - dueSince).Days());
     firstLoginDay_ = true;
     loginDay_ = TruncateToInt(loginDay_ + 1.0);
-    // The day's rewards are saved at once, so the fact that they were given must be too.
+    // The count and what the day brings reach the device together, or a crash would give the day twice or not at all.
     Save();
+    LocalData::SaveSoon();
 }
 
 }  // namespace pelora

@@ -79,9 +79,7 @@ void UserData::MergeStat(int statId, double number) {
 }
 
 void UserData::OnRemoteDataSync(FirestoreUserData& remoteData) {
-    // Without a profile code the document was made, but its first update never arrived.
-    const bool filled = remoteData.Stats && remoteData.Attributes && !remoteData.ProfileId.empty();
-    if (!filled) return OnRemoteDataCreated(remoteData);
+    if (!remoteData.Stats || !remoteData.Attributes) return OnRemoteDataCreated(remoteData);
 
     SetProfileId(remoteData.ProfileId);
     loginDay_ = remoteData.LoginDay;

@@ -1,8 +1,10 @@
 #include "userdata/remote/firestore.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "userdata/base_user_data.h"
+#include "userdata/remote/update_journal.h"
 
 namespace pelora::remotedata {
 namespace {
@@ -28,6 +30,16 @@ void BaseFirestoreData::Queue(const std::string& path, Json value) {
     const auto replaced = Beneath(path);
     requests_.erase(replaced.begin(), replaced.end());
     requests_[path] = {std::move(value)};
+    KeepJournalThisFrame();
+}
+
+void BaseFirestoreData::Read(Json snapshot) {
+    confirmed_ = snapshot;
+    const std::vector<FieldUpdate> recovered = UpdateJournal::Recover(Document, snapshot);
+    for (const FieldUpdate& update : recovered) update.ApplyTo(snapshot);
+    ReadJson(snapshot, *this, JsonForm::Wire);
+    for (const FieldUpdate& update : recovered) Queue(update.path, update.value);
+    KeepJournalThisFrame();
 }
 
 std::vector<FieldUpdate> BaseFirestoreData::Requests() const {
@@ -39,6 +51,8 @@ std::vector<FieldUpdate> BaseFirestoreData::Requests() const {
 }
 
 void BaseFirestoreData::UploadData() {
+    // At a pause or a quit the frame may never end.
+    KeepJournal();
     std::vector<FieldUpdate> updates = Requests();
     if (updates.empty()) return;
     ++lastUpload_;
@@ -48,10 +62,19 @@ void BaseFirestoreData::UploadData() {
 
 Task<> BaseFirestoreData::Send(Upload upload, std::vector<FieldUpdate> updates) {
     try {
-        co_await Service<DocumentStore>().Update(Document, std::move(updates));
+        co_await Service<DocumentStore>().Update(Document, updates);
+        Confirm(upload, updates);
     } catch (const std::exception& error) {
         Log::Error("Firestore: an update was rejected and will be sent again: {}", error.what());
         Requeue(upload);
+    }
+    KeepJournalThisFrame();
+}
+
+void BaseFirestoreData::Confirm(Upload upload, const std::vector<FieldUpdate>& updates) {
+    for (const FieldUpdate& update : updates) update.ApplyTo(confirmed_);
+    for (auto& [path, request] : requests_) {
+        if (request.upload == upload) request.upload = kConfirmed;
     }
 }
 
@@ -64,8 +87,24 @@ void BaseFirestoreData::Requeue(Upload upload) {
     }
 }
 
+Task<> BaseFirestoreData::KeepJournalThisFrame() {
+    if (Document.empty() || std::exchange(journalStale_, true)) co_return;
+    co_await EndOfFrame();
+    KeepJournal();
+}
+
+void BaseFirestoreData::KeepJournal() {
+    if (!std::exchange(journalStale_, false)) return;
+    std::vector<FieldUpdate> unconfirmed;
+    for (const auto& [path, request] : requests_) {
+        if (request.upload != kConfirmed) unconfirmed.push_back({path, request.value});
+    }
+    UpdateJournal::Keep(Document, confirmed_, unconfirmed);
+}
+
 Task<> BaseFirestoreData::UploadAll() {
-    return Service<DocumentStore>().Set(Document, ToJson(*this, JsonForm::Wire));
+    confirmed_ = ToJson(*this, JsonForm::Wire);
+    return Service<DocumentStore>().Set(Document, confirmed_);
 }
 
 Task<Mirror> Firestore::Create(MirrorType type, std::string key, std::string userId) {
@@ -79,7 +118,7 @@ Task<Mirror> Firestore::Get(MirrorType type, std::string key, std::string userId
     try {
         const std::optional<Json> snapshot = co_await Service<DocumentStore>().Get(mirror->Document);
         if (!snapshot) co_return nullptr;
-        ReadJson(*snapshot, *mirror, JsonForm::Wire);
+        mirror->Read(*snapshot);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         throw;

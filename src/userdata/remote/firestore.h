@@ -15,7 +15,8 @@ namespace pelora::remotedata {
 ///
 /// A request is a dotted path and a copy of its new value. It replaces whatever was queued for that path or beneath
 /// it, and an upload sends a path before those beneath it. When an upload is rejected its paths go back into the
-/// queue, but never in place of a newer value.
+/// queue, but never in place of a newer value. Until the cloud has confirmed a request, the `UpdateJournal` holds it
+/// too.
 class BaseFirestoreData : public BaseRemoteData {
 public:
     virtual void Fields(FieldList& f) = 0;
@@ -42,6 +43,9 @@ public:
         for (const auto& [entryKey, value] : values) AddRequest(field, entryKey, value);
     }
 
+    /// Takes the document's fields, and queues again what an earlier run could not get into them.
+    void Read(Json snapshot);
+
     /// What the next upload will send.
     std::vector<FieldUpdate> Requests() const;
 
@@ -56,6 +60,7 @@ private:
     /// The number of an upload in this run, from 1.
     using Upload = std::int64_t;
     static constexpr Upload kQueued = 0;
+    static constexpr Upload kConfirmed = -1;
 
     struct Request {
         Json value;
@@ -65,12 +70,18 @@ private:
 
     void Queue(const std::string& path, Json value);
     Task<> Send(Upload upload, std::vector<FieldUpdate> updates);
+    void Confirm(Upload upload, const std::vector<FieldUpdate>& updates);
     void Requeue(Upload upload);
+    Task<> KeepJournalThisFrame();
+    void KeepJournal();
     std::ranges::subrange<RequestMap::iterator> Beneath(const std::string& path);
 
     /// The latest request of each path, sent or not. One that lies beneath another is the newer of the two.
     RequestMap requests_;
     Upload lastUpload_ = 0;
+    /// The document as the cloud is known to hold it.
+    Json confirmed_;
+    bool journalStale_ = false;
 };
 
 /// The factory of mirrors over the cloud's document store.

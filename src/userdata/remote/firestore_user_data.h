@@ -16,6 +16,7 @@ public:
     static constexpr char kCollection[] = "Users";
 
     void Fields(FieldList& f) override;
+    bool Unfilled() const override { return ProfileId.empty(); }
     std::string ToString() const;
 
     std::string ProfileId;

@@ -26,8 +26,8 @@ Task<> RemoteDataManager::Load(MirrorType type, std::string key, std::string use
     if (!entry.factory) throw std::invalid_argument("Can not find Factory with " + name);
 
     Mirror mirror = co_await entry.factory->Get(type, key, userId);
-    const bool created = !mirror;
-    if (created) mirror = co_await entry.factory->Create(type, key, userId);
+    const bool created = !mirror || mirror->Unfilled();
+    if (!mirror) mirror = co_await entry.factory->Create(type, key, userId);
     if (!mirror) throw std::runtime_error("Can not create instance of " + name);
 
     entry.mirror = mirror;

@@ -18,11 +18,16 @@ public:
 
     /// Sends what is queued.
     virtual void UploadData() = 0;
+    /// The document was made, but its first update never arrived: it counts as new, and nothing is taken from it.
+    virtual bool Unfilled() const { return false; }
 
     /// The collection and the document's id. Both are set once the updaters have run.
     std::string key;
     std::string id;
 };
+
+/// For a part of a document that is a class of its own.
+class BaseRemoteEntity {};
 
 using Mirror = std::shared_ptr<BaseRemoteData>;
 

@@ -26,18 +26,6 @@ void RequireShape(const DocumentPath& path, bool ofDocument) {
     }
 }
 
-void Apply(const FieldUpdate& update, Json& fields) {
-    Json* place = &fields;
-    for (std::size_t start = 0; start <= update.path.size();) {
-        const std::string name = update.path.substr(start, update.path.find('.', start) - start);
-        if (name.empty()) throw ServiceError(fmt::format("\"{}\" names no field", update.path));
-        if (!place->IsObject()) *place = Json::Object();
-        place = &(*place)[name];
-        start += name.size() + 1;
-    }
-    *place = update.value;
-}
-
 }  // namespace
 
 struct LocalDocuments::Key {
@@ -59,7 +47,7 @@ Task<void> LocalDocuments::Update(DocumentPath document, std::vector<FieldUpdate
         backend_.Transaction([&] {
             std::optional<Json> fields = Read(key);
             if (!fields) throw ServiceError(fmt::format("There is no document {} to update", Joined(document)));
-            for (const FieldUpdate& update : updates) Apply(update, *fields);
+            for (const FieldUpdate& update : updates) update.ApplyTo(*fields);
             Write(key, *fields);
         });
     });
