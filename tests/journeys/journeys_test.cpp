@@ -80,8 +80,8 @@ protected:
         if (verb == "remember" || verb == "unchanged") return Recall(words, verb == "remember");
         if (verb == "shows" || verb == "hides") return Demand(Shows(words.Rest()) == (verb == "shows"), "it is not so");
         if (verb == "refuse") return Demand(!driver->Execute(words.Rest()).At("ok").AsBool(), "it succeeded");
-        if (verb == "restart") return Restart();
-        if (verb == "crash") return Boot();
+        if (verb == "restart") world->Quit();
+        if (verb == "restart" || verb == "crash") return words.Peek() == "unsettled" ? Launch() : Boot();
         Drive(line);
     }
 

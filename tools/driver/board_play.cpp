@@ -55,14 +55,33 @@ void Drop(Gestures& player, int slot, Cell cell) {
     player.Drag(SlotPoint(slot), DropPoint(slot, cell));
 }
 
-bool DropBest(Gestures& player) {
+std::vector<Placement> Placements() {
+    const BoardState board = Snapshot(Game().Grid());
+    std::vector<Placement> placements;
+    for (const auto& piece : Game().field->PlayerDishes()) {
+        for (const Cell cell : board.Shape().Cells()) {
+            if (CanDrop(board, PieceCells(piece->dishType, cell))) {
+                placements.push_back({piece->playerMapGridObject->x, cell});
+            }
+        }
+    }
+    return placements;
+}
+
+std::optional<Placement> BestPlacement() {
     std::vector<Bot::Piece> pieces;
     for (const auto& piece : Game().field->PlayerDishes()) {
         pieces.push_back({piece->playerMapGridObject->x, piece->dishType, piece->Slots()});
     }
     const std::optional<Bot::Move> move = Bot::ChooseMove(Snapshot(Game().Grid()), pieces);
-    if (move) Drop(player, pieces[move->piece].slot, move->cell);
-    return move.has_value();
+    if (!move) return std::nullopt;
+    return Placement{pieces[move->piece].slot, move->cell};
+}
+
+bool DropBest(Gestures& player) {
+    const std::optional<Placement> best = BestPlacement();
+    if (best) Drop(player, best->slot, best->cell);
+    return best.has_value();
 }
 
 void SetBoard(const BoardState& board) {

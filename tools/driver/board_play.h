@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,16 @@ Vec2 DropPoint(int slot, Cell cell);
 
 /// By real input. The game may still refuse the drop.
 void Drop(Gestures& player, int slot, Cell cell);
+
+struct Placement {
+    int slot;
+    Cell cell;
+};
+
+/// Every place where a tray piece fits.
+std::vector<Placement> Placements();
+/// The one that the bot would choose.
+std::optional<Placement> BestPlacement();
 /// Makes the bot's move, and says whether there was one.
 bool DropBest(Gestures& player);
 

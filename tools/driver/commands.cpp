@@ -3,8 +3,10 @@
 #include <fstream>
 
 #include "driver/board_commands.h"
+#include "driver/board_play.h"
 #include "driver/driver.h"
 #include "driver/game_state.h"
+#include "driver/playable.h"
 #include "driver/samples/showroom.h"
 #include "driver/way_to_board.h"
 #include "engine/data/calendar.h"
@@ -13,6 +15,8 @@
 
 namespace pelora {
 namespace {
+
+constexpr int kLiftFrames = 15;
 
 /// Points are given as in a screenshot: window pixels from the top left.
 Vec2 ReadPoint(Arguments& arguments) {
@@ -35,8 +39,9 @@ void Drag(Driver& driver, Arguments& arguments, Json&) {
     driver.Player().Drag(from, ReadPoint(arguments));
 }
 
-/// Where the pointer has gone down, until it is let go.
-struct HeldPointer : PerWorld<HeldPointer> {
+/// A finger that stays on the screen until it is let go, while other commands tap and drag beside it.
+struct HeldFinger : PerWorld<HeldFinger> {
+    static constexpr int kId = 1;
     std::optional<Vec2> point;
 };
 
@@ -44,14 +49,26 @@ void Hold(Driver& driver, Arguments& arguments, Json&) {
     const std::string name = arguments.Rest();
     const TapSpot spot = FindTapSpot(FindTapTarget(name));
     if (!spot) throw std::invalid_argument(fmt::format("'{}' is {}", name, spot.Why()));
-    HeldPointer::Ins().point = spot.point;
-    driver.Player().PointerDown(spot.point);
+    HeldFinger::Ins().point = spot.point;
+    driver.Player().PointerDown(spot.point, HeldFinger::kId);
+}
+
+/// The first half of a `drop`.
+void Lift(Driver& driver, Arguments& arguments, Json&) {
+    const int slot = arguments.Int();
+    const Vec2 to = BoardPlay::DropPoint(slot, {arguments.Int(), arguments.Int()});
+    HeldFinger::Ins().point = to;
+    const Vec2 from = BoardPlay::SlotPoint(slot);
+    driver.Player().PointerDown(from, HeldFinger::kId);
+    for (int frame = 1; frame <= kLiftFrames; ++frame) {
+        driver.Player().PointerMove(Lerp(from, to, static_cast<float>(frame) / kLiftFrames), HeldFinger::kId);
+    }
 }
 
 void Release(Driver& driver, Arguments&, Json&) {
-    const std::optional<Vec2> point = std::exchange(HeldPointer::Ins().point, std::nullopt);
+    const std::optional<Vec2> point = std::exchange(HeldFinger::Ins().point, std::nullopt);
     if (!point) throw std::invalid_argument("nothing is held");
-    driver.Player().PointerUp(*point);
+    driver.Player().PointerUp(*point, HeldFinger::kId);
 }
 
 void Shot(Driver& driver, Arguments& arguments, Json&) {
@@ -95,6 +112,7 @@ void AddCommands(Driver& driver) {
     driver.Add("tap", Tap);
     driver.Add("drag", Drag);
     driver.Add("hold", Hold);
+    driver.Add("lift", Lift);
     driver.Add("release", Release);
     driver.Add("type", [](Driver& driver, Arguments& arguments, Json&) { driver.Player().Type(arguments.Rest()); });
     driver.Add("templates", ListTemplates);
@@ -104,6 +122,7 @@ void AddCommands(Driver& driver) {
     driver.Add("shot", Shot);
     driver.Add("state", [](Driver&, Arguments&, Json& answer) { DescribeState(answer); });
     driver.Add("start", [](Driver& driver, Arguments&, Json&) { TapThroughToBoard(driver); });
+    driver.Add("playable", [](Driver& driver, Arguments&, Json&) { ProvePlayable(driver); });
     AddBoardCommands(driver);
 }
 

@@ -17,6 +17,8 @@ constexpr int kMostTaps = 20;
 constexpr std::array kWaysOn{"adCloseBtn", "continueBtn", "closeBtn",       "OverlayNode",
                              "playBtn",    "homeTabBtn",  "anonymousButton"};
 
+}  // namespace
+
 Button* FindWayOn() {
     const std::vector<Button*> buttons = Button::AllActive();
     for (const std::string_view name : kWaysOn) {
@@ -31,8 +33,6 @@ bool BoardAcceptsDrop() {
     const Handle<GameManager> game = GameManager::TryIns();
     return game && game->IsPlaying() && !game->IsBoosterInProgress() && Popups::Ins().VisibleCount() == 0;
 }
-
-}  // namespace
 
 void TapThroughToBoard(Driver& driver) {
     for (int tap = 0; tap < kMostTaps; ++tap) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "driver/driver.h"
+
+namespace pelora {
+
+/// A game that is played by driver commands and writes each down before it runs it, so that even a sanitizer's abort
+/// leaves a journey that leads to the fault. It launches the game exactly as the journeys' runner does.
+class RecordedGame {
+public:
+    RecordedGame(int seed, const std::string& profile, const std::filesystem::path& dataFolder,
+                 const std::filesystem::path& journey);
+
+    /// Runs a command that the game may refuse, and says whether it was carried out.
+    bool Try(const std::string& command);
+    /// Throws when the command fails.
+    void Do(const std::string& command);
+    /// Throws when an exception has been caught and logged.
+    void ExpectNoErrors();
+
+    /// These leave the new game before its first frame.
+    void Restart();
+    void Crash();
+
+    /// Of game time, over all launches.
+    double Seconds() const { return earlierSeconds_ + Time::Real(); }
+
+private:
+    void Record(const std::string& line);
+    void Launch();
+    void Relaunch();
+
+    DriverOptions options_;
+    std::ofstream journey_;
+    double earlierSeconds_ = 0;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace pelora
