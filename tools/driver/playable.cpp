@@ -37,7 +37,7 @@ void OfferTargets(Driver& driver) {
     std::ranges::stable_partition(cells, [&](Cell cell) { return board.HasDish(cell); });
     for (const Cell cell : cells) points.push_back(BoardPlay::CellPoint(cell));
 
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         if (BoosterAwaitsTarget()) driver.Player().Tap(point);
     }
 }
