@@ -84,7 +84,7 @@ Task<void> LocalAuth::SendPasswordReset(std::string email) {
 Task<std::vector<std::string>> LocalAuth::FetchProviders(std::string email) {
     return Faults::Ins().Serve("cloud.auth.providers", [this, email = Normalized(email)] {
         std::vector<std::string> providers;
-        for (const Row& row : backend_.Query(
+        for (const ResultRow& row : backend_.Query(
                  "SELECT DISTINCT provider FROM identities JOIN accounts ON id = account WHERE email = ? ORDER BY 1",
                  email)) {
             providers.push_back(row.Text(0));
