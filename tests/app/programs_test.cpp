@@ -69,6 +69,20 @@ TEST_F(ProgramsTest, TheGameRunsSilentlyUntilItIsToldToEnd) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "halfdozen"));
 }
 
+TEST_F(ProgramsTest, TheInstalledGameFindsItsContent) {
+    const Outcome outcome =
+        Run("cmake --install $(dirname $(which halfdozen))/.. --prefix usr >/dev/null && "
+            "test -f usr/share/applications/halfdozen.desktop && usr/bin/halfdozen --profile missing");
+    // The profiles are content, so to know that this one is not among them the game must have read it.
+    EXPECT_THAT(outcome.log, testing::AllOf(HasSubstr("profile"), HasSubstr("missing")));
+}
+
+TEST_F(ProgramsTest, TheBenchmarkRunsToItsEnd) {
+    const Outcome outcome = Run("halfdozen-bench --brief");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+    EXPECT_THAT(outcome.output, HasSubstr("peak memory"));
+}
+
 TEST_F(ProgramsTest, TheDriverAnswersEachLineAndDrawsAtTheGivenSize) {
     const Outcome outcome = Run("printf 'wait 0.1\\ndance\\nshot frame.png\\n' | halfdozen-drive --size 270x480");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.log;

@@ -118,6 +118,13 @@ bool Window::Present() {
     return true;
 }
 
+void Window::WaitUntilDrawn() {
+    const DriverAllocations ignored;
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(target_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Texture Window::ReadPixels() {
     SyncDisplay();
     const Display& display = Display::Ins();

@@ -42,6 +42,9 @@ public:
     /// Shows the world as it is now. Returns false, having drawn nothing, when it looks as it did last time.
     bool Present();
 
+    /// Drawing goes on in the graphics driver after `Present` has returned; a measurement waits for it here.
+    void WaitUntilDrawn();
+
     /// The world as it is now, letterbox included.
     Texture ReadPixels() override;
 
