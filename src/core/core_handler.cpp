@@ -85,6 +85,8 @@ void CoreHandler::Init() {
     QuestProgressDrawer::Init();
     CollectingManager::Ins().Init();
     GameSocial::CheckInvitedByInviteLink();
+    // The last run may have been killed while the wheel was turning.
+    if (const SpinPtr wheel = UserGatcha::Ins().Spin()) wheel->GrantOwedSpins();
 }
 
 void CoreHandler::DoAction(const ActionData& action, std::int64_t value) {

@@ -1,5 +1,6 @@
 #include "progression/group_refresh.h"
 
+#include "definitions/layers/layer_asset.h"
 #include "engine/core/log.h"
 #include "engine/data/calendar.h"
 #include "userdata/profile/user_data.h"
@@ -11,17 +12,24 @@ Task<bool> IsDue(SynchronizableTime& timer) {
         const DateTime due = co_await timer.GetTime(UserData::UserId());
         co_return due <= Calendar::Ins().Now();
     } catch (const std::exception& error) {
-        Log::Error("A group's refresh time could not be read: {}", error.what());
+        Log::Error("A refresh time could not be read: {}", error.what());
     }
     co_return false;
 }
 
-Task<> MoveOn(SynchronizableTime& timer, PeriodConfig period) {
+Task<bool> MoveOn(SynchronizableTime& timer, PeriodConfig period) {
     try {
         co_await timer.UpdateTime(UserData::UserId(), period);
+        co_return true;
     } catch (const std::exception& error) {
-        Log::Error("A group's refresh time could not be moved: {}", error.what());
+        Log::Error("A refresh time could not be moved: {}", error.what());
     }
+    co_return false;
+}
+
+int LayerInForce(const LayeredAsset& asset) {
+    const LayerDetail* layer = asset.GetActiveLayer();
+    return layer ? layer->id : kNoId;
 }
 
 }  // namespace pelora::GroupRefresh

@@ -15,9 +15,9 @@ void AnimatedRow::OnDisable() {
     }
 }
 
-void LadderRow::OnFirstFrame() {
-    if (reward) reward->onClaimClicked.Add(*this, [this] { Claim(false); });
-    if (premiumReward) premiumReward->onClaimClicked.Add(*this, [this] { Claim(true); });
+void LadderRow::BindClaims(const Callback<>& onFree, const Callback<>& onPremium) const {
+    if (reward) reward->onClaimClicked.AddUnique(onFree);
+    if (premiumReward) premiumReward->onClaimClicked.AddUnique(onPremium);
 }
 
 void LadderRow::ShowReward(bool premium, const RewardDetail& bundle, bool unlocked, bool claimable) const {

@@ -22,17 +22,14 @@ public:
 /// A row with a free and a premium reward. Either node may be left out.
 class LadderRow : public AnimatedRow {
 public:
-    void OnFirstFrame() override;
-
     Handle<UIBaseRewardNode> reward;
     Handle<UIBaseRewardNode> premiumReward;
 
 protected:
+    /// What a press on each side's node does.
+    void BindClaims(const Callback<>& onFree, const Callback<>& onPremium) const;
     /// A reward that is unlocked and cannot be claimed shows as claimed.
     void ShowReward(bool premium, const RewardDetail& bundle, bool unlocked, bool claimable) const;
-
-private:
-    virtual void Claim(bool premium) = 0;
 };
 
 namespace theme {

@@ -140,6 +140,20 @@ TEST_F(GachaTest, PaidSpinsAreGrantedWhenTheScreenOrTheGameIsClosed) {
     EXPECT_EQ(Store().Spin()->Point(), 10);
 }
 
+TEST_F(GachaTest, ACrashLeavesExactlyTheUngrantedSpinsOwed) {
+    LogInAfter(0);
+    Store().Spin()->SetPointClaimeds(7, {5});
+    Open<UISpin>(kPrizeWheelPopup).MultiSpin();
+    RunSeconds(9);
+    for (int run = 0; run < 2; ++run) {
+        CrashAndRestart();
+        Store().Spin()->GrantOwedSpins();
+        EXPECT_EQ(Coins(), 605);
+        EXPECT_EQ(Store().Spin()->Point(), 7 + 5);
+        EXPECT_FALSE(Store().Spin()->CanClaim(5));
+    }
+}
+
 TEST_F(GachaTest, AWheelThatIsEnabledAgainOffersTheFreeSpinOnce) {
     LogInAfter(0);
     SetCoins(99);

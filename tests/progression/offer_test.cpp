@@ -113,6 +113,10 @@ TEST_F(OfferTest, ActivationSettlesTheBundleAndItsRandomItemsForGood) {
     ASSERT_EQ(settled.Rewards().size(), 1);
     EXPECT_EQ(settled.items.at(0).type, ItemRewardType::Specific);
     EXPECT_THAT(settled.items.at(0).contentId, AnyOf(1, 2));
+
+    // This start has read the package as it is configured, with nothing to settle.
+    Store().Find(kNoAds)->RefreshRewards();
+    EXPECT_TRUE(Store().Find(kNoAds)->RewardDetail().items.empty());
 }
 
 class CloudOfferTest : public OfferTest {

@@ -4,6 +4,8 @@
 #include "engine/screens/messages.h"
 #include "engine/screens/view.h"
 #include "foundation/helpers/list_ext.h"
+#include "progression/badges/ui_notify.h"
+#include "progression/gacha/views/ui_spin.h"
 #include "progression/offers/iap_package_process.h"
 #include "progression/offers/user_store.h"
 #include "progression/offers/views/offers_layout.h"
@@ -150,6 +152,7 @@ TEST_F(QuestScreenTest, TheListSortsByStatusAndPaysQuestsAndMilestonesOnce) {
     markers[0]->ClaimReward();
     EXPECT_EQ(Coins(), coins + 50 + 200);
     EXPECT_TRUE(markers[0]->claimedNode->ActiveSelf());
+    EXPECT_THAT(OnScreen<UIQuestGroup>().at(0)->QuestGroup()->ClaimedKeys(), ElementsAre(10));
 
     PassAWeek();
     EXPECT_TRUE(Shows("0/40"));
@@ -249,6 +252,8 @@ TEST_F(OfferScreenTest, FixedCardsAndButtonsSellTheRecordOfTheLatestDraw) {
 
     PassAWeek();
     EXPECT_GT(rotating->refreshTime->Seconds(), 6 * kDay);
+    EXPECT_EQ(button->InStorePackage(), OfferOf(kGift));
+    EXPECT_EQ(card->Group(), UserStore::Ins().FindGroup(kWeeklyDeals));
     Tap(card->purchaseButton);
     EXPECT_TRUE(OfferOf(kGift)->OutStock());
     EXPECT_EQ(Coins(), coins + 2 * 75);
@@ -277,6 +282,43 @@ TEST_F(OfferScreenTest, ATriggerPopsItsOfferUpAndBuyingClosesIt) {
     Drive("settle");
     EXPECT_TRUE(OfferOf(kNoAds)->OutStock());
     EXPECT_EQ(State().At("popups").Size(), 0);
+}
+
+using FeatureButtonsTest = ShowcaseScreenTest;
+
+TEST_F(FeatureButtonsTest, ABadgeGoesOutWhenWhatItPromisesHasBeenTaken) {
+    Drive("open FeatureButtonsSample");
+    Drive("settle");
+    for (const auto& [id, button] : {std::pair{kMarket, "buyBtn"}, {kTrophies, "claimButton"}}) {
+        const std::string opener = fmt::format("open{}", id);
+        const Node& badge = SceneRoot().FindDescendant(opener)->FindInChildren<UINotify>(Search::All)->GetNode();
+        EXPECT_TRUE(badge.ActiveSelf()) << id;
+        for (const std::string& name : {opener, std::string(button), std::string("closeBtn")}) {
+            Drive("tap " + name);
+            Drive("settle");
+        }
+        EXPECT_FALSE(badge.ActiveSelf()) << id;
+    }
+}
+
+TEST_F(FeatureButtonsTest, TheWheelGrantsThePrizeThatStopsUnderItsPointer) {
+    // Each segment pays its own number of coins.
+    auto& prizes = GatchaAsset::Ins().spins[0].spinItems;
+    for (SpinItemConfig& prize : prizes) {
+        const auto bundle = R"({{"currencies": [{{"contentId": 102, "amount": {{"min": {0}, "max": {0}}}}}]}})";
+        prize.reward =
+            FromJson<RewardDetail>(Json::Parse(fmt::format(fmt::runtime(bundle), prize.id)), JsonForm::Content);
+    }
+    Drive("open PrizeWheelPopup");
+    Drive("settle");
+    const Vec2 pointer = OnScreen<UISpin>().at(0)->cursor->Position();
+    const auto nearness = [&](UISpinItem* item) { return -glm::distance(item->reward->GetNode().Position(), pointer); };
+    for (int spin = 0; spin < 2; ++spin) {
+        const double coins = Coins();
+        Drive("tap spinButton");
+        Drive("wait 5.5");
+        EXPECT_EQ(Coins(), coins - 100 + ListExt::MaxBy(OnScreen<UISpinItem>(), nearness)->Config()->id);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "progression/reward_consumer.h"
 
 #include "definitions/features/chest_asset.h"
+#include "definitions/settings/global_config.h"
 #include "progression/action_report.h"
 #include "support/player_test.h"
 #include "support/showcase.h"
@@ -109,6 +110,18 @@ TEST_F(RewardConsumerTest, LeavesAChestsCompletionToItsHandlerWhileThereIsOne) {
     RewardConsumer::onChestOpened().Clear();
     RewardConsumer::OpenChest(*ChestAsset::Ins().Find(kChest), count);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(RewardConsumerTest, KeepsTheLastGrantAloneAndListsItInAVerboseLog) {
+    ConsumeReward(CoinBundle(3), 1);
+    EXPECT_FALSE(Logged("Consume Reward"));
+    FindByName(Profiles::Ins().profiles, kOffline)->verboseLog = true;
+    ConsumeReward(CoinBundle(4321), 1);
+    EXPECT_THAT(Amounts(RewardConsumer::rewardResult()), ElementsAre(4321));
+    EXPECT_TRUE(Logged("Consume Reward") && Logged("4321"));
+
+    ConsumeReward(Bundle(R"({"chests": [{"contentId": 999}]})"), 1);
+    EXPECT_THAT(Amounts(RewardConsumer::rewardResult()), ElementsAre());
 }
 
 TEST_F(RewardConsumerTest, GrantsAResultAgain) {

@@ -1,5 +1,6 @@
 #include "definitions/layers/layer_asset.h"
 #include "engine/graphics/canvas.h"
+#include "foundation/helpers/list_ext.h"
 #include "progression/shops/user_shop.h"
 #include "progression/shops/views/shops_layout.h"
 #include "progression/shops/views/ui_shop.h"
@@ -152,6 +153,34 @@ TEST_F(ShopTest, ACellFollowsThePlayersMoneyAndOnlySelectsWhatCannotBePaid) {
     EXPECT_FALSE(cell.price->icon->GetNode().ActiveSelf());
     cell.UpdateUI();
     EXPECT_EQ(cell.price->priceText->Text(), "500");
+}
+
+TEST_F(ShopTest, AnEntrysOwnCellAndAnItemsOwnViewGoToThatEntryAlone) {
+    Templates::Ins().Add(TemplateKind::Piece, "GoldCell",
+                         [](Node& root) { theme::DressShopCell(root.Add<UIShopItem>()); });
+    Templates::Ins().Add(TemplateKind::Piece, "Sack", [](Node&) {});
+    FindById(ShopAsset::Ins().groups, kPantry)->replacePrefab = true;
+    Entry(kStarterChest).prefab = {"GoldCell"};
+    ItemAsset::Ins().definitions.front().uiPrefab = {"Sack"};
+    UIShop& view = Show(kPantry);
+    const auto cells = [&] {
+        const auto name = [](UIShopItem* cell) { return cell->GetNode().Name(); };
+        return ListExt::Map(view.GetNode().FindAllInChildren<UIShopItem>(), name);
+    };
+    EXPECT_THAT(cells(), ElementsAre("GoldCell", "Cell", "Cell"));
+
+    view.UIShopItems()[0]->button->Click();
+    RunFrames(2);
+    EXPECT_THAT(cells(), ElementsAre("Cell", "Cell"));
+    UIShopItem& flour = *view.UIShopItems()[0];
+    flour.UpdateUI();
+    EXPECT_EQ(flour.prefabContainer->ChildCount(), 1);
+    EXPECT_FALSE(flour.icon->GetNode().ActiveSelf());
+
+    flour.SetData(Held(kPantry).FindShopItem(kCashRoll));
+    RunFrames(1);
+    EXPECT_EQ(flour.prefabContainer->ChildCount(), 0);
+    EXPECT_TRUE(flour.icon->GetNode().ActiveSelf());
 }
 
 TEST_F(ShopTest, TakesNothingForContentOrInACurrencyThatDoesNotExist) {

@@ -8,6 +8,7 @@
 #include "definitions/settings/global_config.h"
 #include "engine/core/log.h"
 #include "foundation/helpers/string_ext.h"
+#include "progression/group_refresh.h"
 #include "progression/group_scopes.h"
 #include "progression/reward_consumer.h"
 #include "userdata/profile/user_data.h"
@@ -169,8 +170,7 @@ void UserArena::FollowServer(const ArenaInfo& server) {
 }
 
 void UserArena::UpdateNewSeason() {
-    const LayerDetail* layer = Arena().GetActiveLayer();
-    layerId_ = layer ? layer->id : kNoId;
+    layerId_ = GroupRefresh::LayerInForce(Arena());
     level_ = 1;
     exp_ = lastValue_ = 0;
     paidPremium_ = false;

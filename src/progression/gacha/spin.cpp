@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "progression/gacha/user_gatcha.h"
+#include "progression/gacha/weighted_draw.h"
+#include "progression/reward_consumer.h"
 
 namespace pelora {
 
@@ -11,6 +13,7 @@ void Spin::Fields(FieldList& f) {
     f("freeSpin", freeSpin_);
     f("point", point_);
     f("claimedPoints", claimedPoints_);
+    f("owedSpins", owedSpins_);
 }
 
 void Spin::AddPoint(int value) {
@@ -33,6 +36,25 @@ void Spin::DoClaim(int point) {
     claimedPoints_.push_back(point);
     UserGatcha::Ins().Save();
     UserGatcha::Ins().onPointRewardClaimed(*this, point);
+}
+
+void Spin::Owe(int spins) {
+    owedSpins_ += spins;
+    UserGatcha::Ins().Save();
+}
+
+void Spin::Grant(const SpinItemConfig& prize) {
+    --owedSpins_;
+    if (Detail()->pointEnabled) AddPoint(1);
+    // The prize is saved as it is granted, so a crash must not leave it owed.
+    UserGatcha::Ins().Save();
+    RewardConsumer::ConsumeReward(prize.reward, 1);
+}
+
+void Spin::GrantOwedSpins() {
+    while (owedSpins_ > 0 && !Detail()->spinItems.empty()) {
+        Grant(DrawByWeight(Detail()->spinItems, &SpinItemConfig::weight));
+    }
 }
 
 }  // namespace pelora

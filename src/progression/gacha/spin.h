@@ -37,6 +37,15 @@ public:
     /// Records the claim of a milestone, and saves at once. The caller grants its reward.
     void DoClaim(int point);
 
+    /// Spins that have been paid for, and whose prizes have not been granted yet.
+    int OwedSpins() const { return owedSpins_; }
+    /// Saves at once, so that not even a crash loses them.
+    void Owe(int spins);
+    /// Settles one owed spin: its point and its prize.
+    void Grant(const SpinItemConfig& prize);
+    /// Settles all that are left, with prizes drawn unseen.
+    void GrantOwedSpins();
+
     /// With the points before and after.
     Event<int, int> onPointUpdated;
 
@@ -45,6 +54,7 @@ private:
     bool freeSpin_ = false;
     int point_ = 0;
     std::vector<int> claimedPoints_;
+    int owedSpins_ = 0;
 };
 
 using SpinPtr = std::shared_ptr<Spin>;

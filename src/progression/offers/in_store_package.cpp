@@ -5,6 +5,7 @@
 #include "definitions/settings/global_config.h"
 #include "engine/data/calendar.h"
 #include "engine/data/random.h"
+#include "progression/group_refresh.h"
 #include "progression/group_scopes.h"
 #include "progression/offers/user_store.h"
 #include "progression/reward_consumer.h"
@@ -34,8 +35,7 @@ bool InStorePackageGroup::UnifyProductId() const {
 }
 
 void InStorePackageGroup::UpdateLayer() {
-    const LayerDetail* layer = IAPPackageAsset::Ins().GetActiveLayer();
-    layerId = layer ? layer->id : kNoId;
+    layerId = GroupRefresh::LayerInForce(IAPPackageAsset::Ins());
 }
 
 const std::vector<RewardDetail>& InStorePackageGroup::GetRewards(const IAPPackage& package) const {

@@ -1,5 +1,6 @@
 // The offers' part of the player's cloud document.
 
+#include "progression/cloud_map.h"
 #include "progression/offers/user_store.h"
 
 namespace pelora {
@@ -10,7 +11,7 @@ using remotedata::RemoteStore;
 
 namespace {
 
-constexpr char kStores[] = "Stores";
+constexpr CloudMap<RemoteStore> kStores{"Stores", &FirestoreUserData::Stores};
 constexpr char kTotalPurchase[] = "TotalPurchase";
 
 RemoteInStorePackage RemotePackageOf(const InStorePackage& package) {
@@ -19,10 +20,6 @@ RemoteInStorePackage RemotePackageOf(const InStorePackage& package) {
             .Quantity = package.Quantity(),
             .PurchaseCount = package.PurchaseCount(),
             .PromotionEndTime = package.PromotionEndTime()};
-}
-
-bool HoldsGroup(const FirestoreUserData& document, int groupId) {
-    return document.Stores && document.Stores->contains(groupId);
 }
 
 }  // namespace
@@ -39,27 +36,22 @@ RemoteStore UserStore::ToRemote(const InStorePackageGroup& group) {
 }
 
 void UserStore::WriteGroup(InStorePackageGroup& group) {
-    FirestoreUserData* document = RemoteData();
-    if (document) document->AddRequest(kStores, group.id, Filled(document->Stores)[group.id] = ToRemote(group));
+    kStores.Write(RemoteData(), ToRemote(group));
 }
 
 void UserStore::WritePackage(InStorePackage& package) {
     FirestoreUserData* document = RemoteData();
     if (!document) return;
-    const int groupId = package.GroupId();
-    if (HoldsGroup(*document, groupId)) {
-        auto& entries = Filled(document->Stores->at(groupId).Packages);
-        document->AddRequest(fmt::format("{}.{}.Packages", kStores, groupId), package.detailId,
-                             entries[package.detailId] = RemotePackageOf(package));
+    if (RemoteStore* entry = kStores.Find(document, package.GroupId())) {
+        document->AddRequest(kStores.PathOf(package.GroupId()) + ".Packages", package.detailId,
+                             Filled(entry->Packages)[package.detailId] = RemotePackageOf(package));
     }
     document->AddRequest(kTotalPurchase, document->TotalPurchase = totalBuy_);
 }
 
 void UserStore::CorrectSyncStores() {
-    const FirestoreUserData* document = RemoteData();
-    if (!document) return;
     for (const auto& [groupId, group] : groups) {
-        if (group->Detail()->sync && !HoldsGroup(*document, groupId)) WriteGroup(*group);
+        if (group->Detail()->sync && !kStores.Find(RemoteData(), groupId)) WriteGroup(*group);
     }
 }
 
@@ -68,7 +60,7 @@ void UserStore::OnRemoteDataCreated(FirestoreUserData& document) {
     for (const auto& [groupId, group] : groups) {
         if (group->Detail()->sync) entries[groupId] = ToRemote(*group);
     }
-    document.AddRequest(kStores, entries);
+    kStores.WriteAll(document);
     document.AddRequest(kTotalPurchase, document.TotalPurchase = totalBuy_);
 }
 

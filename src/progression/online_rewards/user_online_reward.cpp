@@ -4,11 +4,9 @@
 
 #include "definitions/layers/layer_asset.h"
 #include "definitions/settings/global_config.h"
-#include "engine/core/log.h"
 #include "engine/data/random.h"
 #include "progression/group_refresh.h"
 #include "progression/reward_consumer.h"
-#include "userdata/profile/user_data.h"
 
 namespace pelora {
 
@@ -98,12 +96,7 @@ void UserOnlineReward::DisableFirstTime() {
 Task<> UserOnlineReward::UpdateNewDayLogin() {
     if (!co_await GroupRefresh::IsDue(refreshTime_)) co_return;
     UpdateNewDay();
-    try {
-        co_await refreshTime_.UpdateTimeByDay(UserData::UserId(), 1);
-    } catch (const std::exception& error) {
-        Log::Error("The online rewards' refresh time could not be moved: {}", error.what());
-        co_return;
-    }
+    if (!co_await GroupRefresh::MoveOn(refreshTime_, {PeriodType::Day, 1})) co_return;
     DirtyAndNotify();
     onRefreshed();
 }
@@ -111,8 +104,7 @@ Task<> UserOnlineReward::UpdateNewDayLogin() {
 void UserOnlineReward::UpdateNewDay() {
     RestartCount();
     firstTimeReceive_ = true;
-    const LayerDetail* layer = OnlineRewardAsset::Ins().GetActiveLayer();
-    layerId_ = layer ? layer->id : kNoId;
+    layerId_ = GroupRefresh::LayerInForce(OnlineRewardAsset::Ins());
 
     onlineRewards_.clear();
     for (const OnlineRewardDetail& rung : OnlineRewardAsset::Ins().onlineRewards) {

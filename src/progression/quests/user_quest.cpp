@@ -61,7 +61,9 @@ void UserQuest::Advance(const QuestList& candidates, const ActionData& action, s
 }
 
 void UserQuest::DoClaim(QuestPtr quest, int rewardMultiply) {
-    if (quest && Ins().Find(quest->detailId) == quest && quest->AwaitsClaim()) Ins().Claim(quest, rewardMultiply);
+    if (!quest || Ins().Find(quest->detailId) != quest || !quest->AwaitsClaim()) return;
+    // An update of the game may have moved the quest to a group that the player does not hold.
+    if (quest->QuestGroup()) Ins().Claim(quest, rewardMultiply);
 }
 
 void UserQuest::Claim(const QuestPtr& quest, int rewardMultiply) {

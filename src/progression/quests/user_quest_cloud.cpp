@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/helpers/list_ext.h"
+#include "progression/cloud_map.h"
 #include "progression/quests/user_quest.h"
 
 namespace pelora {
@@ -13,14 +14,10 @@ using remotedata::RemoteQuestGroup;
 
 namespace {
 
-constexpr char kQuestGroups[] = "QuestGroups";
-
-std::string GroupPath(int groupId) {
-    return fmt::format("{}.{}", kQuestGroups, groupId);
-}
+constexpr CloudMap<RemoteQuestGroup> kQuestGroups{"QuestGroups", &FirestoreUserData::QuestGroups};
 
 std::string QuestsPath(int groupId) {
-    return GroupPath(groupId) + ".Quests";
+    return kQuestGroups.PathOf(groupId) + ".Quests";
 }
 
 RemoteQuest RemoteQuestOf(const Quest& quest) {
@@ -54,15 +51,11 @@ RemoteQuestGroup UserQuest::ToRemote(const QuestGroup& group) {
 }
 
 RemoteQuestGroup* UserQuest::RemoteGroup(int groupId) const {
-    FirestoreUserData* document = RemoteData();
-    if (!document || !document->QuestGroups || !document->QuestGroups->contains(groupId)) return nullptr;
-    return &document->QuestGroups->at(groupId);
+    return kQuestGroups.Find(RemoteData(), groupId);
 }
 
 void UserQuest::CreateRemoteQuestGroup(QuestGroup& group) {
-    FirestoreUserData* document = RemoteData();
-    if (!document) return;
-    document->AddRequest(GroupPath(group.id), Filled(document->QuestGroups)[group.id] = ToRemote(group));
+    kQuestGroups.Write(RemoteData(), ToRemote(group));
 }
 
 void UserQuest::WriteQuest(const Quest& quest) const {
@@ -75,7 +68,7 @@ void UserQuest::WriteQuest(const Quest& quest) const {
 void UserQuest::OnGroupUpdated(QuestGroup& group) {
     RemoteQuestGroup* entry = RemoteGroup(group.id);
     if (!entry) return;
-    const std::string path = GroupPath(group.id);
+    const std::string path = kQuestGroups.PathOf(group.id);
     RemoteData()->AddRequest(path, "Completed", entry->Completed = group.completed);
     RemoteData()->AddRequest(path, "Point", entry->Point = group.point);
     RemoteData()->AddRequest(path, "PointClaimeds", entry->PointClaimeds = group.pointClaimeds);
@@ -89,7 +82,7 @@ void UserQuest::OnGroupRemoved(QuestGroup& group) {
     entry->Quests.emplace();
     entry->PointClaimeds.emplace();
     entry->RemovedQuests.emplace();
-    RemoteData()->AddRequest(GroupPath(group.id), *entry);
+    RemoteData()->AddRequest(kQuestGroups.PathOf(group.id), *entry);
 }
 
 void UserQuest::OnGroupActiveNewQuest(QuestGroup&, const QuestList& quests) {
@@ -114,7 +107,7 @@ void UserQuest::OnQuestUpdated(const QuestList& quests) {
             gainedQuest |= Filled(entry->Quests).insert_or_assign(quest->detailId, RemoteQuestOf(*quest)).second;
         }
         if (gainedQuest) {
-            RemoteData()->AddRequest(GroupPath(groupId), *entry);
+            RemoteData()->AddRequest(kQuestGroups.PathOf(groupId), *entry);
             continue;
         }
         for (const QuestPtr& quest : members) {
@@ -126,7 +119,7 @@ void UserQuest::OnQuestUpdated(const QuestList& quests) {
 void UserQuest::OnRemoteDataCreated(FirestoreUserData& document) {
     auto& entries = document.QuestGroups.emplace();
     for (const auto& [groupId, group] : groups) entries[groupId] = ToRemote(*group);
-    document.AddRequest(kQuestGroups, entries);
+    kQuestGroups.WriteAll(document);
 }
 
 void UserQuest::OnRemoteDataSync(FirestoreUserData& document) {
@@ -160,7 +153,7 @@ void UserQuest::OnRemoteDataSync(FirestoreUserData& document) {
         if (!entries.contains(groupId)) CreateRemoteQuestGroup(*group);
     }
     for (const int key : stale) entries.erase(key);
-    if (!stale.empty()) document.AddRequest(kQuestGroups, entries);
+    if (!stale.empty()) kQuestGroups.WriteAll(document);
 }
 
 void UserQuest::MergeGroup(QuestGroup& group, const RemoteQuestGroup& entry) {

@@ -2,24 +2,12 @@
 
 #include <algorithm>
 
-#include "definitions/layers/layer_asset.h"
 #include "engine/core/log.h"
 #include "progression/group_refresh.h"
 #include "progression/group_scopes.h"
 #include "progression/quests/user_quest.h"
 
 namespace pelora {
-namespace {
-
-std::vector<const QuestDetail*> DrawOnePerSlot(const std::vector<const QuestDetail*>& details) {
-    std::vector<const QuestDetail*> drawn;
-    for (const auto& [slot, rivals] : ListExt::ToListMap(details, &QuestDetail::slot)) {
-        drawn.push_back(ListExt::Random(rivals));
-    }
-    return drawn;
-}
-
-}  // namespace
 
 Task<> UserQuest::ActiveNewGroups(std::vector<int> ids) {
     if (ids.empty()) co_return;
@@ -102,9 +90,8 @@ bool UserQuest::UpdateGroupCompleted(QuestGroup& group) {
 }
 
 void UserQuest::UpdateNewGroup(QuestGroup& group) {
-    const LayerDetail* layer = QuestAsset::Ins().GetActiveLayer();
     group.Reset();
-    group.layerId = layer ? layer->id : kNoId;
+    group.layerId = GroupRefresh::LayerInForce(QuestAsset::Ins());
     RemoveQuestsOf(group);
     CreateQuestsInGroup(group);
 }
@@ -151,7 +138,9 @@ std::vector<const QuestGroupDetail*> UserQuest::TimedGroupDetails() {
 std::vector<const QuestDetail*> UserQuest::PickQuests(QuestGroup& group) {
     const std::vector<const QuestDetail*> details = FindDetailsByGroup(group.id);
     const QuestRefreshConfig& refresh = group.Detail()->refreshConfig;
-    if (refresh.Enabled() && group.Detail()->type == QuestGroupType::Slot) return DrawOnePerSlot(details);
+    if (refresh.Enabled() && group.Detail()->type == QuestGroupType::Slot) {
+        return GroupRefresh::DrawOnePerSlot(details);
+    }
     if (refresh.Enabled() && refresh.maxQuest > 0) return GroupRefresh::Draw(details, refresh.maxQuest);
     return ListExt::FindAll(details, [&](const QuestDetail* detail) { return CanCreateData(*detail, group); });
 }

@@ -4,10 +4,9 @@
 
 #include "definitions/layers/layer_asset.h"
 #include "engine/core/log.h"
-#include "foundation/helpers/list_ext.h"
+#include "progression/group_refresh.h"
 #include "progression/group_scopes.h"
 #include "progression/shops/user_shop.h"
-#include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
@@ -17,18 +16,7 @@ using Entries = std::vector<const ShopItemDetail*>;
 Entries DrawList(Entries many, int maxSlot) {
     const Entries ones =
         ListExt::RemoveAll(many, [](const ShopItemDetail* entry) { return entry->kind == ShopItemKind::One; });
-    Entries drawn;
-    if (!ones.empty()) drawn.push_back(ListExt::Random(ones));
-    while (std::ssize(drawn) < maxSlot && !many.empty()) drawn.push_back(ListExt::PopRandom(many));
-    return drawn;
-}
-
-Entries DrawOnePerSlot(const Entries& entries) {
-    OrderedMap<int, Entries> slots;
-    for (const ShopItemDetail* entry : entries) slots[entry->slot].push_back(entry);
-    Entries drawn;
-    for (const auto& [slot, rivals] : slots) drawn.push_back(ListExt::Random(rivals));
-    return drawn;
+    return GroupRefresh::TopUp(ones.empty() ? Entries() : Entries{ListExt::Random(ones)}, std::move(many), maxSlot);
 }
 
 Entries Select(const ShopDetail& shop, const ShopLayer* layer) {
@@ -38,7 +26,8 @@ Entries Select(const ShopDetail& shop, const ShopLayer* layer) {
         entries.clear();
         for (const ShopItemDetail& entry : layer->shopItems) entries.push_back(&entry);
     }
-    return shop.type == ShopType::Slot ? DrawOnePerSlot(entries) : DrawList(entries, shop.refreshConfig.maxSlot);
+    return shop.type == ShopType::Slot ? GroupRefresh::DrawOnePerSlot(entries)
+                                       : DrawList(entries, shop.refreshConfig.maxSlot);
 }
 
 }  // namespace
@@ -118,8 +107,7 @@ void Shop::Notify() const {
 Task<> Shop::DoRefreshAsync(bool forced) {
     if (std::exchange(refreshing_, true)) co_return;
     try {
-        if (!forced) co_await refreshTime.GetTime(UserData::UserId());
-        if (forced || LastSeconds() <= 0) {
+        if (forced || co_await GroupRefresh::IsDue(refreshTime)) {
             co_await DoRefresh();
         } else {
             Notify();
@@ -133,7 +121,7 @@ Task<> Shop::DoRefreshAsync(bool forced) {
 Task<> Shop::DoRefresh() {
     shopItems.clear();
     layerId = kNoId;
-    co_await refreshTime.UpdateTimeBySecond(UserData::UserId(), PeriodSeconds());
+    if (!co_await GroupRefresh::MoveOn(refreshTime, {PeriodType::Second, PeriodSeconds()})) co_return;
 
     const LayerDetail* activeLayer = ShopAsset::Ins().GetActiveLayer();
     const ShopLayer* replacement = ShopAsset::Ins().GetShopLayer(activeLayer, *Detail());

@@ -1,10 +1,9 @@
 // The shops' part of the player's cloud document.
 
-#include <fmt/format.h>
-
 #include "cloud/sync_date.h"
 #include "definitions/settings/global_config.h"
 #include "engine/core/log.h"
+#include "progression/cloud_map.h"
 #include "progression/shops/user_shop.h"
 #include "userdata/profile/user_data.h"
 
@@ -16,7 +15,7 @@ using remotedata::RemoteShopItem;
 
 namespace {
 
-constexpr char kShops[] = "Shops";
+constexpr CloudMap<RemoteShop> kShops{"Shops", &FirestoreUserData::Shops};
 
 RemoteShopItem ToRemote(const ShopItem& item) {
     return {.Id = item.detailId, .Quantity = item.quantity, .ContentId = item.contentId};
@@ -42,26 +41,25 @@ Task<> PushServerTimer(int shopId, int seconds) {
 }  // namespace
 
 RemoteShop* UserShop::RemoteShopOf(const Shop& shop) const {
-    FirestoreUserData* document = RemoteData();
-    return document && document->Shops ? FindValue(*document->Shops, shop.Id()) : nullptr;
+    return kShops.Find(RemoteData(), shop.Id());
 }
 
 void UserShop::WriteShop(Shop& shop) {
-    FirestoreUserData* document = RemoteData();
-    if (document) document->AddRequest(kShops, shop.Id(), Filled(document->Shops)[shop.Id()] = ToRemote(shop));
+    kShops.Write(RemoteData(), ToRemote(shop));
 }
 
 void UserShop::WriteItem(Shop& shop, ShopItem& item) {
     RemoteShop* entry = RemoteShopOf(shop);
     RemoteShopItem* record = entry ? FindValue(Filled(entry->ShopItems), item.detailId) : nullptr;
     if (!record) return;
-    RemoteData()->AddRequest(fmt::format("{}.{}.ShopItems", kShops, shop.Id()), item.detailId,
-                             *record = ToRemote(item));
+    RemoteData()->AddRequest(kShops.PathOf(shop.Id()) + ".ShopItems", item.detailId, *record = ToRemote(item));
 }
 
 void UserShop::EraseItem(Shop& shop, ShopItem& item) {
     RemoteShop* entry = RemoteShopOf(shop);
-    if (entry && Filled(entry->ShopItems).erase(item.detailId) > 0) RemoteData()->AddRequest(kShops, shop.Id(), *entry);
+    if (entry && Filled(entry->ShopItems).erase(item.detailId) > 0) {
+        RemoteData()->AddRequest(kShops.PathOf(shop.Id()), *entry);
+    }
 }
 
 void UserShop::CorrectSyncShops() {
@@ -77,7 +75,7 @@ void UserShop::OnRemoteDataCreated(FirestoreUserData& document) {
         entries[shop->Id()] = ToRemote(*shop);
         if (GlobalConfig::Ins().SyncDate()) PushServerTimer(shop->Id(), shop->PeriodSeconds());
     }
-    document.AddRequest(kShops, entries);
+    kShops.WriteAll(document);
 }
 
 void UserShop::OnRemoteDataSync(FirestoreUserData& document) {

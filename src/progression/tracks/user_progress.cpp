@@ -1,6 +1,7 @@
 #include "progression/tracks/user_progress.h"
 
 #include "definitions/settings/global_config.h"
+#include "progression/cloud_map.h"
 #include "progression/group_scopes.h"
 
 namespace pelora {
@@ -9,11 +10,7 @@ using remotedata::RemoteProgressGroup;
 
 namespace {
 
-constexpr char kProgresses[] = "Progresses";
-
-std::string PathOf(const StatProgressGroup& group) {
-    return fmt::format("{}.{}", kProgresses, group.id);
-}
+constexpr CloudMap<RemoteProgressGroup> kProgresses{"Progresses", &FirestoreUserData::Progresses};
 
 RemoteProgressGroup ToRemote(const StatProgressGroup& group) {
     return {.Id = group.id,
@@ -86,20 +83,20 @@ void UserProgress::AttachCloudWriters() {
 }
 
 RemoteProgressGroup* UserProgress::RemoteGroup(int groupId) const {
-    FirestoreUserData* document = RemoteData();
-    return document && document->Progresses ? FindValue(*document->Progresses, groupId) : nullptr;
+    return kProgresses.Find(RemoteData(), groupId);
 }
 
 void UserProgress::WriteSide(const StatProgressGroup& group, bool premium) const {
     RemoteProgressGroup* record = RemoteGroup(group.id);
     if (!record) return;
     FirestoreUserData& document = *RemoteData();
+    const std::string path = kProgresses.PathOf(group.id);
     if (premium) {
-        document.AddRequest(PathOf(group), "PremiumCanClaims", record->PremiumCanClaims = group.PremiumCanClaims());
-        document.AddRequest(PathOf(group), "PremiumClaimeds", record->PremiumClaimeds = group.PremiumClaimeds());
+        document.AddRequest(path, "PremiumCanClaims", record->PremiumCanClaims = group.PremiumCanClaims());
+        document.AddRequest(path, "PremiumClaimeds", record->PremiumClaimeds = group.PremiumClaimeds());
     } else {
-        document.AddRequest(PathOf(group), "CanClaims", record->CanClaims = group.CanClaims());
-        document.AddRequest(PathOf(group), "Claimeds", record->Claimeds = group.Claimeds());
+        document.AddRequest(path, "CanClaims", record->CanClaims = group.CanClaims());
+        document.AddRequest(path, "Claimeds", record->Claimeds = group.Claimeds());
     }
 }
 
@@ -111,14 +108,14 @@ void UserProgress::WriteOwnedSides(const StatProgressGroup& group) const {
 void UserProgress::WritePremium(const StatProgressGroup& group) const {
     RemoteProgressGroup* record = RemoteGroup(group.id);
     if (!record) return;
-    RemoteData()->AddRequest(PathOf(group), "PremiumUnlocked", record->PremiumUnlocked = true);
+    RemoteData()->AddRequest(kProgresses.PathOf(group.id), "PremiumUnlocked", record->PremiumUnlocked = true);
     WriteSide(group, true);
 }
 
 void UserProgress::OnRemoteDataCreated(FirestoreUserData& document) {
     auto& records = document.Progresses.emplace();
     for (const auto& [groupId, group] : groups_) records[groupId] = ToRemote(group);
-    document.AddRequest(kProgresses, records);
+    kProgresses.WriteAll(document);
 }
 
 void UserProgress::OnRemoteDataSync(FirestoreUserData& document) {
@@ -131,10 +128,10 @@ void UserProgress::OnRemoteDataSync(FirestoreUserData& document) {
         group ? Merge(*group, record) : strays.push_back(groupId);
     }
     for (const auto& [groupId, group] : groups_) {
-        if (!records.contains(groupId)) document.AddRequest(PathOf(group), records[groupId] = ToRemote(group));
+        if (!records.contains(groupId)) kProgresses.Write(&document, ToRemote(group));
     }
     for (const int groupId : strays) records.erase(groupId);
-    if (!strays.empty()) document.AddRequest(kProgresses, records);
+    if (!strays.empty()) kProgresses.WriteAll(document);
     dirty = true;
 }
 

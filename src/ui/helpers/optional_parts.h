@@ -32,6 +32,15 @@ inline void SetPartTerm(const Handle<Label>& part, std::string term) {
     }
 }
 
+/// A localised label takes the number as a parameter of its term; any other shows the plain text.
+inline void SetPartParameter(const Handle<Label>& part, const std::string& name, int value, std::string plainText) {
+    if (auto* localized = part ? part->GetNode().Get<LocalizedLabel>() : nullptr) {
+        localized->SetParameter(name, std::to_string(value));
+    } else {
+        SetPartText(part, std::move(plainText));
+    }
+}
+
 inline void SetPartSprite(const Handle<Image>& part, Sprite sprite) {
     if (part) part->sprite = std::move(sprite);
 }

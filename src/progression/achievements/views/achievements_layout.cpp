@@ -5,7 +5,7 @@
 #include "engine/audio/audio.h"
 #include "progression/achievements/user_achievement.h"
 #include "progression/achievements/views/ui_achievement.h"
-#include "progression/feature_popup.h"
+#include "progression/feature_layout.h"
 #include "ui/widgets.h"
 
 namespace pelora {
@@ -36,9 +36,9 @@ void BuildAchievementCell(Node& root) {
 }
 
 /// Names the popup after the group that it is given, and makes it as high as the group's list.
-class AchievementsPopup : public BasePopup {
+class AchievementsPopup : public GroupPopup<AchievementAsset, AchievementGroupDetail> {
 public:
-    void SetGroup(const AchievementGroupDetail& group) {
+    void SetGroup(const AchievementGroupDetail& group) override {
         view->groupId = group.id;
         title->SetText(group.name);
         const float rows = std::min<float>(UserAchievement::Ins().FindByGroup(group.id).size(), 5.4f);
@@ -48,7 +48,6 @@ public:
     }
 
     Handle<UIAchievementGroup> view;
-    Handle<Label> title;
     Handle<Node> list;
     Handle<Node> allDone;
 };
@@ -56,7 +55,6 @@ public:
 void BuildAchievementsPopup(Node& root) {
     const auto panel = FeaturePopup<AchievementsPopup>(root, "Achievements", Flavor::Blue);
     auto& popup = root.Require<AchievementsPopup>();
-    popup.title = panel.title;
 
     const auto list = ScrollArea(panel, kRowSpacing).Size(kFeatureWidth, 400);
     popup.list = list;
@@ -71,10 +69,7 @@ void BuildAchievementsPopup(Node& root) {
 }  // namespace
 
 void ShowAchievements(AchievementGroupId groupId) {
-    PopupWindow& popup = *Popups::Ins().Create(kAchievementsPopup);
-    if (const AchievementGroupDetail* group = AchievementAsset::Ins().FindGroup(groupId))
-        popup.GetNode().Require<AchievementsPopup>().SetGroup(*group);
-    Popups::Ins().Enqueue(popup);
+    BasePopup::ShowWithParams(kAchievementsPopup, {static_cast<int>(groupId)});
 }
 
 void RegisterAchievementTemplates() {

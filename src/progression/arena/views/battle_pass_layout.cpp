@@ -1,6 +1,6 @@
 #include "progression/arena/views/battle_pass_layout.h"
 
-#include "ui/bases/base_popup.h"
+#include "progression/feature_layout.h"
 #include "ui/widgets.h"
 
 namespace pelora {
@@ -9,7 +9,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float kWidth = 820;
+constexpr float kWidth = kFeatureWidth;
 constexpr float kRowHeight = 270;
 constexpr float kHeaderHeight = 92;
 /// From the middle of a row to that of either side.
@@ -28,8 +28,9 @@ Node& AddRail(Node& row, Color color, Flavor face) {
     return rail;
 }
 
+template <class View>
 void BuildLevelRow(Node& root) {
-    auto& row = Place(root).Size(kWidth, kRowHeight).Add<UIBattlePassLevel>();
+    UIBattlePassLevel& row = Place(root).Size(kWidth, kRowHeight).Add<View>();
     row.lastestUnlockNode = Sunburst(root, 250);
     AddRail(root, kWood, Flavor::Cream);
     row.unlockNode = AddRail(root, kGreen, Flavor::Green);
@@ -79,8 +80,7 @@ Placed<List> MountPass(Node& parent, float height) {
 }
 
 void BuildBattlePassPopup(Node& root) {
-    const auto panel = PopupFrame(root, "Bakery Pass", {.width = kWidth + 128});
-    panel.closeButton->onClick.Add(&root.Add<BasePopup>(), &BasePopup::Hide);
+    const auto panel = FeaturePopup(root, "Bakery Pass");
     panel->spacing = 20;
     BattlePassSeasonLine(panel);
     BattlePassProgressCard(panel);
@@ -92,14 +92,14 @@ void BuildBattlePassPopup(Node& root) {
 Placed<UIBattlePassList> theme::BattlePassList(Node& parent, float height) {
     const auto list = MountPass<UIBattlePassList>(parent, height);
     list->itemTemplate = {"BattlePassItem", [](Node& root) { root.SetSize({kWidth, kRowHeight}); }};
-    list->battlePassLevel = {"BattlePassLevel", BuildLevelRow};
+    list->battlePassLevel = {"BattlePassLevel", BuildLevelRow<UIBattlePassLevel>};
     list->finalReward = {"BattlePassFinalReward", BuildFinalReward};
     return list;
 }
 
 Placed<UIBattlePassScroller> theme::BattlePassScroller(Node& parent, float height) {
     const auto list = MountPass<UIBattlePassScroller>(parent, height);
-    list->prefab = {"BattlePassCell", BuildLevelRow};
+    list->prefab = {"BattlePassCell", BuildLevelRow<UIBattlePassCell>};
     list->finalCell = {"BattlePassFinalCell", BuildFinalCell};
     return list;
 }
@@ -134,9 +134,7 @@ Placed<UIBattlePassButton> theme::BattlePassButton(Node& parent, Node& screen) {
     view.levelText = Number(view.icon->GetNode(), {}, 48).Size(64, 60).At(0, -6);
     view.highlightNode = Badge(body).Hidden();
 
-    view.animSfx = button.Add<AudioSource>();
-    view.animSfx->clip = AudioClip::Of("Sfx", "BarFill");
-    view.animSfx->settings = Audio::SettingsOf("Sfx");
+    view.animSfx = SoundEffect(button, "BarFill");
     view.tokenCollect = Flight<CollectStatHandler>(screen, view.icon->GetNode());
     view.tokenCollect->statId = ArenaAsset::Ins().requireStatId;
     return Place(view);

@@ -24,7 +24,11 @@ void UIBattlePassLevel::UpdateUI() const {
     }
 }
 
-void UIBattlePassLevel::Claim(bool premium) {
+void UIBattlePassLevel::OnFirstFrame() {
+    BindClaims({this, &UIBattlePassLevel::OnClaimedReward}, {this, &UIBattlePassLevel::OnClaimedPremiumReward});
+}
+
+void UIBattlePassLevel::Claim(bool premium) const {
     UserArena::Ins().ClaimReward(level_->level, premium);
     UpdateUI();
 }

@@ -20,6 +20,10 @@ class UIBattlePassLevel : public LadderRow, public IBattlePassCell {
 public:
     const BattlePassLevel* Level() const { return level_; }
     void SetData(const BattlePassLevel& level) override;
+    virtual void OnClaimedReward() { Claim(false); }
+    virtual void OnClaimedPremiumReward() { Claim(true); }
+
+    void OnFirstFrame() override;
 
     Handle<Label> levelText;
     /// Shown once the level is completed.
@@ -29,13 +33,13 @@ public:
 
 private:
     void UpdateUI() const;
-    void Claim(bool premium) override;
+    void Claim(bool premium) const;
 
     const BattlePassLevel* level_ = nullptr;
 };
 
 /// The same row, as the cell of a `UIBattlePassScroller`.
-using UIBattlePassCell = UIBattlePassLevel;
+class UIBattlePassCell : public UIBattlePassLevel {};
 
 /// Highlights its component's view while the final reward is due. The component says when it is in sight.
 class FinalRewardWatch : public IObserver {

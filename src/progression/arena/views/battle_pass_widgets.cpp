@@ -19,13 +19,6 @@ void ShowExp(const Handle<UIProgress>& bar, int exp, int level) {
     if (bar) bar->SetProgress(exp, UserArena::RequireOf(level));
 }
 
-/// False when the label is not a localised one.
-bool SetParameter(Label& label, const std::string& name, int value) {
-    auto* localized = label.GetNode().Get<LocalizedLabel>();
-    if (localized) localized->SetParameter(name, std::to_string(value));
-    return localized != nullptr;
-}
-
 }  // namespace
 
 void UIBattlePassButton::OnFirstFrame() {
@@ -103,9 +96,7 @@ void UIBattlePassProgress::OnNotify(IObservable&, const Scopes&) {
     ShowLevel(levelText, arena.Level());
     ShowExp(progress, arena.EXP(), arena.Level());
     const int left = std::max(0, arena.Require() - arena.EXP());
-    if (requireText && !SetParameter(*requireText, "progress", left)) {
-        requireText->SetText(StringExt::Format(ArenaAsset::Ins().requireDescription, left));
-    }
+    SetPartParameter(requireText, "progress", left, StringExt::Format(ArenaAsset::Ins().requireDescription, left));
 }
 
 void UIBattlePassSeason::OnFirstFrame() {
@@ -115,9 +106,7 @@ void UIBattlePassSeason::OnFirstFrame() {
 void UIBattlePassSeason::UpdateUI() const {
     const UserArena& arena = UserArena::Ins();
     if (countDownTime) countDownTime->StartWithDuration(arena.LastSeconds());
-    if (seasonText && !SetParameter(*seasonText, "season", arena.Season())) {
-        seasonText->SetText("Season " + std::to_string(arena.Season()));
-    }
+    SetPartParameter(seasonText, "season", arena.Season(), "Season " + std::to_string(arena.Season()));
 }
 
 }  // namespace pelora

@@ -1,7 +1,7 @@
 #include "progression/gacha/views/gacha_layout.h"
 
 #include "engine/tween/node_tweens.h"
-#include "progression/feature_popup.h"
+#include "progression/feature_layout.h"
 #include "progression/gacha/user_gatcha.h"
 #include "progression/gacha/views/ui_lucky_boxes.h"
 #include "progression/gacha/views/wheel_layout.h"

@@ -43,8 +43,8 @@ void UILuckyBoxesController::UpdateBoxDetails() {
 void UILuckyBoxesController::OnBoxClicked(UILuckyBox& view) {
     const LuckyBoxPtr box = view.LuckyBox();
     if (box->Opened() || !price->UserCanPay()) return;
-    Payment::Pay(luckyBoxes_->Detail()->cost);
     const LuckyBoxConfig& prize = luckyBoxes_->OpenRandomBox();
+    Payment::Pay(luckyBoxes_->Detail()->cost);
     luckyBoxes_->SetBoxOpened(*box, prize);
     RewardConsumer::ConsumeReward(prize.reward, 1);
     view.SetData(box);

@@ -7,7 +7,6 @@
 #include "progression/gacha/user_gatcha.h"
 #include "progression/gacha/weighted_draw.h"
 #include "progression/payment.h"
-#include "progression/reward_consumer.h"
 #include "ui/helpers/optional_parts.h"
 
 namespace pelora {
@@ -52,7 +51,7 @@ void UISpin::OnDestroy() {
 
 void UISpin::UpdateSpinDetail() {
     UserGatcha& store = UserGatcha::Ins();
-    if (!store.Spin() || store.Spin() == spin_ || owedSpins_ > 0) return;
+    if (!store.Spin() || store.Spin() == spin_ || spining_) return;
     spin_ = store.Spin();
 
     const std::vector<SpinItemConfig>& configs = spin_->Detail()->spinItems;
@@ -83,7 +82,7 @@ void UISpin::UpdateUI() {
     ShowOffer(SinglePrice(), price, spinButton);
     ShowOffer(MultiPrice(), multiSpinPrice, multiSpinButton);
     SetPartText(multiSpinText, fmt::format("x{}", detail.multiSpin));
-    ShowButtons(owedSpins_ == 0);
+    ShowButtons(!spining_);
     if (progress && detail.pointEnabled) progress->SetValue(spin_->Point());
 }
 
@@ -93,37 +92,34 @@ void UISpin::ShowButtons(bool shown) const {
 }
 
 bool UISpin::TryPay(const PriceConfig& cost) {
-    if (spinItems_.empty() || owedSpins_ > 0 || !Payment::CanPay(cost)) return false;
+    if (spinItems_.empty() || spin_->OwedSpins() > 0 || !Payment::CanPay(cost)) return false;
     if (!rotator) {
         Log::Error("Rotator can not be null!!!");
         return false;
     }
     Payment::Pay(cost);
+    spining_ = true;
     return true;
 }
 
 void UISpin::Spin() {
     if (!spin_ || !TryPay(SinglePrice())) return;
     spin_->SetFreeSpin(false);
-    owedSpins_ = 1;
+    spin_->Owe(1);
     DoSpin();
 }
 
 void UISpin::MultiSpin() {
-    if (!spin_ || !TryPay(MultiPrice())) return;
-    owedSpins_ = spin_->Detail()->multiSpin;
+    if (!spin_ || spin_->Detail()->multiSpin < 1 || !TryPay(MultiPrice())) return;
+    spin_->Owe(spin_->Detail()->multiSpin);
     multiSpinning_ = true;
     onMultiSpinStart();
     DoSpin();
 }
 
-UISpinItem& UISpin::PickPrize() const {
-    return *DrawByWeight(spinItems_, [](const Handle<UISpinItem>& segment) { return segment->Config()->weight; });
-}
-
 void UISpin::DoSpin() {
     if (spinSfx) spinSfx->Play();
-    selectedItem_ = PickPrize();
+    selectedItem_ = DrawByWeight(spinItems_, [](const Handle<UISpinItem>& item) { return item->Config()->weight; });
     ShowButtons(false);
     onSpinStart();
 
@@ -141,31 +137,24 @@ void UISpin::HandleSpinDone() {
     UISpinItem& prize = *std::exchange(selectedItem_, nullptr);
     if (spinSfx) spinSfx->Stop();
     if (bigWinSfx && prize.Config()->isBigReward) bigWinSfx->Play();
-    Grant(prize);
+    spin_->Grant(*prize.Config());
+    spining_ = spin_->OwedSpins() > 0;
     UpdateUI();
     onSpinStop(prize);
 
-    if (owedSpins_ == 0) {
+    if (!spining_) {
         if (std::exchange(multiSpinning_, false)) onMultiSpinStop();
     } else if (!selectedItem_) {
         motion_ = DelayedCall(*this, delayPerSpin, [this] { DoSpin(); });
     }
 }
 
-void UISpin::Grant(const UISpinItem& prize) {
-    --owedSpins_;
-    if (spin_->Detail()->pointEnabled) spin_->AddPoint(1);
-    // The free spin and the point are saved with the prize, so that a crash neither repeats nor loses one alone.
-    UserGatcha::Ins().Save();
-    RewardConsumer::ConsumeReward(prize.Config()->reward, 1);
-}
-
 void UISpin::GrantOwedSpins() {
-    if (owedSpins_ == 0) return;
+    if (!std::exchange(spining_, false)) return;
     motion_.Kill();
     UserGatcha::Ins().Unsubscribe(*this);
-    if (selectedItem_) Grant(*std::exchange(selectedItem_, nullptr));
-    while (owedSpins_ > 0) Grant(PickPrize());
+    if (selectedItem_) spin_->Grant(*std::exchange(selectedItem_, nullptr)->Config());
+    spin_->GrantOwedSpins();
 }
 
 }  // namespace pelora

@@ -26,7 +26,7 @@ private:
 
 /// The player's prize wheel, whose segments are the active `UISpinItem`s below its node. It takes up a new wheel only
 /// when it is enabled. Each prize is granted as the wheel stops on it; should the screen or the game be closed before
-/// that, the spins that were paid for are granted unseen.
+/// that, the spins that were paid for are granted unseen, and after a crash by the next start.
 class UISpin : public Component, public IObserver {
 public:
     using SpinEvent = Event<UISpinItem&>;
@@ -81,18 +81,16 @@ private:
     bool TryPay(const PriceConfig& cost);
     void ShowButtons(bool shown) const;
 
-    UISpinItem& PickPrize() const;
     void DoSpin();
     void HandleSpinDone();
-    void Grant(const UISpinItem& prize);
     void GrantOwedSpins();
 
     SpinPtr spin_;
     std::vector<Handle<UISpinItem>> spinItems_;
     /// The prize of the turn that is running.
     Handle<UISpinItem> selectedItem_;
-    /// Paid for, and not granted yet.
-    int owedSpins_ = 0;
+    /// From the payment until its last prize has been granted.
+    bool spining_ = false;
     bool multiSpinning_ = false;
     bool initialized_ = false;
     /// The turn, or the pause before the next one.

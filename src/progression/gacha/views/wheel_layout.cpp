@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/tween/node_tweens.h"
+#include "progression/feature_layout.h"
 #include "ui/widgets.h"
 
 namespace pelora::theme {
@@ -72,13 +73,6 @@ void AddPrizeReveal(Node& wheel, UISpin& view) {
     });
 }
 
-AudioSource& AddSound(Node& node, std::string_view name) {
-    auto& source = node.Add<AudioSource>();
-    source.clip = AudioClip::Of("Sfx", name);
-    source.settings = Audio::SettingsOf("Sfx");
-    return source;
-}
-
 }  // namespace
 
 Placed<Node> PrizeWheel(Node& parent, UISpin& view, const SpinDetail& detail) {
@@ -97,8 +91,8 @@ Placed<Node> PrizeWheel(Node& parent, UISpin& view, const SpinDetail& detail) {
     AddPrizeReveal(wheel, view);
 
     view.anglePadding = std::min(view.anglePadding, segmentAngle / 3);
-    view.spinSfx = AddSound(wheel, "Swish");
-    view.bigWinSfx = AddSound(wheel, "LevelComplete");
+    view.spinSfx = SoundEffect(wheel, "Swish");
+    view.bigWinSfx = SoundEffect(wheel, "LevelComplete");
     return stand;
 }
 

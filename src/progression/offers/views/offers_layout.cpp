@@ -1,8 +1,8 @@
 #include "progression/offers/views/offers_layout.h"
 
 #include "engine/graphics/canvas_group.h"
+#include "progression/feature_layout.h"
 #include "progression/offers/user_store.h"
-#include "ui/bases/base_popup.h"
 #include "ui/progress/progress_layout.h"
 #include "ui/rewards/rewards_layout.h"
 #include "ui/theme/localized.h"
@@ -12,8 +12,6 @@ namespace pelora {
 using namespace theme;
 
 namespace {
-
-constexpr float kCardWidth = 820;
 
 Placed<Label> StruckPrice(Node& parent, float size) {
     const auto price = Heading(parent, {}, size).Tint(kLatte).Hidden();
@@ -60,20 +58,19 @@ void BuildOfferCard(Node& root) {
     DressOfferCard(card);
 }
 
-/// Adds a popup's behaviour, and lets its close button close it.
-BasePopup& AddPopup(Node& root, const PopupPieces& frame) {
-    auto& popup = root.Add<BasePopup>();
-    frame.closeButton->onClick.Add(&popup, &BasePopup::Hide);
-    frame.title->GetNode().SetName("PopupTitle");
-    return popup;
-}
+/// Takes the name and the offers of the group that it is given.
+class OfferGroupPopup : public GroupPopup<IAPPackageAsset, IAPPackageGroup> {
+    void SetGroup(const IAPPackageGroup& group) override {
+        GetNode().FindInChildren<UIIAPPackageGroup>(Search::All)->groupId = group.id;
+        title->SetText(group.name);
+    }
+};
 
 void BuildOfferGroupPopup(Node& root) {
-    const auto panel = PopupFrame(root, "Offers", {.width = kCardWidth + 128, .ribbon = Flavor::Gold});
-    AddPopup(root, panel);
+    const auto panel = FeaturePopup<OfferGroupPopup>(root, "Offers", Flavor::Gold);
 
     const auto countdown = CountdownPill(panel).Width(380).Hidden();
-    Node& cards = *ScrollArea(panel, 16).Size(kCardWidth, 1030)->content;
+    Node& cards = *ScrollArea(panel, 16).Size(kFeatureWidth, 1030)->content;
     auto& group = cards.Add<UIIAPPackageGroup>();
     group.refreshTime = countdown;
     group.statusSort = true;
@@ -81,13 +78,12 @@ void BuildOfferGroupPopup(Node& root) {
 }
 
 void BuildOfferPopup(Node& root) {
-    const auto panel = PopupFrame(root, "Special Offer", {.ribbon = Flavor::Gold});
-    BasePopup& popup = AddPopup(root, panel);
+    const auto panel = FeaturePopup(root, "Special Offer", Flavor::Gold);
 
     const auto body = Column(panel, 24);
     auto& card = body.Add<UIIAPPackage>();
     card.hideWhenUnavailable = false;
-    card.onPerformPurchase.Add(&popup, &BasePopup::Hide);
+    card.onPerformPurchase.Add(&root.Require<BasePopup>(), &BasePopup::Hide);
 
     const auto stage = Well(body).Size(760, 400);
     Sunburst(stage, 390);
@@ -105,7 +101,7 @@ void BuildOfferPopup(Node& root) {
 }  // namespace
 
 void theme::DressOfferCard(UIIAPPackage& card) {
-    Node& root = Place(card).Size(kCardWidth, 330);
+    Node& root = Place(card).Size(kFeatureWidth, 330);
     Card(root);
 
     const auto stage = Well(root).Size(220, 220).Inside(kTopLeft, 26, 32);
@@ -128,7 +124,7 @@ void theme::DressOfferCard(UIIAPPackage& card) {
 }
 
 Placed<UIIAPButton> theme::OfferButton(Node& parent, std::string name, IAPPackageId packageId) {
-    const auto button = PlainButton(parent, std::move(name)).Size(kCardWidth, 160);
+    const auto button = PlainButton(parent, std::move(name)).Size(kFeatureWidth, 160);
     Node& body = *button.body;
     ListRow(body);
     button->onStateChanged.Add(body, [&fade = body.Add<CanvasGroup>()](ControlState state) {
@@ -152,12 +148,7 @@ Placed<UIIAPPackageGroupRefreshTime> theme::NextDrawPill(Node& parent, IAPGroupI
 }
 
 void ShowOfferGroup(IAPGroupId groupId) {
-    PopupWindow& popup = *Popups::Ins().Create(kOfferGroupPopup);
-    Node& root = popup.GetNode();
-    root.FindInChildren<UIIAPPackageGroup>(Search::All)->groupId = groupId;
-    const IAPPackageGroup* group = IAPPackageAsset::Ins().FindGroup(groupId);
-    if (group) root.FindDescendant("PopupTitle")->Require<Label>().SetText(group->name);
-    Popups::Ins().Enqueue(popup);
+    BasePopup::ShowWithParams(kOfferGroupPopup, {static_cast<int>(groupId)});
 }
 
 void ShowOffer(IAPPackageId packageId) {

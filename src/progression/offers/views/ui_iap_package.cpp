@@ -101,14 +101,9 @@ void UIIAPPackage::UpdateUI() {
 
 void UIIAPPackage::DrawStock() const {
     ShowPart(outStockNode, package_->OutStock());
-    if (!quantityText) return;
-    ShowPart(quantityText, package_->Quantity() >= 0);
-    const std::string stock = std::to_string(package_->Quantity());
-    if (auto* localized = quantityText->GetNode().Get<LocalizedLabel>()) {
-        localized->SetParameter(quantityParamName, stock);
-    } else {
-        quantityText->SetText(stock);
-    }
+    const int stock = package_->Quantity();
+    ShowPart(quantityText, stock >= 0);
+    SetPartParameter(quantityText, quantityParamName, stock, std::to_string(stock));
 }
 
 void UIIAPPackage::DrawPromotion(bool promoted) const {

@@ -21,10 +21,9 @@ void ShowNextDraw(Node& node, UICountDownTime& countdown, int groupId) {
 
 }  // namespace
 
-Template UIIAPPackageGroup::UIPackageContainer::GetPrefab(const InStorePackagePtr& package, int index) const {
-    if (!usual_) usual_ = UIListContainer::GetPrefab(package, index);
-    const Template* custom = package->Detail()->customPrefab.Find();
-    return custom ? *custom : usual_;
+Template UIIAPPackageGroup::UIPackageContainer::OwnPrefab(const InStorePackagePtr& package) const {
+    const Template* own = package->Detail()->customPrefab.Find();
+    return own ? *own : Template();
 }
 
 void UIIAPPackageGroup::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/offers/views/ui_iap_package.h"
+#include "ui/lists/mixed_list_container.h"
 
 namespace pelora {
 
@@ -8,15 +9,12 @@ namespace pelora {
 /// player does not hold it is empty.
 class UIIAPPackageGroup : public Component, public IObserver {
 public:
-    /// Gives each package its own template if it names one, and otherwise that of the card which the layout placed.
-    class UIPackageContainer : public UIListContainer<InStorePackagePtr, UIIAPPackage> {
+    class UIPackageContainer : public MixedListContainer<InStorePackagePtr, UIIAPPackage> {
     public:
         UIPackageContainer() { replacePrefab = true; }
-        Template GetPrefab(const InStorePackagePtr& package, int index) const override;
 
     private:
-        /// Kept, because the first card may since have been replaced by one of another template.
-        mutable Template usual_;
+        Template OwnPrefab(const InStorePackagePtr& package) const override;
     };
 
     void OnEnable() override;

@@ -1,7 +1,7 @@
 #include "progression/online_rewards/views/online_rewards_layout.h"
 
 #include "engine/audio/audio.h"
-#include "progression/feature_popup.h"
+#include "progression/feature_layout.h"
 #include "progression/online_rewards/user_online_reward.h"
 #include "progression/online_rewards/views/ui_online_reward.h"
 #include "ui/theme/localized.h"

@@ -15,12 +15,8 @@ void UIOnlineReward::OnEnable() {
 
 void UIOnlineReward::SetData(const OnlineRewardPtr& onlineReward) {
     onlineReward_ = onlineReward;
-    const std::string minutes = std::to_string(onlineReward->Detail()->minutes);
-    if (auto* localized = minuteText ? minuteText->GetNode().Get<LocalizedLabel>() : nullptr) {
-        localized->SetParameter("minute", minutes);
-    } else {
-        SetPartText(minuteText, "Minute " + minutes);
-    }
+    const int minutes = onlineReward->Detail()->minutes;
+    SetPartParameter(minuteText, "minute", minutes, "Minute " + std::to_string(minutes));
     if (reward) reward->SetData(onlineReward->FirstReward());
     ShowPart(receivedNode, onlineReward->claimed);
 }

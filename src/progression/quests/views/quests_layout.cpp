@@ -5,10 +5,10 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/screens/view.h"
+#include "progression/feature_layout.h"
 #include "progression/milestones/milestones_layout.h"
 #include "progression/quests/views/quest_progress_drawer.h"
 #include "progression/quests/views/ui_quest_group.h"
-#include "ui/bases/base_popup.h"
 #include "ui/progress/progress_layout.h"
 #include "ui/rewards/rewards_layout.h"
 #include "ui/theme/localized.h"
@@ -19,8 +19,6 @@ namespace pelora {
 using namespace theme;
 
 namespace {
-
-constexpr float kListWidth = 820;
 
 void BuildQuestCell(Node& root) {
     DressQuestCell(root.Add<UIQuest>());
@@ -37,49 +35,41 @@ void BuildPointIcon(Node& root) {
 }
 
 void AddPointBar(Node& parent, UIQuestGroup& view) {
-    const auto well = Well(parent).Named("Points").Size(kListWidth, 210).Hidden();
+    const auto well = Well(parent).Named("Points").Size(kFeatureWidth, 210).Hidden();
     auto& points = well.Add<UIQuestPointProgress>();
     DressMilestoneBar(points, {"QuestMilestone", BuildMilestone});
 
     view.pointProgress = points;
     view.pointImage = Place(Instantiate({"QuestPoint", BuildPointIcon}, well).Require<Image>()).At(kLeft, 88, 20);
-    view.pointSfx = well.Add<AudioSource>();
-    view.pointSfx->clip = AudioClip::Of("Sfx", "CoinImpact");
-    view.pointSfx->settings = Audio::SettingsOf("Sfx");
+    view.pointSfx = SoundEffect(well, "CoinImpact");
 }
 
 /// Names the popup after the group that it is given, and shows the point bar if that has milestones.
-class QuestGroupPopup : public BasePopup {
-public:
-    void SetGroup(const QuestGroupDetail& group) {
+class QuestGroupPopup : public GroupPopup<QuestAsset, QuestGroupDetail> {
+    void SetGroup(const QuestGroupDetail& group) override {
         auto& view = GetNode().Require<UIQuestGroup>();
         view.groupId = group.id;
         view.pointProgress->GetNode().SetActive(!group.pointRewards.empty());
         if (group.pointIcon) view.pointImage->sprite = group.pointIcon;
         title->SetText(group.name);
     }
-
-    Handle<Label> title;
 };
 
 void BuildQuestGroupPopup(Node& root) {
-    const auto panel = PopupFrame(root, "Quests", {.width = kListWidth + 128});
-    auto& popup = root.Add<QuestGroupPopup>();
-    popup.title = panel.title;
-    panel.closeButton->onClick.Add(&popup, &BasePopup::Hide);
+    const auto panel = FeaturePopup<QuestGroupPopup>(root, "Quests");
 
     auto& view = root.Add<UIQuestGroup>();
     view.statusSorting = true;
     view.refeshTimeText = CountdownPill(panel).Width(380).Hidden();
     AddPointBar(panel, view);
-    view.questContainer = ScrollArea(panel, 12).Size(kListWidth, 1050)->content;
+    view.questContainer = ScrollArea(panel, 12).Size(kFeatureWidth, 1050)->content;
     Instantiate({"QuestCell", BuildQuestCell}, *view.questContainer).SetActive(false);
 }
 
 }  // namespace
 
 void DressQuestCell(UIQuest& cell) {
-    Node& root = Place(cell).Size(kListWidth, 220);
+    Node& root = Place(cell).Size(kFeatureWidth, 220);
     ListRow(root);
     cell.claimedNode = Surface(root, "ui/row_done").Named("Claimed").Hidden();
     Icon(*cell.claimedNode, "check_green", 96).At(kRight, -130, -32);
@@ -120,10 +110,7 @@ void AddQuestProgressDrawer(Node& scene) {
 }
 
 void ShowQuestGroup(QuestGroupId groupId) {
-    PopupWindow& popup = *Popups::Ins().Create(kQuestGroupPopup);
-    const QuestGroupDetail* group = QuestAsset::Ins().FindGroup(groupId);
-    if (group) popup.GetNode().Require<QuestGroupPopup>().SetGroup(*group);
-    Popups::Ins().Enqueue(popup);
+    BasePopup::ShowWithParams(kQuestGroupPopup, {static_cast<int>(groupId)});
 }
 
 void RegisterQuestTemplates() {

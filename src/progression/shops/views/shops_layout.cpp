@@ -4,7 +4,7 @@
 
 #include "definitions/game/game_definition_asset.h"
 #include "engine/audio/audio.h"
-#include "progression/feature_popup.h"
+#include "progression/feature_layout.h"
 #include "progression/shops/views/ui_shop.h"
 #include "ui/theme/localized.h"
 #include "ui/widgets.h"
@@ -38,9 +38,9 @@ void BuildShopCard(Node& root) {
 }
 
 /// Names the popup after the shop that it is given, and makes room for what that may offer.
-class CurrencyShopPopup : public BasePopup {
+class CurrencyShopPopup : public GroupPopup<ShopAsset, ShopDetail> {
 public:
-    void SetShop(const ShopDetail& shop) {
+    void SetGroup(const ShopDetail& shop) override {
         view->shopId = shop.id;
         restock->SetActive(shop.refreshConfig.enabled);
         title->SetText(shop.displayName);
@@ -53,7 +53,6 @@ public:
     }
 
     Handle<UIShop> view;
-    Handle<Label> title;
     Handle<Node> shelves;
     Handle<Node> restock;
 };
@@ -61,7 +60,6 @@ public:
 void BuildShopPopup(Node& root) {
     const auto panel = FeaturePopup<CurrencyShopPopup>(root, "Shop", Flavor::Gold);
     auto& popup = root.Require<CurrencyShopPopup>();
-    popup.title = panel.title;
 
     const auto purse = Row(panel, 56);
     CoinCounter(purse);
@@ -111,10 +109,7 @@ void theme::DressShopCell(UIShopItem& cell) {
 }
 
 void ShowCurrencyShop(ShopId shopId) {
-    PopupWindow& popup = *Popups::Ins().Create(kCurrencyShopPopup);
-    if (const ShopDetail* shop = ShopAsset::Ins().FindShop(shopId))
-        popup.GetNode().Require<CurrencyShopPopup>().SetShop(*shop);
-    Popups::Ins().Enqueue(popup);
+    BasePopup::ShowWithParams(kCurrencyShopPopup, {static_cast<int>(shopId)});
 }
 
 void RegisterShopTemplates() {

@@ -10,10 +10,10 @@
 
 namespace pelora {
 
-Template UIShop::ShopItemContainer::GetPrefab(const ShopItemPtr& item, int index) const {
+Template UIShop::ShopItemContainer::OwnPrefab(const ShopItemPtr& item) const {
     if (Template custom = shop_.GetCustomPrefab(*item)) return custom;
     const Template* own = item->Detail()->prefab.Find();
-    return own ? *own : UIListContainer::GetPrefab(item, index);
+    return own ? *own : Template();
 }
 
 void UIShop::OnFirstFrame() {

@@ -4,6 +4,7 @@
 
 #include "foundation/observer.h"
 #include "progression/shops/views/ui_shop_item.h"
+#include "ui/lists/mixed_list_container.h"
 #include "ui/progress/ui_count_down_time.h"
 
 namespace pelora {
@@ -44,12 +45,13 @@ public:
     Event<ShopItem&, const ChestDetail&> onBuyChest;
 
 private:
-    class ShopItemContainer : public UIListContainer<ShopItemPtr, UIShopItem> {
+    class ShopItemContainer : public MixedListContainer<ShopItemPtr, UIShopItem> {
     public:
         explicit ShopItemContainer(const UIShop& shop) : shop_(shop) {}
-        Template GetPrefab(const ShopItemPtr& item, int index) const override;
 
     private:
+        Template OwnPrefab(const ShopItemPtr& item) const override;
+
         const UIShop& shop_;
     };
 

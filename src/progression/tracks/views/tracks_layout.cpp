@@ -1,6 +1,6 @@
 #include "progression/tracks/views/tracks_layout.h"
 
-#include "ui/bases/base_popup.h"
+#include "progression/feature_layout.h"
 #include "ui/theme/localized.h"
 #include "ui/widgets.h"
 
@@ -10,7 +10,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float kWidth = 820;
+constexpr float kWidth = kFeatureWidth;
 constexpr float kCellHeight = 250;
 /// The middles of the bar and of the two sides, from the left edge.
 constexpr float kRailX = 78, kFreeX = 478, kPremiumX = 700;
@@ -81,26 +81,21 @@ void BuildLine(Node& root) {
 }
 
 /// Takes the name and the steps of the track that it is given.
-class TrackPopup : public BasePopup {
+class TrackPopup : public GroupPopup<StatProgressAsset, StatProgressGroupDetail> {
 public:
-    void SetParams(const ScreenParams& params) override {
-        const auto* track = StatProgressAsset::Ins().FindGroup(std::any_cast<int>(params.at(0)));
-        if (!track) return;
-        title->SetText(track->LinkedGroup() ? track->LinkedGroup()->name : track->name);
-        list->stat = track->id;
+    Handle<UIUserProgressorList> list;
+
+private:
+    void SetGroup(const StatProgressGroupDetail& track) override {
+        title->SetText(track.LinkedGroup() ? track.LinkedGroup()->name : track.name);
+        list->stat = track.id;
         list->GetNode().SetActive(true);
     }
-
-    Handle<Label> title;
-    Handle<UIUserProgressorList> list;
 };
 
 void BuildTrackPopup(Node& root) {
-    const auto panel = PopupFrame(root, "Milestones", {.width = kWidth + 128});
-    auto& popup = root.Add<TrackPopup>();
-    popup.title = panel.title;
-    popup.list = TrackList(panel, kNoId, 1380);
-    panel.closeButton->onClick.Add(&popup, &BasePopup::Hide);
+    const auto panel = FeaturePopup<TrackPopup>(root, "Milestones");
+    root.Require<TrackPopup>().list = TrackList(panel, kNoId, 1380);
 }
 
 }  // namespace

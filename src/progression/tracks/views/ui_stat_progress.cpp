@@ -11,18 +11,33 @@ void UIStatProgress::SetData(const StatProgressGroup& group, const ProgressDetai
     UpdateUI();
 }
 
-bool UIStatProgress::Passed() const {
+void UIStatProgress::OnFirstFrame() {
+    BindClaims({this, &UIStatProgress::DoClaimReward}, {this, &UIStatProgress::DoClaimPremiumReward});
+}
+
+int UIStatProgress::TrackValue() const {
     const StatProgressGroupDetail& track = *group_->Detail();
-    const int value = UserData::Stat(track.bufferedStatId != kNoId ? track.bufferedStatId : track.statId).AsInt();
-    return value >= (track.type == StatProgressType::Passive ? detail_->statValue : detail_->requireValue);
+    return UserData::Stat(track.bufferedStatId != kNoId ? track.bufferedStatId : track.statId).AsInt();
 }
 
 void UIStatProgress::UpdateUI() {
+    group_->Detail()->type == StatProgressType::Passive ? UpdateUIPassive() : UpdateUIActive();
+}
+
+void UIStatProgress::UpdateUIPassive() {
+    UpdateUIUncheck(group_->PaidPremium(), TrackValue() >= detail_->statValue);
+}
+
+void UIStatProgress::UpdateUIActive() {
+    UpdateUIUncheck(group_->PaidPremium(), TrackValue() >= detail_->requireValue);
+}
+
+void UIStatProgress::UpdateUIUncheck(bool paid, bool passed) {
     SetPartTerm(nameText, detail_->displayName);
     SetPartText(requireValueText, std::to_string(RequireValue()));
     SetUnlockContents(detail_->UnlockContents());
-    ShowReward(false, detail_->reward, Passed(), group_->CanClaimReward(*detail_, false));
-    ShowReward(true, detail_->premiumReward, Passed() && group_->PaidPremium(), group_->CanClaimReward(*detail_, true));
+    ShowReward(false, detail_->reward, passed, group_->CanClaimReward(*detail_, false));
+    ShowReward(true, detail_->premiumReward, paid && passed, group_->CanClaimReward(*detail_, true));
 }
 
 void UIStatProgress::SetUnlockContents(const std::vector<const UnlockContentDetail*>& contents) {

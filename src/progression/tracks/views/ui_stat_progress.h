@@ -16,13 +16,22 @@ public:
     virtual void UpdateUI();
     virtual void SetUnlockContents(const std::vector<const UnlockContentDetail*>& contents);
 
+    void DoClaimReward() { Claim(false); }
+    void DoClaimPremiumReward() { Claim(true); }
+
+    void OnFirstFrame() override;
+
     Handle<Label> nameText;
     Handle<Label> requireValueText;
     Handle<UIUnlockContents> unlockContents;
 
 private:
-    bool Passed() const;
-    void Claim(bool premium) override;
+    /// The track's buffered stat, or else its own.
+    int TrackValue() const;
+    void UpdateUIPassive();
+    void UpdateUIActive();
+    void UpdateUIUncheck(bool paid, bool passed);
+    void Claim(bool premium);
 
     const StatProgressGroup* group_ = nullptr;
     const ProgressDetail* detail_ = nullptr;
