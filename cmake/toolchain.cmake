@@ -27,3 +27,7 @@ if(HALFDOZEN_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(HALFDOZEN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

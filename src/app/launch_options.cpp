@@ -1,6 +1,7 @@
 #include "app/launch_options.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
@@ -45,6 +46,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::string& program, const 
 }
 
 int RunProgram(const std::string& program, const std::function<void()>& body) {
+    // A limit on file sizes is then a write that fails, like a full disk, and not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         body();
         return EXIT_SUCCESS;

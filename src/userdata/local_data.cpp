@@ -78,7 +78,9 @@ void LocalData::Write(BaseUserData& data) {
         Service<SaveStore>().Save(entry, ToJson(data, JsonForm::Save).Dump(), Password());
         data.dirty = false;
     } catch (const std::exception& error) {
-        Log::Error("LocalData failed to save {}: {}", ShortClassName(typeid(data)), error.what());
+        Log::Warning("LocalData failed to save {}", ShortClassName(typeid(data)));
+        Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
+                   error.what());
         data.dirty = true;
     }
 }
@@ -89,6 +91,8 @@ void LocalData::BackUpIfOwed(const std::string& entry) {
         int number = 1;
         while (store.Exists(BackupName(entry, number))) ++number;
         store.Copy(entry, BackupName(entry, number));
+        Log::Error("The saved {} could not be read: it starts afresh, and the old entry is kept as {}",
+                   Crypto::FromBase64(entry).value_or(entry), BackupName(entry, number));
     }
     owedBackups_.erase(entry);
 }

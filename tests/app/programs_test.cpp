@@ -1,45 +1,13 @@
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
-#include <sys/wait.h>
+#include "app/programs_test.h"
 
 #include "engine/data/json.h"
 #include "engine/graphics/texture.h"
 #include "platform/local/storage/data_folder.h"
-#include "support/temp_folder.h"
-#include "support/world_test.h"
 
 namespace pelora {
 namespace {
 
 using testing::HasSubstr;
-
-/// Runs the real programs from a folder of their own, with no display and no sound card.
-class ProgramsTest : public testing::Test {
-protected:
-    struct Outcome {
-        int exitCode;
-        std::string output;
-        std::string log;
-    };
-
-    Outcome Run(const std::string& command) const {
-        const std::filesystem::path programs = std::filesystem::canonical("/proc/self/exe").parent_path();
-        const std::string script = fmt::format(
-            "cd '{}' && export PATH='{}':$PATH XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=offscreen && "
-            "({}) >output 2>log",
-            folder.Path().string(), programs.string(), command);
-        const int status = std::system(script.c_str());
-        return {WEXITSTATUS(status), Read("output"), Read("log")};
-    }
-
-    std::string Read(const std::string& name) const {
-        return (std::ostringstream() << std::ifstream(folder.Path() / name).rdbuf()).str();
-    }
-
-    TempFolder folder;
-};
 
 TEST_F(ProgramsTest, AHopelessLaunchEndsWithOneLine) {
     const DataFolder held(folder.Path() / "held");
@@ -56,6 +24,15 @@ TEST_F(ProgramsTest, AHopelessLaunchEndsWithOneLine) {
         EXPECT_THAT(outcome.log, HasSubstr(mention));
         EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
     }
+}
+
+TEST_F(ProgramsTest, AFolderThatTheUserMayNotWriteEndsTheLaunchWithOneLine) {
+    // Root may write anywhere, unless it gives that right up.
+    const Outcome outcome =
+        Run("mkdir -m 555 locked; [ $(id -u) != 0 ] || humble='setpriv --bounding-set -dac_override'; "
+            "timeout 60 $humble halfdozen --data locked");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.log, testing::MatchesRegex("[^\n]*locked cannot be written: Permission denied\n"));
 }
 
 TEST_F(ProgramsTest, TheGameRunsSilentlyUntilItIsToldToEnd) {

@@ -26,13 +26,13 @@ std::string ReadFile(const fs::path& file) {
     return bytes.str();
 }
 
-/// While it lives, the system refuses every write to a file.
+/// While it lives, the system refuses every write to a file beyond its first `room` bytes.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{room, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &before_);
@@ -133,6 +133,12 @@ TEST_F(StorageTest, OnAFullDiskAWriteFailsAndKeepsWhatWasThere) {
 
     EXPECT_EQ(Store().Load("profile", "secret"), "old");
     EXPECT_EQ(Prefs().GetInt("count"), 1);
+}
+
+TEST_F(StorageTest, SavingOverAndOverDoesNotUseUpTheLastOfTheRoom) {
+    const FullDisk nearlyFull(40 * kPage);
+    for (int i = 0; i < 100; ++i) Store().Save("board", std::to_string(i), "secret");
+    EXPECT_EQ(Store().Load("board", "secret"), "99");
 }
 
 TEST_F(StorageTest, StartsOnAFullDiskWithWhatWasSaved) {

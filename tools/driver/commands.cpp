@@ -109,6 +109,7 @@ void AddCommands(Driver& driver) {
         Calendar::Ins().Skip(TimeSpan::FromSeconds(ReadSeconds(arguments)));
     });
     driver.Add("settle", [](Driver& driver, Arguments&, Json&) { driver.Settle(); });
+    driver.Add("clock", [](Driver&, Arguments&, Json& answer) { answer["seconds"] = Time::Unscaled(); });
     driver.Add("tap", Tap);
     driver.Add("drag", Drag);
     driver.Add("hold", Hold);

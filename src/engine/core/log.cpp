@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/world.h"
@@ -18,13 +19,19 @@ void Print(Log::Level level, const std::string& text) {
     std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], text.c_str());
 }
 
+/// With the log off a player reads it, and needs to be told only once of a trouble that lasts.
+bool IsWorthPrinting(Log::Level level, const std::string& text) {
+    if (Book().enabled || level == Log::Level::Exception) return true;
+    return level == Log::Level::Error && std::ranges::count(Book().history, text, &Log::Line::text) == 0;
+}
+
 }  // namespace
 
 void Log::Write(Level level, std::string text) {
     if (!World::Exists()) return Print(level, text);
 
     detail::LogBook& book = Book();
-    if (book.printing && (book.enabled || level >= Level::Error)) Print(level, text);
+    if (book.printing && IsWorthPrinting(level, text)) Print(level, text);
     if (level == Level::Exception) ++book.exceptions;
     if (book.history.size() == kHistoryLength) book.history.pop_front();
     book.history.push_back({level, std::move(text)});

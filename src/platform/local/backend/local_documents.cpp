@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "platform/crypto.h"
 #include "platform/local/faults.h"
 
@@ -14,6 +15,8 @@ constexpr std::string_view kUsers = "Users";
 constexpr std::string_view kInvites = "Invite-Rewards";
 constexpr std::string_view kInviteList = "List";
 constexpr std::size_t kAutomaticIdLength = 20;
+/// Documents are sealed only so that a changed bit shows: the cloud's values win over the device's.
+constexpr std::string_view kNoPassword;
 
 std::string Joined(std::span<const std::string> path) {
     return fmt::format("{}", fmt::join(path, "/"));
@@ -76,9 +79,10 @@ Task<std::string> LocalDocuments::Add(DocumentPath collection, Json fields) {
 Task<std::vector<Document>> LocalDocuments::GetAll(DocumentPath collection) {
     return Faults::Ins().Serve("cloud.documents.getAll", [this, collection] {
         std::vector<Document> documents;
-        for (const ResultRow& row : backend_.Query(
-                 "SELECT id, fields FROM documents WHERE collection = ? ORDER BY rowid", CollectionKey(collection))) {
-            documents.push_back({row.Text(0), Json::Parse(row.Text(1))});
+        const std::string key = CollectionKey(collection);
+        for (const ResultRow& row :
+             backend_.Query("SELECT id FROM documents WHERE collection = ? ORDER BY rowid", key)) {
+            if (auto fields = Read({key, row.Text(0)})) documents.push_back({row.Text(0), std::move(*fields)});
         }
         return documents;
     });
@@ -107,13 +111,20 @@ std::optional<Json> LocalDocuments::Read(const Key& key) {
     const auto row =
         backend_.First("SELECT fields FROM documents WHERE collection = ? AND id = ?", key.collection, key.id);
     if (!row) return std::nullopt;
-    return Json::Parse(row->Text(0));
+    if (const auto text = Crypto::Unseal(row->Text(0), kNoPassword)) return Json::Parse(*text);
+
+    // With the document out of the way, its owner's game makes a new one from what the device has.
+    const std::string aside = fmt::format("Damaged/{}/{}", Crypto::RandomToken(kAutomaticIdLength), key.collection);
+    backend_.Run("UPDATE documents SET collection = ? WHERE collection = ? AND id = ?", aside, key.collection, key.id);
+    Log::Error("A cloud document of {} was damaged: it starts afresh, and the old one is kept in {}", key.collection,
+               aside);
+    return std::nullopt;
 }
 
 void LocalDocuments::Write(const Key& key, const Json& fields) {
     if (!fields.IsObject()) throw ServiceError("A document is an object of fields");
     backend_.Run("INSERT INTO documents VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET fields = ?3", key.collection,
-                 key.id, fields.Dump());
+                 key.id, Blob{Crypto::Seal(fields.Dump(), kNoPassword)});
 }
 
 }  // namespace pelora

@@ -39,6 +39,20 @@ SqlValue ReadValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+/// What fills a disk may be the write-ahead log itself, which is many times larger than the data. Folding it into the
+/// file gives the room back. A failed transaction is its caller's to repeat.
+int FirstStep(sqlite3* connection, sqlite3_stmt* statement) {
+    const bool standsAlone = sqlite3_get_autocommit(connection) && !sqlite3_stmt_readonly(statement);
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_FULL && result != SQLITE_IOERR) return result;
+
+    const ServiceError error(sqlite3_errmsg(connection), result);
+    sqlite3_reset(statement);
+    const int folded = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (folded != SQLITE_OK || !standsAlone) throw error;
+    return sqlite3_step(statement);
+}
+
 }  // namespace
 
 std::int64_t ResultRow::Int(std::size_t column) const {
@@ -99,8 +113,8 @@ void Database::ForEach(Sql sql, const std::vector<SqlValue>& parameters, const s
     int index = 0;
     for (const SqlValue& parameter : parameters) Check(std::visit(Binder{statement, ++index}, parameter));
 
-    int result = SQLITE_OK;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    int result = FirstStep(connection_.get(), statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement)) {
         if (!visit) continue;
         ResultRow row;
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {

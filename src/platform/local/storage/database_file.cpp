@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -17,6 +18,21 @@ constexpr std::size_t kPageSize = 4096;
 constexpr std::size_t kHeaderSize = 100;
 constexpr std::size_t kPageCountOffset = 28;
 constexpr int kRowsToProbe = 2000;
+
+fs::path WithSuffix(fs::path file, std::string_view suffix) {
+    return file += suffix;
+}
+
+std::string ReadFile(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+/// Where a damaged file is kept. An earlier one is never replaced.
+fs::path PlaceAside(const fs::path& file) {
+    fs::path aside;
+    for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = WithSuffix(file, fmt::format(".damaged-{}", n));
+    return aside;
+}
 
 std::string Definition(const Table& table) {
     return fmt::format("CREATE TABLE {} ({})", table.name, table.columns);
@@ -108,14 +124,13 @@ Database OpenWreck(std::string image, std::string_view soundBeginning) {
 }
 
 Database Salvage(const fs::path& file, std::span<const Table> tables) {
-    std::ostringstream image;
-    image << std::ifstream(file, std::ios::binary).rdbuf();
+    const std::string image = ReadFile(file);
     Database rescued = BlankInMemory(tables);
     const std::string blank = rescued.Image();
 
     // The first page holds the header and the list of tables. The file's own list is tried first.
-    Database withNewHeader = OpenWreck(image.str(), blank.substr(0, kHeaderSize));
-    Database withNewList = OpenWreck(image.str(), blank.substr(0, kPageSize));
+    Database withNewHeader = OpenWreck(image, blank.substr(0, kHeaderSize));
+    Database withNewList = OpenWreck(image, blank.substr(0, kPageSize));
     for (const Table& table : tables) {
         CopyTable(withNewHeader, table, rescued);
         const std::string anyRow = fmt::format("SELECT 1 FROM {} LIMIT 1", table.name);
@@ -124,18 +139,13 @@ Database Salvage(const fs::path& file, std::span<const Table> tables) {
     return rescued;
 }
 
-fs::path WithSuffix(fs::path file, std::string_view suffix) {
-    return file += suffix;
-}
-
 /// The damaged file gives way only once its successor is complete. Returns where it went.
 fs::path Replace(const fs::path& file, Database& rescued) {
     const fs::path successor = WithSuffix(file, ".new");
     fs::remove(successor);
     rescued.Run("VACUUM INTO ?", successor.string());
 
-    fs::path aside;
-    for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = WithSuffix(file, fmt::format(".damaged-{}", n));
+    const fs::path aside = PlaceAside(file);
     fs::rename(file, aside);
     if (const fs::path log = WithSuffix(file, "-wal"); fs::exists(log)) fs::rename(log, WithSuffix(aside, "-wal"));
     fs::remove(WithSuffix(file, "-shm"));
@@ -143,11 +153,53 @@ fs::path Replace(const fs::path& file, Database& rescued) {
     return aside;
 }
 
+/// SQLite takes an empty file for a new one, and would delete the log that a crashed run has left beside it.
+void NoticeEmptyFile(const fs::path& file) {
+    if (!fs::exists(file) || !fs::is_empty(file)) return;
+    if (const fs::path log = WithSuffix(file, "-wal"); fs::exists(log) && !fs::is_empty(log)) {
+        fs::resize_file(file, kPageSize);
+    } else {
+        Log::Error("{} is empty: there is nothing in it to recover", file.string());
+    }
+}
+
+/// How many frames of a write-ahead log were surely written in full: all before its last commit, which a crash may
+/// tear.
+std::int64_t CompleteFrames(std::string_view log) {
+    constexpr std::size_t kLogHeader = 32, kLogSalt = 16, kFrame = 24 + kPageSize, kCommitMark = 4, kFrameSalt = 8;
+    std::int64_t frames = 0, lastCommit = 0, commitBefore = 0;
+    for (std::size_t at = kLogHeader; at + kFrame <= log.size(); at += kFrame) {
+        ++frames;
+        const bool ofThisRun = log.substr(at + kFrameSalt, 8) == log.substr(kLogSalt, 8);
+        const bool commits = log.substr(at + kCommitMark, 4).find_first_not_of('\0') != std::string_view::npos;
+        if (ofThisRun && commits) commitBefore = std::exchange(lastCommit, frames);
+    }
+    return commitBefore;
+}
+
+/// SQLite replays the log of a crashed run up to the first bad frame, and drops the rest without a word.
+void NoticeDamagedLog(const fs::path& file) {
+    const fs::path logFile = WithSuffix(file, "-wal");
+    const std::string log = ReadFile(logFile);
+    const std::int64_t written = CompleteFrames(log);
+    try {
+        if (written == 0 || Database(file).First("PRAGMA wal_checkpoint").value().Int(1) >= written) return;
+    } catch (const ServiceError&) {
+        return;  // The trouble is with the file itself, which is looked at next.
+    }
+    const fs::path aside = PlaceAside(logFile);
+    std::ofstream(aside, std::ios::binary) << log;
+    Log::Error("{} was damaged: the latest changes are lost, and the old file is kept as {}", logFile.string(),
+               aside.filename().string());
+}
+
 }  // namespace
 
 Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
     std::optional<Database> rescued;
     try {
+        NoticeEmptyFile(file);
+        NoticeDamagedLog(file);
         try {
             return OpenOnDisk(file, tables);
         } catch (const ServiceError& error) {
@@ -156,12 +208,11 @@ Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
         }
         const fs::path aside = Replace(file, *rescued);
         Database database = OpenOnDisk(file, tables);
-        Log::Warning("{} was damaged: what could be read was recovered, and the old file is kept as {}", file.string(),
-                     aside.filename().string());
+        Log::Error("{} was damaged: what could be read was recovered, and the old file is kept as {}", file.string(),
+                   aside.filename().string());
         return database;
     } catch (const std::runtime_error& error) {
-        Log::Warning("{} cannot be written ({}): changes made in this run will not be kept", file.string(),
-                     error.what());
+        Log::Error("{} cannot be written ({}): changes made in this run will not be kept", file.string(), error.what());
         return rescued ? std::move(*rescued) : BlankInMemory(tables);
     }
 }

@@ -49,7 +49,7 @@ void LocalPreferences::Save() {
         });
         changed_.clear();
     } catch (const ServiceError& error) {
-        Log::Warning("The preferences could not be saved: {}", error.what());
+        Log::Error("The preferences could not be saved: {}", error.what());
     }
 }
 

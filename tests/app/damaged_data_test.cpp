@@ -1,0 +1,112 @@
+#include "app/programs_test.h"
+#include "engine/data/json.h"
+#include "platform/local/storage/database.h"
+
+namespace pelora {
+namespace {
+
+using testing::HasSubstr;
+
+/// A player with 4321 coins, whose data folder meets with an accident.
+class DamagedDataTest : public ProgramsTest {
+protected:
+    static constexpr const char* kDrive = "halfdozen-drive --profile connected --seed 1 --now 2026-03-10T09:00:00";
+    static constexpr const char* kEarnCoins = "start\\nset coins 4321\\nplay 3\\nwait 21\\n";
+
+    void PlayAndQuit() { Run(fmt::format("printf '{}' | {} --data saved", kEarnCoins, kDrive)); }
+
+    /// Leaves the write-ahead logs behind.
+    void PlayAndCrash() {
+        Run(
+            fmt::format("mkfifo in out; {} --data saved <in >out & exec 3>in; printf '{}' >&3; "
+                        "head -n 4 out; kill -KILL $!; wait",
+                        kDrive, kEarnCoins));
+    }
+
+    /// The output passes through a pipe, which no limit on files holds up.
+    Outcome Resume(const std::string& limit = "unlimited") {
+        return Run(
+            fmt::format("printf 'start\\nplay 2\\nwait 2\\nstate\\n' | (ulimit -f {}; {} --data data 2>&1) | cat >all; "
+                        "grep coins all; grep -v '^{{\"ok\":true' all >&2",
+                        limit, kDrive));
+    }
+
+    static int CoinsIn(const Outcome& outcome) {
+        const Json state = Json::Parse(outcome.output);
+        EXPECT_EQ(state.At("view").AsText(), "IngameView");
+        EXPECT_EQ(state.At("errors").AsInt(), 0);
+        return state.At("coins").AsInt();
+    }
+
+    void RestoreData() { Run("rm -rf data; cp -r saved data"); }
+
+    void FlipBit(const std::string& file, std::size_t at) {
+        std::string bytes = Read(file);
+        bytes.at(at) ^= 1;
+        std::ofstream(folder.Path() / file, std::ios::binary) << bytes;
+    }
+
+    /// Damages the middle of the value that the query finds, which SQLite itself cannot notice.
+    void FlipBitOfValue(const std::string& file, Sql query) {
+        const std::string value = Database(folder.Path() / file).First(query).value().Text(0);
+        FlipBit(file, Read(file).find(value.substr(value.size() / 2, 16)));
+    }
+
+    struct Accident {
+        std::function<void()> happen;
+        const char* report;
+        /// Not empty afterwards.
+        const char* keptFile;
+    };
+
+    void ExpectToSurvive(const Accident& accident) {
+        SCOPED_TRACE(accident.report);
+        RestoreData();
+        accident.happen();
+        const Outcome outcome = Resume();
+        EXPECT_GE(CoinsIn(outcome), 4321);
+        EXPECT_THAT(outcome.log, HasSubstr(accident.report));
+        EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+        EXPECT_NE(Read(accident.keptFile), "");
+    }
+};
+
+TEST_F(DamagedDataTest, ADamagedFileIsReportedAndKept) {
+    PlayAndQuit();
+    ExpectToSurvive({[&] { Run("truncate -s -5000 data/backend.db"); }, "kept as backend.db.damaged-1",
+                     "data/backend.db.damaged-1"});
+    ExpectToSurvive({[&] { FlipBit("data/device.db", 3); }, "kept as device.db.damaged-1", "data/device.db.damaged-1"});
+    ExpectToSurvive({[&] { Run("truncate -s 0 data/backend.db"); }, "backend.db is empty", "data/backend.db"});
+}
+
+TEST_F(DamagedDataTest, TheDeviceAndTheCloudStandInForEachOther) {
+    PlayAndQuit();
+    ExpectToSurvive({[&] { FlipBitOfValue("data/backend.db", "SELECT fields FROM documents"); },
+                     "A cloud document of Users was damaged", "data/backend.db"});
+    ExpectToSurvive(
+        {[&] { FlipBitOfValue("data/device.db", "SELECT content FROM entries WHERE name = 'VXNlckN1cnJlbmN5'"); },
+         "The saved UserCurrency could not be read", "data/device.db"});
+}
+
+TEST_F(DamagedDataTest, WhatACrashLeftInTheLogIsNeverDroppedInSilence) {
+    PlayAndCrash();
+    ExpectToSurvive({[&] { FlipBit("data/device.db-wal", Read("data/device.db-wal").size() / 2 / 4120 * 4120 + 1000); },
+                     "kept as device.db-wal.damaged-1", "data/device.db-wal.damaged-1"});
+
+    RestoreData();
+    Run("truncate -s 0 data/device.db data/backend.db");
+    EXPECT_GE(CoinsIn(Resume()), 4321);
+}
+
+TEST_F(DamagedDataTest, OnAFullDiskTheGameIsPlayedAndTheSavesStayAsTheyWere) {
+    PlayAndQuit();
+    RestoreData();
+    const Outcome outcome = Resume("0");
+    EXPECT_GE(CoinsIn(outcome), 4321);
+    EXPECT_THAT(outcome.log, HasSubstr("Progress could not be saved"));
+    EXPECT_LE(std::ranges::count(outcome.log, '\n'), 3) << outcome.log;
+    EXPECT_TRUE(Read("data/device.db") == Read("saved/device.db"));
+}
+
+}  // namespace
+}  // namespace pelora

@@ -1,0 +1,31 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fuzz/fuzz_target.h"
+
+namespace pelora {
+namespace {
+
+/// Inputs that once showed a fault, each with the name of its target.
+const std::vector<std::pair<std::string_view, std::string_view>> kFindings = {};
+
+class FuzzTest : public testing::TestWithParam<fuzz::NamedTarget> {};
+
+TEST_P(FuzzTest, ReadsItsSamplesAndWhatOnceBrokeIt) {
+    const fuzz::Target target = GetParam().make();
+    std::vector<std::string> inputs = target.Samples();
+    ASSERT_THAT(inputs, Not(testing::IsEmpty()));
+    for (const auto& [name, input] : kFindings) {
+        if (name == GetParam().name) inputs.emplace_back(input);
+    }
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE(input.substr(0, 200));
+        EXPECT_TRUE(target.Feed(input));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FuzzTest, testing::ValuesIn(fuzz::kTargets),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+}  // namespace
+}  // namespace pelora
