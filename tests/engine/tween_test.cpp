@@ -102,6 +102,41 @@ TEST_F(TweenTest, ShapesPassThroughTheirPointsAndEndAtRest) {
     EXPECT_EQ(node->LocalScale(), Vec2(1, 1));
 }
 
+TEST_F(TweenTest, PrependedStepsPushTheRestBack) {
+    Sequence(*this)
+        .Append(Slide(30, 0.5).OnStart([&] { trace += "second"; }))
+        .Prepend(Slide(10, 0.5))
+        .PrependInterval(0.5);
+    RunSeconds(0.75);
+    EXPECT_NEAR(X(), 5, 1e-2);
+    EXPECT_EQ(trace, "");
+    RunSeconds(0.5);
+    EXPECT_NEAR(X(), 20, 1e-2);
+    EXPECT_EQ(trace, "second");
+}
+
+TEST_F(TweenTest, ShakesLeaveTheNodeAsTheyFoundIt) {
+    node->SetLocalRotation(30);
+    TweenShakeScale(*node, 0.5, 0.2f);
+    TweenShakeRotation(*node, 0.5, 10);
+    TweenShakePosition(*node, 0.5, {4, 0});
+    RunFrames(3);
+    EXPECT_TRUE(node->LocalScale().x > 1 && node->Rotation() > 30 && X() > 0);
+    RunSeconds(0.5);
+    EXPECT_TRUE(node->LocalScale() == Vec2(1, 1) && node->Rotation() == 30 && X() == 0);
+    EXPECT_FALSE(IsTweening(*node));
+}
+
+TEST_F(TweenTest, KeyframesAreMetAndNeverOvershot) {
+    std::vector<float> values;
+    TweenKeyframes(*this, {{0, 0}, {0.1f, 9}, {0.5f, 10}, {1, 2}}, [&](float value) { values.push_back(value); });
+    RunSeconds(2);
+    ASSERT_EQ(values.size(), 60);
+    EXPECT_NEAR(values[5], 9, 1e-3);
+    EXPECT_NEAR(std::ranges::max(values), 10, 1e-3);
+    EXPECT_EQ(values.back(), 2);
+}
+
 TEST_F(TweenTest, AnimatorRestartsAClipFromItsFirstValues) {
     Animator& animator = node->Add<Animator>();
     animator.Define("slide", [&] { return Slide(10, 1); });

@@ -5,24 +5,13 @@
 
 namespace pelora {
 
-void UIRatingCustom::OnFirstFrame() {
-    for (const Handle<UIRatingStar>& star : stars) star->OnClick.Add(this, &UIRatingCustom::OnStartSelect);
-    ratingButton->onClick.Add(this, &UIRatingCustom::DoRate);
-    OnStartSelect(initStar);
-}
-
-void UIRatingCustom::OnStartSelect(int star) {
-    currentRating_ = star;
-    for (const Handle<UIRatingStar>& each : stars) each->starNode->SetActive(star >= each->star);
-}
-
 void UIRatingCustom::DoRate() {
-    if (currentRating_ >= openStoreStar) {
+    if (CurrentRating() >= openStoreStar) {
         GameRating::Show();
         onOpenStore();
     }
     UserProperty::SetHasRated(1);
-    onRated(currentRating_);
+    onRated(CurrentRating());
 }
 
 void RatingPopup::OnFirstFrame() {

@@ -1,30 +1,17 @@
 #pragma once
 
-#include <vector>
-
 #include "screens/popup.h"
 #include "ui/info/info_widgets.h"
 
 namespace pelora {
 
 /// Lets the player give stars, once, and takes a good rating on to the store's review.
-class UIRatingCustom : public Component {
+class UIRatingCustom : public UIRating {
 public:
-    void OnStartSelect(int star);
-    void DoRate();
+    /// Here a rating of `openStoreStar` itself is good enough.
+    void DoRate() override;
 
-    void OnFirstFrame() override;
-
-    int initStar = 4;
-    /// The lowest rating that goes on to the store.
-    int openStoreStar = 4;
-    std::vector<Handle<UIRatingStar>> stars;
-    Handle<Button> ratingButton;
-    Event<int> onRated;
     Callback<> onOpenStore;
-
-private:
-    int currentRating_ = 0;
 };
 
 /// Asks for a rating, and goes when it has one.

@@ -41,7 +41,7 @@ class UIRating : public Component {
 public:
     int CurrentRating() const { return currentRating_; }
     void OnStartSelect(int star);
-    void DoRate();
+    virtual void DoRate();
 
     void OnFirstFrame() override;
 
