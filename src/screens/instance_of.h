@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/node.h"
 #include "engine/core/world.h"
 
 namespace pelora {
@@ -10,7 +11,10 @@ Handle<T>& InstanceOf() {
     struct Slot {
         Handle<T> instance;
     };
-    return World::Current().State<Slot>().instance;
+    Handle<T>& instance = World::Current().State<Slot>().instance;
+    // The next popup of a queue arrives in the frame in which the last one is still waiting to be destroyed.
+    if (instance && instance->GetNode().Doomed()) instance = nullptr;
+    return instance;
 }
 
 /// Makes `candidate` the instance, unless another lives.

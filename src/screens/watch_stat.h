@@ -1,8 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 
-#include "definitions/records/ids.h"
+#include "board/state/user_property.h"
 #include "engine/core/component.h"
 
 namespace pelora {
@@ -12,5 +13,11 @@ void OnStatChanged(const Component& listener, UserStatId stat, std::function<voi
 
 /// The same, and also at once.
 void WatchStat(const Component& listener, UserStatId stat, std::function<void()> show);
+
+/// Calls a method now, and again whenever `Level` changes while the component stays enabled.
+template <std::derived_from<Component> T, std::invocable<T*> Method>
+void FollowLevel(T* component, Method method) {
+    WatchStat(*component, UserProperty::kLevel, [=] { std::invoke(method, component); });
+}
 
 }  // namespace pelora

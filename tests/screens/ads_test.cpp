@@ -1,10 +1,14 @@
+#include "ads/ads.h"
+
 #include "board/input/game_broker.h"
+#include "cloud/firebase_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/data/content.h"
 #include "platform/local/ads/local_ads.h"
 #include "platform/local/faults.h"
 #include "screens/ads/popup_ads.h"
+#include "screens/run/out_of_space_popup.h"
 #include "screens/screens_test.h"
 #include "screens/shop/shop_popups.h"
 
@@ -145,6 +149,32 @@ TEST_F(GameAdsTest, ABoosterThatHasRunOutIsEarnedByAWholeAd) {
     for (const char* command : {"set board 0,0=PP----", "tap boosterBagBtn", "wait 0.5"}) Drive(command);
     Tap("boosterHammerBtn");
     EXPECT_TRUE(IsOpen("UseBoosterPopup"));
+}
+
+class LateAdsTest : public GameAdsTest {
+    void PrepareWorld() override { Faults::Ins().Fail("cloud.check"); }
+
+protected:
+    void ReachCloud() {
+        ASSERT_FALSE(Ads::IsDisplayable(AdsType::REWARDED));
+        Faults::Ins().Clear();
+        FirebaseManager::Retry();
+        for (const char* command : {"wait 2", "pause", "resume", "settle"}) Drive(command);
+        ASSERT_TRUE(Ads::IsDisplayable(AdsType::REWARDED));
+    }
+};
+
+TEST_F(LateAdsTest, ThePolicyHoldsForAdsThatComeUpAfterTheBoot) {
+    ReachCloud();
+    EXPECT_TRUE(OnScreen(AdFormat::Banner));
+    EXPECT_TRUE(OutOfSpacePopup::AdsAvailable());
+
+    UserProperty::SetVip(1);
+    Restart();
+    ReachCloud();
+    EXPECT_FALSE(OnScreen(AdFormat::Banner));
+    EXPECT_FALSE(Service<LocalAds>().CoversScreen());
+    EXPECT_FALSE(OutOfSpacePopup::AdsAvailable());
 }
 
 class RewardedAdsOffTest : public GameAdsTest {

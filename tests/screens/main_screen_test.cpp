@@ -35,6 +35,36 @@ TEST_F(MainScreenTest, EachPageHasItsBackgroundAndItsCounter) {
     expectPage(false, false, pages.homeCoinTransform);
 }
 
+TEST_F(MainScreenTest, EveryButtonOfEveryViewAndPopupDoesSomething) {
+    const auto expectWired = [](Node& root) {
+        for (const Button* button : root.FindAllInChildren<Button>()) {
+            EXPECT_FALSE(button->onClick.Empty() && button->onPointerDown.Empty())
+                << root.Name() << ' ' << button->Name();
+        }
+    };
+    SetLevel(11);
+    for (const char* tab : {"shopTabBtn", "collectionTabBtn", "homeTabBtn"}) {
+        Tap(tab);
+        expectWired(Find("MainView"));
+    }
+    StartRun({"Hammer"});
+    SetLevel(11);
+    expectWired(Find("IngameView"));
+    for (const std::string name :
+         {"LevelPlayPopup", "OutOfSpacePopup", "GameOverPopup", "UseBoosterPopup", "SettingPopup", "RatingPopup",
+          "DailyTaskPopup", "CollectionPopup", "StorePopup", "SpecialOfferPopup", "StarterPackPopup", "RemoveAdsPopup",
+          "BakeryGiftPopup", "PieSpinPopup"}) {
+        Drive("open " + name);
+        Drive("settle");
+        if (CanTap("perkBtn1")) Tap("perkBtn1");
+        RunFrames(2);
+        Node& popup = Popups::Ins().FindVisible(name)->GetNode();
+        expectWired(popup);
+        popup.Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(MainScreenTest, ShowShopClosesPopupsButOnlyOnTheMainScreen) {
     Tap("settingsBtn");
     UIMainView::ShowShop();
@@ -85,6 +115,7 @@ TEST_F(MainScreenTest, AMissingBoosterIsBoughtForItsPriceAndIsNotChosenByThat) {
     Tap("buyBrushBtn");
     EXPECT_EQ(BoosterBrush(), 0);
     EXPECT_EQ(Coin::Value(), 399);
+    EXPECT_TRUE(IsOpen("StorePopup"));
 
     Drive("start");
     EXPECT_THAT(SelectBoosterLocalData::Ins().selectedBoosters, testing::ElementsAre(kBoosterPipingBag));

@@ -211,6 +211,14 @@ TEST_F(PerksTest, AGiftThatWaitsForThePiePopupLeavesThatAloneAndCanBeClaimed) {
     EXPECT_TRUE(GameManager::Ins().IsBoosterInProgress());
 }
 
+TEST_F(PerksTest, AGiftThatFollowsAnotherAtOnceIsTheOneThatIsOpen) {
+    OpenGift(4);
+    const BakeryGiftPopup& second = BakeryGiftPopup::Show();
+    Close();
+    EXPECT_EQ(BakeryGiftPopup::Instance().Get(), &second);
+    EXPECT_EQ(HandTutorialActive::Ins().Get(), second.perkTable->hands.Get());
+}
+
 TEST_F(PerksTest, ALevelWonBehindThePopupDoesNotLockItsPerks) {
     OpenGift(3);
     SetLevel(4);

@@ -106,6 +106,27 @@ TEST_F(ShopTest, ARewardThatComesAfterTheDaysLastPaysNothing) {
     for (const UIShopNode* badge : SceneRoot().FindAllInChildren<UIShopNode>()) EXPECT_FALSE(badge->node->ActiveSelf());
 }
 
+TEST_F(ShopTest, TheAdRewardsAreRestockedOnlyWhenTheServerHasMovedTheirTimer) {
+    options.launch.profile = "connected";
+    Restart();
+    const auto countAtNextVisit = [this] {
+        Tap("homeTabBtn");
+        Tap("shopTabBtn");
+        Drive("wait 0.5");
+        return UserProperty::ShopRewardAdsCount();
+    };
+    Tap("shopTabBtn");
+    UserProperty::SetShopRewardAdsCount(0);
+    Drive("skip 172800");
+    Faults::Ins().Fail("cloud.functions");
+    EXPECT_EQ(countAtNextVisit(), 0);
+
+    Faults::Ins().Clear();
+    EXPECT_EQ(countAtNextVisit(), 3);
+    UserProperty::SetShopRewardAdsCount(1);
+    EXPECT_EQ(countAtNextVisit(), 1);
+}
+
 TEST_F(ShopTest, AnOfferMayCloseBeforeTheServerHasToldItsTime) {
     options.launch.profile = "connected";
     Restart();

@@ -60,10 +60,10 @@ void UIRewardAdsButton::UpdateAvailabilityAds() {
 }
 
 void UIRewardAdsButton::RequestAd() {
-    Ads::ShowRewardAds(action, {this, &UIRewardAdsButton::Complete}, adsPlacementName);
+    Ads::ShowRewardAds(action, {this, &UIRewardAdsButton::UpdateShowAdsCompleted}, adsPlacementName);
 }
 
-void UIRewardAdsButton::Complete(bool completed) {
+void UIRewardAdsButton::UpdateShowAdsCompleted(bool completed) {
     UpdateAvailabilityAds();
     showAdsCompleted(completed);
     (completed ? onAdsRewarded : onAdsCanceled)();

@@ -73,13 +73,13 @@ public:
     Event<> onAdsCanceled;
 
     virtual void UpdateAvailabilityAds();
+    void UpdateShowAdsCompleted(bool completed);
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void RequestAd() override;
-    void Complete(bool completed);
 };
 
 }  // namespace pelora

@@ -1,12 +1,20 @@
 #include "screens/collection/collection_item.h"
 
-#include "board/board_screens.h"
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
 #include "board/state/user_collection_save_data.h"
 #include "screens/main/main_view.h"
+#include "screens/shop/shop_popups.h"
 
 namespace pelora {
+namespace {
+
+void OfferCoins() {
+    if (!GameManager::Ins().IsIngame) return UIMainView::ShowShop();
+    StorePopup::Show();
+}
+
+}  // namespace
 
 void CollectionItem::OnCreate() {
     btnUpgrade->onClick.Add(this, &CollectionItem::OnClickUpgrade);
@@ -45,7 +53,7 @@ void CollectionItem::ResetData() {
 void CollectionItem::OnClickUpgrade() {
     UserCollectionSaveData& collection = UserCollectionSaveData::Ins();
     if (!collection.CheckEnoughCoin(donutsData_->id)) {
-        GameManager::Ins().IsIngame ? BoardScreens::Ins().ShowStorePopup() : UIMainView::ShowShop();
+        OfferCoins();
     } else if (collection.UpgradeLevel(donutsData_->id)) {
         ResetData();
         PlaySfx(SFXDefine::kDonutUpgrade);

@@ -30,7 +30,6 @@ void GameScreens::SetBoosterBagAnimator(bool active) {
 
 void GameScreens::InitUsingBooster() {
     IngameView::Ins()->InitUsingBooster();
-    DailyTaskManager::UseBoosterFlag();
 }
 
 void GameScreens::ActiveLevelUpIconNoti(int stage) {

@@ -7,10 +7,10 @@
 namespace pelora {
 
 void LoadGameController::OnStep() {
+    CheckAds::Ins().OnCheckAds();
     // What is switched off has been muted by now, and stays so.
     if (UserProperty::MusicOn()) MixerVolume::SetVolume(MixerVolume::MusicParam(), UserProperty::MusicVolume());
     if (UserProperty::SfxOn()) MixerVolume::SetVolume(MixerVolume::SfxParam(), UserProperty::SFXVolume());
-    CheckAds::Ins().OnCheckAds();
     Complete();
 }
 

@@ -8,6 +8,7 @@
 #include "screens/gifts/perk_popups.h"
 #include "screens/perks/perk_levels.h"
 #include "screens/run/use_booster_popup.h"
+#include "screens/watch_stat.h"
 #include "ui/theme/palette.h"
 
 namespace pelora {

@@ -1,7 +1,7 @@
 #include "screens/gifts/ui_custom_pie_fillbar.h"
 
 #include "screens/ingame/level_bar.h"
-#include "screens/perks/perk_levels.h"
+#include "screens/watch_stat.h"
 
 namespace pelora {
 
@@ -17,9 +17,8 @@ void UICustomPieFillbar::CheckLockGroup() {
 }
 
 void UICustomPieFillbar::Fill() {
-    const int most = UserProperty::MaxPie();
-    const float ratio = most > 0 ? static_cast<float>(UserProperty::Pie()) / most : 0;
-    GlideFill(*mask, UserProperty::Pie(), most);
+    const float ratio = FillRatio(UserProperty::Pie(), UserProperty::MaxPie());
+    GlideFill(*mask, ratio);
     progressText->SetText(fmt::format("{:.0f}%", std::floor(ratio * 100)));
 }
 

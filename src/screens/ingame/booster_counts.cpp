@@ -1,6 +1,7 @@
 #include "screens/ingame/booster_counts.h"
 
 #include "board/game_manager.h"
+#include "board/state/user_board_save_data.h"
 #include "engine/tween/node_tweens.h"
 #include "screens/bag_boosters.h"
 #include "screens/ingame/ingame_view.h"
@@ -33,7 +34,7 @@ void UICustomUserStat::ShowAmount() const {
 }
 
 void UICustomUserStat::Display() const {
-    const bool offersAd = StockOf(stat) <= 0;
+    const bool offersAd = StockOf(stat) <= 0 && SelectBoosterLocalData::Ins().ContainUserStatID(stat);
     freeAdsNode->SetActive(offersAd);
     amountNode->SetActive(!offersAd);
 }

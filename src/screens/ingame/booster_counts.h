@@ -17,7 +17,7 @@ public:
 
     void OnEnable() override;
 
-    /// The second takes the place of the first while the player has none.
+    /// The second takes the place of the first when a booster chosen for the run has run out.
     Handle<Node> amountNode;
     Handle<Node> freeAdsNode;
     Handle<Label> txtAmount;

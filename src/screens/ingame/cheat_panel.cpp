@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "board/board_screens.h"
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
 #include "board/state/currencies.h"
@@ -13,7 +12,9 @@
 #include "foundation/helpers/string_ext.h"
 #include "screens/bag_boosters.h"
 #include "screens/ingame/ingame_view.h"
+#include "screens/perks/gift_booster_action_mapper.h"
 #include "screens/settings/setting_widgets.h"
+#include "screens/tasks/daily_task_manager.h"
 #include "ui/theme/theme.h"
 #include "userdata/profile/user_data.h"
 
@@ -61,7 +62,7 @@ void AddFieldCheats(Node& grid, CheatPanel& panel) {
     number("Skipit", "Skip tokens", addTo(UserProperty::kSkipits));
     number("Combo", "Combo", [](int combo) {
         UserProperty::SetCombo(combo);
-        BoardScreens::Ins().DoDailyTaskIngameCombo(combo);
+        DailyTaskManager::DoDailyTaskIngameCombo(combo);
     });
     for (const BagBooster& booster : kBagBoosters) number(booster.name, booster.caption, addTo(booster.stat));
     for (const ColorType color : kSliceColors) {
@@ -77,17 +78,18 @@ void AddFieldCheats(Node& grid, CheatPanel& panel) {
 }
 
 void AddPlainCheats(Node& grid) {
-    const auto booster = [&grid](std::string_view name, std::string caption, void (GameManager::*use)(bool)) {
-        CheatButton(grid, name, std::move(caption), [use] { (GameManager::Ins().*use)(true); });
+    const auto booster = [&grid](std::string_view name, std::string caption, UserStatId stat) {
+        CheatButton(grid, name, std::move(caption),
+                    [stat] { GiftBoosterActionMapper::HandleUseBoosterAction(stat, true); });
     };
-    booster("Shovel", "Shovel", &GameManager::UseShovelBooster);
-    booster("GoldenShovel", "Golden shovel", &GameManager::UseGoldenShovelBooster);
-    booster("Glove", "Glove", &GameManager::UseGloveBooster);
-    booster("Pinwheel", "Pinwheel", &GameManager::UsePinwheelBooster);
-    booster("Scissors", "Scissors", &GameManager::UseScissorsBooster);
-    booster("Palette", "Palette", &GameManager::UsePaletteBooster);
-    booster("Remove3", "Spoon", &GameManager::UseSpoonBooster);
-    booster("SortAllColumns", "Flour bag", &GameManager::UseFlourBagBooster);
+    booster("Shovel", "Shovel", UserProperty::kBoosterShovel);
+    booster("GoldenShovel", "Golden shovel", UserProperty::kBoosterGoldenShovel);
+    booster("Glove", "Glove", UserProperty::kBoosterGlove);
+    booster("Pinwheel", "Pinwheel", UserProperty::kBoosterPinwheel);
+    booster("Scissors", "Scissors", UserProperty::kBoosterScissors);
+    booster("Palette", "Palette", UserProperty::kBoosterPalette);
+    booster("Remove3", "Spoon", UserProperty::kBoosterSpoon);
+    booster("SortAllColumns", "Flour bag", UserProperty::kBoosterFlourBag);
     CheatButton(grid, "Oven", "Oven", [] { GameManager::Ins().UseOvenBooster(true, false); });
     CheatButton(grid, "NextLevel", "Next level", IngameView::CompleteLevel);
 

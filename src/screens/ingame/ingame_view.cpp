@@ -1,7 +1,6 @@
 #include "screens/ingame/ingame_view.h"
 
 #include "analytics/tracking_manager.h"
-#include "board/board_screens.h"
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
 #include "board/state/game_configs.h"
@@ -20,6 +19,8 @@
 #include "screens/screen_events.h"
 #include "screens/settings/rating_popup.h"
 #include "screens/settings/setting_popup.h"
+#include "screens/shop/shop_popups.h"
+#include "screens/tasks/daily_task_manager.h"
 #include "screens/watch_stat.h"
 
 namespace pelora {
@@ -29,6 +30,10 @@ constexpr double kOverlaySeconds = 0.2;
 constexpr float kClosedBagScale = 0.6f;
 /// A player who has not rated the game is asked at every so many stages.
 constexpr int kRatingInterval = 5;
+
+std::string LevelMode() {
+    return fmt::format("map_{}", UserProperty::CurrentMapIndex());
+}
 
 bool TargetReached() {
     return UserProperty::MaxScore() > 0 && UserProperty::Score() >= UserProperty::MaxScore();
@@ -44,7 +49,7 @@ void IngameView::OnCreate() {
     BaseView::OnCreate();
     ClaimInstance(*this);
 
-    UnlessDragging(*addCoinBtn, [] { BoardScreens::Ins().ShowStorePopup(); });
+    UnlessDragging(*addCoinBtn, [] { StorePopup::Show(); });
     UnlessDragging(*settingsBtn, [] { SettingPopup::Show(); });
     UnlessDragging(*collectionBtn, [] { CollectionPopup::Show(); });
     UnlessDragging(*boosterBagBtn, [this] { SetBagOpen(!boosterSwitcher_); });
@@ -96,9 +101,14 @@ void IngameView::UnlessDragging(Button& button, std::function<void()> action) {
 // The button is left interactable: the ad covers it, and one that never starts or is left early must not disable it.
 void IngameView::UnlessFreeAds(Button& button, std::function<void()> use) {
     button.onClick.Add(*this, [&button, use = std::move(use)] {
-        auto* offer = button.GetNode().FindInChildren<RewardAdsCustom>();
-        offer ? offer->OnButtonClicked() : use();
+        if (!IfFreeAdsAvailable(button)) use();
     });
+}
+
+bool IngameView::IfFreeAdsAvailable(const Button& button) {
+    auto* offer = button.GetNode().FindInChildren<RewardAdsCustom>();
+    if (offer) offer->OnButtonClicked();
+    return offer != nullptr;
 }
 
 void IngameView::SetActiveTopBottomBar(bool active) const {
@@ -117,14 +127,17 @@ void IngameView::UpdateScoreUI() const {
     GameManager::Ins().IsLevelUp = false;
 }
 
+void IngameView::ReportLevelStart() {
+    TrackingManager::OnLevelStart(UserProperty::Level(), LevelMode(), 0);
+}
+
 void IngameView::CompleteLevel() {
     GameManager& game = GameManager::Ins();
     if (!game.CanLevelUp()) return;
-    const std::string levelMode = fmt::format("map_{}", UserProperty::CurrentMapIndex());
-    TrackingManager::OnLevelEnd(UserProperty::Level(), levelMode, 1, 0, true);
+    TrackingManager::OnLevelEnd(UserProperty::Level(), LevelMode(), 1, 0, true);
     const bool hasNewTarget = game.OnLevelUp();
     UserProperty::SetLevel(UserProperty::Level() + 1);
-    TrackingManager::OnLevelStart(UserProperty::Level(), levelMode, 0);
+    ReportLevelStart();
     if (hasNewTarget && TargetReached()) CompleteLevel();
 }
 
@@ -204,6 +217,11 @@ void IngameView::SetBoosterBagHint(bool active) const {
     BoosterBagAnimator->SetEnabled(active);
     if (!active) BoosterBagAnimator->Rewind();
     BoosterBagUIParticleGO->SetActive(active);
+}
+
+void IngameView::InitUsingBooster() {
+    SetBagOpen(false);
+    DailyTaskManager::UseBoosterFlag();
 }
 
 void IngameView::BeginBoosterGift() {

@@ -28,6 +28,8 @@ public:
 
     /// Moves on to the next level whatever the score, and on again for as long as the score reaches the new target.
     static void CompleteLevel();
+    /// Tells analytics that the current level has begun.
+    static void ReportLevelStart();
 
     void SetActiveTopBottomBar(bool active) const;
     void ActiveLevelUpIconNoti(int stage) const;
@@ -40,7 +42,8 @@ public:
     void SetActiveOverlayNode(bool active, bool hideText);
     /// Shakes the bag, to suggest a booster.
     void SetBoosterBagHint(bool active) const;
-    void InitUsingBooster() { SetBagOpen(false); }
+    /// Closes the bag, and notes that this level was not won unaided.
+    void InitUsingBooster();
 
     /// The bag is held open, and its buttons rest, while a gift is on its way into it.
     void BeginBoosterGift();
@@ -91,6 +94,8 @@ private:
     void UnlessDragging(Button& button, std::function<void()> action);
     /// Gives a booster's button its use, which an ad replaces while the button offers one.
     void UnlessFreeAds(Button& button, std::function<void()> use);
+    /// Asks for the ad that the button offers, and says whether it offers one.
+    static bool IfFreeAdsAvailable(const Button& button);
     void OnBoosterX2Click() const;
     void SetBoosterButtonsInteractable(bool interactable) const;
     void ShowChosenBoosters() const;

@@ -15,18 +15,18 @@ namespace {
 constexpr float kGlideRate = 10;
 constexpr float kBlinkAlpha = 0.7f;
 
-float Ratio(int value, int maximum) {
-    return maximum > 0 ? Clamp01(static_cast<float>(value) / static_cast<float>(maximum)) : 0;
-}
-
 const LevelsData* LevelOfThisMap(int level) {
     return MapsConfig::Ins().GetLevelData(level, UserProperty::CurrentMapIndex());
 }
 
 }  // namespace
 
-void GlideFill(Image& fill, int value, int maximum) {
-    fill.fillAmount = Lerp(fill.fillAmount, Ratio(value, maximum), Clamp01(Time::Delta() * kGlideRate));
+float FillRatio(int value, int maximum) {
+    return maximum > 0 ? Clamp01(static_cast<float>(value) / static_cast<float>(maximum)) : 0;
+}
+
+void GlideFill(Image& fill, float ratio) {
+    fill.fillAmount = Lerp(fill.fillAmount, ratio, Clamp01(Time::Delta() * kGlideRate));
 }
 
 void UICheckPointNode::SetData(int level) const {
@@ -38,19 +38,21 @@ void UICheckPointNode::SetData(int level) const {
 void UICustomProgressFillbar::OnEnable() {
     const LevelsData* first = LevelOfThisMap(1);
     if (first && UserProperty::Level() <= 1) UserProperty::SetMaxScore(first->PointsRequiredToNextLevel);
-    WatchStat(*this, UserProperty::kLevel, [this] { UpdateUI(); });
-    ShowScore();
+    FollowLevel(this, &UICustomProgressFillbar::UpdateUI);
+    SetText(UserProperty::Score(), UserProperty::MaxScore());
 }
 
 void UICustomProgressFillbar::OnUpdate() {
-    if (isInitBlink_) return;
-    GlideFill(*mask, UserProperty::Score(), UserProperty::MaxScore());
-    ShowScore();
+    if (!isInitBlink_) Fill();
 }
 
-void UICustomProgressFillbar::ShowScore() const {
-    if (!LockProgressText)
-        progressText->SetText(fmt::format("{} / {}", UserProperty::Score(), UserProperty::MaxScore()));
+void UICustomProgressFillbar::Fill() const {
+    GlideFill(*mask, FillRatio(UserProperty::Score(), UserProperty::MaxScore()));
+    SetText(UserProperty::Score(), UserProperty::MaxScore());
+}
+
+void UICustomProgressFillbar::SetText(int current, int maximum) const {
+    if (!LockProgressText) progressText->SetText(fmt::format("{} / {}", current, maximum));
 }
 
 void UICustomProgressFillbar::UpdateUI() {
@@ -74,15 +76,15 @@ void UICustomProgressFillbar::UpdateUI() {
 
 void UICustomProgressFillbar::InitBlink() {
     isInitBlink_ = true;
-    ShowScore();
-    mask->fillAmount = Ratio(UserProperty::Score(), UserProperty::MaxScore());
+    SetText(UserProperty::Score(), UserProperty::MaxScore());
+    mask->fillAmount = FillRatio(UserProperty::Score(), UserProperty::MaxScore());
     TweenFill(*mask, 0, durationFill).SetLoops(Tween::kForever);
     TweenFade(*mask, kBlinkAlpha, durationBlink).SetLoops(Tween::kForever);
 }
 
 // The best stage starts anew a moment after a map has been completed, with no change of `Level`.
 void UICurrentStageText::OnEnable() {
-    WatchStat(*this, UserProperty::kLevel, [this] { HandleCurrentStage(); });
+    FollowLevel(this, &UICurrentStageText::HandleCurrentStage);
     OnStatChanged(*this, UserProperty::kPersonalBestLevel, [this] { HandleCurrentStage(); });
 }
 

@@ -6,8 +6,11 @@
 
 namespace pelora {
 
-/// Moves a bar's fill a frame's worth towards `value` out of `maximum`. Without a maximum the bar is empty.
-void GlideFill(Image& fill, int value, int maximum);
+/// From 0 to 1. Without a maximum a bar is empty.
+float FillRatio(int value, int maximum);
+
+/// Moves a bar's fill a frame's worth towards a ratio.
+void GlideFill(Image& fill, float ratio);
 
 /// The mark of a level beside the bar, with a flag when it is a checkpoint.
 class UICheckPointNode : public Component {
@@ -45,7 +48,8 @@ public:
 
 private:
     void UpdateUI();
-    void ShowScore() const;
+    void Fill() const;
+    void SetText(int current, int maximum) const;
 
     Vec2 fillbarInitialPos_{};
     bool isInitBlink_ = false;

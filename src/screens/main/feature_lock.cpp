@@ -7,7 +7,7 @@
 namespace pelora {
 
 void FeatureLock::OnEnable() {
-    WatchStat(*this, UserProperty::kLevel, [this] { CheckLock(); });
+    FollowLevel(this, &FeatureLock::CheckLock);
 }
 
 void FeatureLock::CheckLock() const {

@@ -42,10 +42,10 @@ void UIMainView::OnCreate() {
     ClaimInstance(*this);
     playBtn->onClick.Add(this, &UIMainView::OnPlayBtnClick);
     settingsBtn->onClick.Add(this, &UIMainView::OnSettingsBtnClick);
-    dailyTaskBtn->onClick.Add(*this, [] { DailyTaskPopup::Show(); });
-    specialOfferBtn->onClick.Add(*this, [] { SpecialOfferPopup::Show(); });
-    starterPackBtn->onClick.Add(*this, [] { StarterPackPopup::Show(); });
-    noAdsBtn->onClick.Add(*this, [] { RemoveAdsPopup::Show(); });
+    dailyTaskBtn->onClick.Add(this, &UIMainView::OnDailyTaskBtnClick);
+    specialOfferBtn->onClick.Add(this, &UIMainView::OnSpecialOfferBtnClick);
+    starterPackBtn->onClick.Add(this, &UIMainView::OnStarterPackBtnClick);
+    noAdsBtn->onClick.Add(this, &UIMainView::OnNoAdsBtnClick);
 }
 
 void UIMainView::ShowShop() {
@@ -71,6 +71,22 @@ Routine UIMainView::OfferNewRun() {
 
 void UIMainView::OnSettingsBtnClick() const {
     SettingPopup::Show();
+}
+
+void UIMainView::OnDailyTaskBtnClick() const {
+    DailyTaskPopup::Show();
+}
+
+void UIMainView::OnSpecialOfferBtnClick() const {
+    SpecialOfferPopup::Show();
+}
+
+void UIMainView::OnStarterPackBtnClick() const {
+    StarterPackPopup::Show();
+}
+
+void UIMainView::OnNoAdsBtnClick() const {
+    RemoveAdsPopup::Show();
 }
 
 void UIMainView::OnAddCoinBtnClick() const {

@@ -37,6 +37,10 @@ public:
     /// Goes back to the run in progress, or else offers a new one.
     void OnPlayBtnClick();
     void OnSettingsBtnClick() const;
+    void OnDailyTaskBtnClick() const;
+    void OnSpecialOfferBtnClick() const;
+    void OnStarterPackBtnClick() const;
+    void OnNoAdsBtnClick() const;
     void OnAddCoinBtnClick() const;
 
     void OnCreate() override;

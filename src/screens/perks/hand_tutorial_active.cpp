@@ -1,6 +1,7 @@
 #include "screens/perks/hand_tutorial_active.h"
 
 #include "screens/perks/perk_levels.h"
+#include "screens/watch_stat.h"
 #include "ui/helpers/optional_parts.h"
 
 namespace pelora {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "screens/instance_of.h"
 
 namespace pelora {
 
@@ -8,6 +9,9 @@ namespace pelora {
 class HandTutorialActive : public Component {
 public:
     static constexpr double kHintDelay = 0.5;
+
+    /// Those of the perk popup that is open.
+    static Handle<HandTutorialActive> Ins() { return InstanceOf<HandTutorialActive>(); }
 
     void SetActivePerkItemHand(bool shown);
     void SetActiveClaimBtnHand(bool shown);
@@ -18,6 +22,7 @@ public:
     Handle<Node> perkItemBtnHand;
     bool lockTutorial = false;
 
+    void OnCreate() override { ClaimInstance(*this); }
     void OnEnable() override;
 };
 

@@ -4,6 +4,7 @@
 #include "board/state/user_property.h"
 #include "engine/graphics/mask.h"
 #include "engine/graphics/visual_tweens.h"
+#include "screens/bag_boosters.h"
 #include "screens/celebration.h"
 #include "screens/perks/gift_booster_action_mapper.h"
 #include "ui/hud/user_texts.h"
@@ -18,8 +19,6 @@ constexpr float kWindow = 184;
 constexpr float kIconSize = 156;
 constexpr Color kInk = Color::Hex(0x2C1A22);
 
-constexpr std::array kChosenBoosters{UserProperty::kBoosterPipingBag, UserProperty::kBoosterBrush,
-                                     UserProperty::kBoosterHammer};
 constexpr std::array kGiftBoosters{
     UserProperty::kBoosterShovel,   UserProperty::kBoosterPinwheel,    UserProperty::kBoosterPaint,
     UserProperty::kBoosterGlove,    UserProperty::kBoosterOven,        UserProperty::kBoosterScissors,
@@ -93,7 +92,7 @@ InfiniteScroll& Reel(Node& window) {
     auto& reel = view.Add<InfiniteScroll>();
     reel.scrollRect = view;
     reel.VLG = view->content->Require<VerticalLayoutGroup>();
-    for (const UserStatId stat : kChosenBoosters) reel.DefaultStatPrefabs.push_back(BoosterEntry(stat));
+    for (const BagBooster& booster : kBagBoosters) reel.DefaultStatPrefabs.push_back(BoosterEntry(booster.stat));
     for (const ColorType color : kSliceColors) reel.CardPrefabs.push_back(CardEntry(color));
     for (const UserStatId stat : kGiftBoosters) reel.StatPrefabs.push_back({BoosterEntry(stat)});
     return reel;

@@ -5,6 +5,7 @@
 #include "definitions/records/base_data.h"
 #include "foundation/helpers/list_ext.h"
 #include "screens/perks/perk_levels.h"
+#include "screens/watch_stat.h"
 
 namespace pelora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
-#include "screens/perks/perk_levels.h"
+#include "screens/watch_stat.h"
 
 namespace pelora {
 namespace {

@@ -3,6 +3,7 @@
 #include "board/game_manager.h"
 #include "engine/graphics/visual_tweens.h"
 #include "screens/perks/perk_levels.h"
+#include "screens/watch_stat.h"
 #include "ui/helpers/optional_parts.h"
 
 namespace pelora {

@@ -1,6 +1,5 @@
 #include "screens/rewarded/ui_custom_reward_ads_button.h"
 
-#include "ads/ads.h"
 #include "board/state/user_property.h"
 #include "screens/watch_stat.h"
 #include "ui/helpers/optional_parts.h"
@@ -9,53 +8,32 @@
 
 namespace pelora {
 
-void UICustomRewardAdsButton::OnCreate() {
-    button->onClick.Add(this, &UICustomRewardAdsButton::OnButtonClicked);
-}
-
 void UICustomRewardAdsButton::OnEnable() {
-    const Ads::Handler refresh(this, &UICustomRewardAdsButton::OnRewardAdsUpdated);
-    Ads::Subscribe(refresh);
-    Ads::Subscribe(AdsType::REWARDED, refresh);
     for (const UserStatId stat : {UserProperty::kSkipits, UserProperty::kVip}) {
         OnStatChanged(*this, stat, [this] { UpdateAvailabilityAds(); });
     }
     // Last, because it may deactivate the node.
-    UpdateAvailabilityAds();
-}
-
-void UICustomRewardAdsButton::OnDisable() {
-    const Ads::Handler refresh(this, &UICustomRewardAdsButton::OnRewardAdsUpdated);
-    Ads::Unsubscribe(refresh);
-    Ads::Unsubscribe(AdsType::REWARDED, refresh);
+    UIRewardAdsButton::OnEnable();
 }
 
 void UICustomRewardAdsButton::UpdateAvailabilityAds() {
     const bool vip = UserProperty::Vip() != 0;
     const bool skips = !vip && UserProperty::Skipits() > 0;
-    const bool ready = vip || skips || Ads::IsAvailable(AdsType::REWARDED);
-    ShowPart(readyNode, ready);
-    ShowPart(notAvailableNode, !ready);
     SetPartSprite(adsIconNode, skips ? skipitSprite : adsIconSprite);
-    button->SetInteractable(ready);
-    GetNode().SetActive(vip || skips || (Ads::IsDisplayable() && Ads::IsDisplayable(AdsType::REWARDED)));
+    if (!vip && !skips) return UIRewardAdsButton::UpdateAvailabilityAds();
+    GetNode().SetActive(true);
+    ShowAvailability(true);
 }
 
 void UICustomRewardAdsButton::OnButtonClicked() {
-    button->SetInteractable(false);
     if (UserProperty::Skipits() > 0) {
         UserData::AddStat(UserProperty::kSkipits, -1);
         return UpdateShowAdsCompleted(true);
     }
     // A refused request never hears back, which would leave the button dead.
-    if (!Ads::ShowRewardAds(action, {this, &UICustomRewardAdsButton::UpdateShowAdsCompleted}, adsPlacementName)) {
+    if (!Ads::ShowRewardAds(action, {this, &UIRewardAdsButton::UpdateShowAdsCompleted}, adsPlacementName)) {
         UpdateShowAdsCompleted(false);
     }
-}
-
-void UICustomRewardAdsButton::UpdateShowAdsCompleted(bool completed) {
-    UpdateAvailabilityAds();
-    (completed ? onAdsRewarded : onAdsCanceled)();
 }
 
 theme::Placed<UICustomRewardAdsButton, theme::ButtonPieces> theme::CustomRewardAdButton(Node& parent, std::string name,

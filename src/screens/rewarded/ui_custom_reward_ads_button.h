@@ -2,38 +2,27 @@
 
 #include <string>
 
-#include "ads/ads_requests.h"
+#include "ads/widgets/ads_buttons.h"
 #include "ui/theme/buttons.h"
 
 namespace pelora {
 
 /// The game's rewarded-ad button. A player who has a skip token spends that instead of watching. For any other player
 /// but a VIP it deactivates its own node while rewarded ads are switched off.
-class UICustomRewardAdsButton : public Component {
+class UICustomRewardAdsButton : public UIRewardAdsButton {
 public:
     void OnButtonClicked();
-    virtual void UpdateAvailabilityAds();
-    void UpdateShowAdsCompleted(bool completed);
+    void UpdateAvailabilityAds() override;
 
-    RewardsAdsPlacementName adsPlacementName;
-    Handle<Button> button;
-    /// These three are optional.
-    Handle<Node> readyNode;
-    Handle<Node> notAvailableNode;
+    /// Optional.
     Handle<Image> adsIconNode;
     Sprite skipitSprite = "icons/skip_ticket";
     Sprite adsIconSprite = "icons/ad";
-    Event<> onAdsRewarded;
-    Event<> onAdsCanceled;
-    /// What analytics are told that the ad was watched for.
-    std::string action = "default";
 
-    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void OnRewardAdsUpdated() { UpdateAvailabilityAds(); }
+    void RequestAd() override { OnButtonClicked(); }
 };
 
 namespace theme {

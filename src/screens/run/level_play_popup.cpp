@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "board/board_screens.h"
 #include "board/state/currencies.h"
 #include "board/state/game_configs.h"
 #include "board/state/user_board_save_data.h"
 #include "screens/bag_boosters.h"
 #include "screens/run/loading_popup.h"
+#include "screens/shop/free_gifts.h"
+#include "screens/shop/shop_popups.h"
 #include "screens/watch_stat.h"
 #include "userdata/profile/user_data.h"
 
@@ -18,8 +19,9 @@ void LevelPlayBooster::OnCreate() {
     boosterUI.buyWithCoinBtn->onClick.Add(this, &LevelPlayBooster::OnBuyWithCoinBtnClick);
 }
 
-// Following the stock covers every way to get one: coins, an ad, or a pack from the store that opens over this popup.
 void LevelPlayBooster::OnEnable() {
+    UIStatAdsReward::OnLevelPlayBoostersCollected().Add(WhileEnabled(), [this] { UpdateBoosterUI(); });
+    // The store that opens over this popup sells boosters too.
     WatchStat(*this, boosterUI.stat, [this] { UpdateBoosterUI(); });
 }
 
@@ -38,7 +40,10 @@ void LevelPlayBooster::OnBoosterBtnClick() {
 }
 
 void LevelPlayBooster::OnBuyWithCoinBtnClick() const {
-    if (Coin::Value() < kPrice) return BoardScreens::Ins().ShowStorePopup();
+    if (Coin::Value() < kPrice) {
+        StorePopup::Show();
+        return;
+    }
     Coin::AddValue(-kPrice, true);
     UserData::AddStat(boosterUI.stat, 1);
     // The coins are gone from the save already.

@@ -4,6 +4,7 @@
 #include "board/state/game_defines.h"
 #include "board/state/user_property.h"
 #include "engine/screens/messages.h"
+#include "screens/ingame/ingame_view.h"
 #include "screens/instance_of.h"
 #include "screens/screen_events.h"
 #include "ui/collect/collecting_manager.h"
@@ -25,7 +26,7 @@ Handle<LoadingPopup> LoadingPopup::Show(std::function<void()> onWillHide) {
 void LoadingPopup::EnterRun() {
     Show([] {
         GameEvents::Send(ScreenEvents::kGoToIngame);
-        TrackingManager::OnLevelStart(UserProperty::Level(), fmt::format("map_{}", UserProperty::CurrentMapIndex()), 0);
+        IngameView::ReportLevelStart();
     });
 }
 
@@ -44,6 +45,7 @@ void LoadingPopup::OnWillHide() {
 void LoadingPopup::OnHide() {
     Popup::OnHide();
     CollectingManager::Ins().AllowCollect = true;
+    if (const auto view = IngameView::Ins()) view->SetBagOpen(false);
 }
 
 }  // namespace pelora

@@ -1,25 +1,26 @@
 #include "screens/run/out_of_space_popup.h"
 
-#include "board/board_screens.h"
 #include "board/boosters/booster_controller.h"
 #include "board/game_manager.h"
 #include "board/state/currencies.h"
 #include "board/state/user_board_save_data.h"
 #include "engine/graphics/visual_tweens.h"
 #include "progression/offers/user_store.h"
+#include "screens/ads/popup_ads.h"
 #include "screens/bag_boosters.h"
 #include "screens/ingame/level_bar.h"
 #include "screens/instance_of.h"
+#include "screens/perks/gift_booster_action_mapper.h"
+#include "screens/perks/perk_levels.h"
 #include "screens/rewarded/ui_custom_reward_ads_button.h"
 #include "screens/run/game_over_popup.h"
+#include "screens/shop/shop_popups.h"
 #include "screens/watch_stat.h"
 
 namespace pelora {
 namespace {
 
 constexpr double kFadeSeconds = 0.5;
-constexpr int kMiddleGiftLevel = 6;
-constexpr int kBestGiftLevel = 11;
 
 }  // namespace
 
@@ -27,6 +28,10 @@ OutOfSpacePopup& OutOfSpacePopup::Show() {
     auto& instance = InstanceOf<OutOfSpacePopup>();
     if (!instance) instance = BasePopup::Show<OutOfSpacePopup>(kName, PopupShowMethod::NO_QUEUE);
     return *instance;
+}
+
+bool OutOfSpacePopup::AdsAvailable() {
+    return PopupAdsHandler::AdsAvailable();
 }
 
 void OutOfSpacePopup::OnCreate() {
@@ -56,8 +61,9 @@ void OutOfSpacePopup::Rescue(const std::function<void()>& startBooster) {
 }
 
 void OutOfSpacePopup::OnReviveBtnClick() {
-    if (Coin::Value() < GameManager::kRevivePrice) return BoardScreens::Ins().ShowStorePopup();
-    Rescue([] { GameManager::Ins().UseOvenBooster(true, true); });
+    if (Coin::Value() >= GameManager::kRevivePrice)
+        return Rescue([] { GameManager::Ins().UseOvenBooster(true, true); });
+    StorePopup::Show();
 }
 
 void OutOfSpacePopup::OnAdsReviveBtnClick() {
@@ -107,30 +113,34 @@ void OutOfSpacePopup::OnHide() {
 
 void UIOutOfSpaceBooster::OnCreate() {
     button->onClick.Add(this, &UIOutOfSpaceBooster::HandleSelectedBooster);
+    SetActiveGO();
+}
+
+void UIOutOfSpaceBooster::SetActiveGO() const {
     GetNode().SetActive(StockOf(stat) > 0 && SelectBoosterLocalData::Ins().ContainUserStatID(stat));
 }
 
 void UIOutOfSpaceBooster::OnEnable() {
-    WatchStat(*this, stat, [this] { statAmountText->SetText(std::to_string(StockOf(stat))); });
+    WatchStat(*this, stat, [this] { SetText(); });
+}
+
+void UIOutOfSpaceBooster::SetText() const {
+    statAmountText->SetText(std::to_string(StockOf(stat)));
 }
 
 void UIOutOfSpaceBooster::HandleSelectedBooster() const {
-    GetNode().FindInParents<OutOfSpacePopup>()->Rescue([this] {
-        GameManager& game = GameManager::Ins();
-        if (stat == UserProperty::kBoosterPipingBag) game.UsePipingBagBooster(false);
-        if (stat == UserProperty::kBoosterBrush) game.UseBrushBooster(false);
-        if (stat == UserProperty::kBoosterHammer) game.UseHammerBooster(false);
-    });
+    GetNode().FindInParents<OutOfSpacePopup>()->Rescue(
+        [this] { GiftBoosterActionMapper::HandleUseBoosterAction(stat, false); });
 }
 
 void UIOutOfSpaceGiftGrayscale::OnEnable() {
-    WatchStat(*this, UserProperty::kLevel, [this] { SetActiveGrayscale(); });
+    FollowLevel(this, &UIOutOfSpaceGiftGrayscale::SetActiveGrayscale);
 }
 
 void UIOutOfSpaceGiftGrayscale::SetActiveGrayscale() const {
-    const int level = UserProperty::Level();
-    for (const Handle<Node>& cover : grayscaleObjects) cover->SetActive(level < kBestGiftLevel);
-    (level < kMiddleGiftLevel ? grayscaleObjects.front() : grayscaleObjects.back())->SetActive(false);
+    const int tier = GiftTier();
+    for (const Handle<Node>& cover : grayscaleObjects) cover->SetActive(tier < kBestGiftTier);
+    (tier == 0 ? grayscaleObjects.front() : grayscaleObjects.back())->SetActive(false);
 }
 
 }  // namespace pelora

@@ -22,6 +22,8 @@ public:
 
     /// Gives the popup that is open, if there is one.
     static OutOfSpacePopup& Show();
+    /// Whether the player gets ads unasked.
+    static bool AdsAvailable();
 
     /// Runs `startBooster`. If the board takes the booster up, the popups close and the run goes on; if it refuses,
     /// nothing changes, for the board would be left without a move.
@@ -73,6 +75,8 @@ public:
     Handle<Button> button;
 
 private:
+    void SetActiveGO() const;
+    void SetText() const;
     void HandleSelectedBooster() const;
 };
 

@@ -17,7 +17,7 @@ Handle<UseBoosterPopup> UseBoosterPopup::Ins() {
 }
 
 UseBoosterPopup& UseBoosterPopup::Show(const BoosterData& booster, bool showPlayerTray) {
-    if (const auto last = Ins(); last && !last->GetNode().Doomed()) last->GetWindow().Hide(true);
+    if (const auto last = Ins()) last->GetWindow().Hide(true);
 
     auto& popup = BasePopup::Show<UseBoosterPopup>(kName, PopupShowMethod::NO_QUEUE);
     InstanceOf<UseBoosterPopup>() = popup;

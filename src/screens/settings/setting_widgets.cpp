@@ -23,15 +23,14 @@ void SliderSound::SetVolume(const std::string& volumeParam) const {
 }
 
 void ToggleSound::SetToggleData(bool isOn) {
-    if (isOn != isOn_) {
+    if (isOn != std::exchange(isOn_, isOn)) {
         for (Node* part : {toggle.Get(), &statusText->GetNode()}) part->SetAnchoredPosition(OtherSide(*part));
     }
     progressBar->SetPercent(isOn ? 1 : 0);
     SetToggle(isOn);
 }
 
-void ToggleSound::SetToggle(bool isOn) {
-    isOn_ = isOn;
+void ToggleSound::SetToggle(bool isOn) const {
     statusText->SetText(isOn ? "On" : "Off");
 }
 
@@ -41,7 +40,8 @@ void ToggleSound::PlayToggleAnim() {
     TweenMove(statusText->GetNode(), OtherSide(statusText->GetNode()), duration, Space::Anchored);
     TweenMove(*toggle, OtherSide(*toggle), duration, Space::Anchored).OnComplete([this] {
         button->SetInteractable(true);
-        SetToggle(!isOn_);
+        isOn_ = !isOn_;
+        SetToggle(isOn_);
         onEnd();
     });
 }

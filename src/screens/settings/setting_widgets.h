@@ -25,10 +25,13 @@ public:
     bool IsOn() const { return isOn_; }
     /// At once, and without `onEnd`.
     void SetToggleData(bool isOn);
+    /// Sets only the label.
+    void SetToggle(bool isOn) const;
+    void ToggleClick() { PlayToggleAnim(); }
     /// Flips it. It takes no tap until that is over.
     void PlayToggleAnim();
 
-    void OnCreate() override { button->onClick.Add(this, &ToggleSound::PlayToggleAnim); }
+    void OnCreate() override { button->onClick.Add(this, &ToggleSound::ToggleClick); }
 
     Handle<Button> button;
     Handle<Node> toggle;
@@ -38,8 +41,6 @@ public:
     Callback<> onEnd;
 
 private:
-    void SetToggle(bool isOn);
-
     bool isOn_ = true;
 };
 

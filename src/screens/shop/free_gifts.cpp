@@ -16,6 +16,10 @@
 namespace pelora {
 namespace {
 
+struct AdPacks : PerWorld<AdPacks> {
+    Event<> onLevelPlayBoostersCollected;
+};
+
 bool AdRewardsLeft() {
     return UserProperty::ShopRewardAdsCount() > 0;
 }
@@ -72,6 +76,10 @@ void ShopGiftClaim::OnAdsFreeCoinBtnClick() const {
     if (TakeAdReward()) PayCoins();
 }
 
+Event<>& UIStatAdsReward::OnLevelPlayBoostersCollected() {
+    return AdPacks::Ins().onLevelPlayBoostersCollected;
+}
+
 void UIStatAdsReward::OnCreate() {
     uIRewardAdsButton->onAdsRewarded.Add(
         this, kind_ == Kind::Shop ? &UIStatAdsReward::CollectReward : &UIStatAdsReward::CollectLevelPlayBooster);
@@ -95,6 +103,11 @@ void UIStatAdsReward::CheckAdsAmount() const {
 
 void UIStatAdsReward::CollectReward() const {
     if (TakeAdReward()) Grant();
+}
+
+void UIStatAdsReward::CollectLevelPlayBooster() const {
+    Grant();
+    OnLevelPlayBoostersCollected()();
 }
 
 void UIStatAdsReward::Grant() const {

@@ -34,8 +34,10 @@ public:
 
     explicit UIStatAdsReward(Kind kind) : kind_(kind) {}
 
+    static Event<>& OnLevelPlayBoostersCollected();
+
     void CollectReward() const;
-    void CollectLevelPlayBooster() const { Grant(); }
+    void CollectLevelPlayBooster() const;
     void CheckAdsAmount() const;
 
     void OnCreate() override;

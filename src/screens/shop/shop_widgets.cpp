@@ -16,14 +16,22 @@ constexpr int kOfferTimer = 0;
 
 struct ShopNodes : PerWorld<ShopNodes> {
     Event<> onChange;
+    Task<> restocking;
 };
 
-void RestockAdRewardsIfDue() {
-    SynchronizableTime& restock = UserSaveData::Ins().coinAdsRewardTime;
-    if (restock.DiffSeconds() > 0) return;
+// The timer moves first. While the server cannot be reached it stays due, and must not refill the count each time.
+Task<> RestockAdRewards(SynchronizableTime& restockTime) {
+    co_await GrowTimeHandler::UpdateTimeByDay(restockTime, 1, KeyTimeDefine::kCoinAdsReward);
+    if (restockTime.DiffSeconds() <= 0) co_return;
     UserProperty::SetShopRewardAdsCount(RemoteConfig::GetInt(RemoteDefine::kCoinAdsAmount, kDefaultAdRewardsADay));
     UserProperty::Save();
-    GrowTimeHandler::UpdateTimeByDay(restock, 1, KeyTimeDefine::kCoinAdsReward);
+    UIShopNode::OnShopNodeChange()();
+}
+
+void RestockAdRewardsIfDue() {
+    SynchronizableTime& restockTime = UserSaveData::Ins().coinAdsRewardTime;
+    Task<>& restocking = ShopNodes::Ins().restocking;
+    if (restockTime.DiffSeconds() <= 0 && restocking.Done()) restocking = RestockAdRewards(restockTime);
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ bool SpawnRandomDailyTaskPrefabs::HasTodaysSelection() const {
 }
 
 const UserDailyTaskData* SpawnRandomDailyTaskPrefabs::FindCandidate(const UserDailyTaskData& stored) const {
-    const auto found = std::ranges::find(dailyQuests, stored.id, &UserDailyTaskData::id);
-    return found == dailyQuests.end() ? nullptr : &*found;
+    return FindById(dailyQuests, stored.id);
 }
 
 void SpawnRandomDailyTaskPrefabs::SpawnNewDailyQuests() const {
