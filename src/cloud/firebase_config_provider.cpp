@@ -32,7 +32,7 @@ template <class T, class Convert>
 T FirebaseConfigProvider::Read(const std::string& key, const T& defaultValue, Convert convert) {
     try {
         if (const auto text = Service<RemoteConfigClient>().Value(key)) return convert(*text);
-    } catch (const JsonError&) {
+    } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch)
         // A value that does not convert is as good as none.
     }
     SetDefault(key, defaultValue);
@@ -63,7 +63,7 @@ void FirebaseConfigProvider::ReadObject(const std::string& key, const Overwrite&
     if (!overwrite) throw std::invalid_argument("defaultValue must not null!");
     try {
         if (const auto text = Service<RemoteConfigClient>().Value(key)) overwrite(Json::Parse(*text));
-    } catch (const JsonError&) {
+    } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch)
         // The object is given back as far as it was overwritten.
     }
 }

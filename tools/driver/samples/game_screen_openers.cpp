@@ -5,6 +5,8 @@
 #include "engine/screens/messages.h"
 #include "screens/run/use_booster_popup.h"
 #include "screens/screen_events.h"
+#include "screens/tasks/daily_task_manager.h"
+#include "screens/tasks/daily_task_views.h"
 
 namespace pelora {
 
@@ -12,6 +14,12 @@ void AddGameScreenOpeners() {
     Showroom& showroom = Showroom::Ins();
     showroom.SetOpener("MainView", [] { GameEvents::Send(ScreenEvents::kBackToMain); });
     showroom.SetOpener("IngameView", [] { GameEvents::Send(ScreenEvents::kGoToIngame); });
+    showroom.SetOpener(DailyTaskPopup::kName, [] {
+        // Below this level the player holds no tasks to show.
+        if (const int level = DailyTaskManager::LevelUnlock(); UserProperty::Level() < level)
+            UserProperty::SetLevel(level);
+        DailyTaskPopup::Show();
+    });
     showroom.SetOpener(UseBoosterPopup::kName, [] {
         UseBoosterPopup::Show(*BoostersConfig::Ins().FindBoosterById(UserProperty::kBoosterHammer), false);
     });

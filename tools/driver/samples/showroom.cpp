@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ads/ads.h"
 #include "engine/core/template.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas.h"
@@ -33,6 +34,8 @@ Node& Showroom::ShowScreen(const std::string& name) {
     const Template* screen = Templates::Ins().Find(TemplateKind::Screen, name);
     if (!screen) throw std::invalid_argument("no screen or popup is called '" + name + "'");
 
+    // A screen on show keeps no room for the banner.
+    Ads::HideBanner();
     if (stage_) stage_->DestroyNow();
     stage_ = Node::Create("Showroom");
     stage_->SurviveSceneLoads();

@@ -48,7 +48,7 @@ public:
         const ShopRotateConfig& rotation = shop.refreshConfig;
         const bool limited = rotation.enabled && rotation.maxSlot > 0 && shop.type == ShopType::List;
         const int offers = limited ? rotation.maxSlot : std::ssize(ShopAsset::Ins().FindByGroup(shop.id));
-        const float rows = std::clamp<float>((offers + kColumns - 1) / kColumns, 1, 2.7f);
+        const float rows = std::clamp(std::ceil(static_cast<float>(offers) / kColumns), 1.0f, 2.7f);
         Place(*shelves).Height(rows * (kCellSize.y + 20) - 16);
     }
 
