@@ -16,10 +16,6 @@ constexpr int kMostSteps = 40;
 /// The game may have something in store that `Settle` does not wait for, such as a refill after a booster.
 constexpr double kPatienceSeconds = 0.5;
 
-bool AllMapsCleared() {
-    return !MapsConfig::Ins().GetMapByIndex(UserProperty::CurrentMapIndex());
-}
-
 bool BoosterAwaitsTarget() {
     const Handle<GameManager> game = GameManager::TryIns();
     return game && game->IsPlaying() && game->IsBoosterInProgress() && !game->IsBusy();
@@ -59,11 +55,15 @@ void OpenGift(Driver& driver) {
 
 }  // namespace
 
+bool AllMapsCleared() {
+    return !MapsConfig::Ins().GetMapByIndex(UserProperty::CurrentMapIndex());
+}
+
 void ProvePlayable(Driver& driver) {
     for (int step = 0; step < kMostSteps; ++step) {
         driver.Settle();
         if (Button* wayOn = FindWayOn()) {
-            if (wayOn->GetNode().Name() == "playBtn" && AllMapsCleared()) return;
+            if (AllMapsCleared()) return;
             driver.Player().Tap(*wayOn);
             continue;
         }

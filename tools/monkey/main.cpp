@@ -21,6 +21,8 @@ struct Options {
     int jobs = 1;
     std::string profile;
     fs::path folder;
+    /// In a folder chosen with `--data`, the journeys of clean seeds stay too.
+    bool keepsAll = false;
 };
 
 std::optional<Options> ParseOptions(std::vector<std::string> arguments) {
@@ -40,7 +42,8 @@ std::optional<Options> ParseOptions(std::vector<std::string> arguments) {
     if (!launch->contentFolder.empty()) throw std::invalid_argument("the monkey plays the game's own content");
 
     options.profile = launch->profile;
-    const fs::path parent = launch->dataFolder.empty() ? fs::temp_directory_path() : launch->dataFolder;
+    options.keepsAll = !launch->dataFolder.empty();
+    const fs::path parent = options.keepsAll ? launch->dataFolder : fs::temp_directory_path();
     fs::create_directories(parent);
     std::string folder = parent / "halfdozen-monkey-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder in " + parent.string());
@@ -76,7 +79,7 @@ bool Collect(const Options& options, std::map<pid_t, int>& running) {
     const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
     fs::remove_all(DataOf(options, seed));
     if (clean) {
-        fs::remove(JourneyOf(options, seed));
+        if (!options.keepsAll) fs::remove(JourneyOf(options, seed));
         fmt::print("seed {}: clean\n", seed);
     } else {
         fmt::print("seed {}: FAILED; to see it again, play {}\n", seed, JourneyOf(options, seed).string());
@@ -100,7 +103,7 @@ void PlayAll(const Options& options) {
 
     const std::string summary = fmt::format("{} of {} seeds ran clean", clean, options.seeds);
     if (clean < options.seeds) throw std::runtime_error(summary);
-    fs::remove_all(options.folder);
+    if (!options.keepsAll) fs::remove_all(options.folder);
     fmt::print("{}\n", summary);
 }
 

@@ -5,7 +5,7 @@
 #include "board/state/game_configs.h"
 #include "board/state/user_property.h"
 #include "driver/board_play.h"
-#include "driver/game_state.h"
+#include "driver/playable.h"
 #include "driver/way_to_board.h"
 #include "engine/data/calendar.h"
 #include "engine/graphics/display.h"
@@ -96,6 +96,7 @@ void Monkey::MakeMove() {
 
 void Monkey::Arrange() {
     game_.Do("settle");
+    if (AllMapsCleared()) return game_.Do("set stat CurrentMapIndex 0");
     if (!BoardIsOpen()) return;
     switch (random_.Int(0, 8)) {
         case 0: return JumpToLevel();
