@@ -38,7 +38,8 @@ int ToMixVolume(float gain) {
 /// A chunk's samples read `pitch` times as fast.
 std::vector<std::int16_t> Resample(const Mix_Chunk& chunk, double pitch) {
     const std::span source(reinterpret_cast<const std::int16_t*>(chunk.abuf), chunk.alen / sizeof(std::int16_t));
-    const double lastFrame = static_cast<double>(source.size() / kSpeakers) - 1;
+    const std::size_t frames = source.size() / kSpeakers;
+    const double lastFrame = static_cast<double>(frames) - 1;
     std::vector<std::int16_t> samples;
     for (double position = 0; position < lastFrame; position += pitch) {
         const auto frame = static_cast<std::size_t>(position);

@@ -16,7 +16,7 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
     const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
     return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
 }
 

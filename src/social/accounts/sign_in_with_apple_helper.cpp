@@ -30,7 +30,7 @@ Task<std::optional<AuthCredential>> SignInWithAppleHelper::GetCredential() {
                                       }};
     try {
         co_return co_await AttemptQuickLogin();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // Whatever stood in its way, the full login may still work.
     }
     co_return co_await LoginWithAppleId();

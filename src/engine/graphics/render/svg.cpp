@@ -54,7 +54,7 @@ public:
         const int height = static_cast<int>(width * Size().y / Size().x + 0.01f);
         Bitmap bitmap(std::min(width, surface->w), std::clamp(height, 1, surface->h));
         for (int y = 0; y < bitmap.height; ++y) {
-            bitmap.SetRow(y, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            bitmap.SetRow(y, static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch);
         }
         return bitmap;
     }
