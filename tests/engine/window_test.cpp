@@ -84,6 +84,7 @@ TEST_F(WindowTest, ForgetsPicturesThatAreNoLongerShown) {
         image.sprite = Sprite(Texture(390, 390, grey));
         window.Present();
         ASSERT_LE(window.TextureBytes(), 16u << 20);
+        ASSERT_LE(window.DrawCalls(), 2) << "a full page must not split the batch";
     }
     EXPECT_EQ(ColorAt(window.ReadPixels(), {50, 50}), "#0000FF");
 }

@@ -69,8 +69,9 @@ SDL_BlendMode PremultipliedBlending() {
 /// A texture that is filled in shelves: rows of bitmaps of about one height.
 class Atlas::Page {
 public:
-    Page(SDL_Renderer& renderer, int width, int height)
-        : texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)),
+    Page(SDL_Renderer& renderer, int width, int height, bool shared)
+        : shared(shared),
+          texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)),
           width_(width),
           height_(height) {
         if (!texture_) ThrowSdlError("create a texture");
@@ -92,6 +93,7 @@ public:
     Vec2 Size() const { return Vec2(width_, height_); }
     size_t Bytes() const { return sizeof(Pixel) * width_ * height_; }
 
+    const bool shared;
     long lastUsed = 0;
 
 private:
@@ -125,12 +127,10 @@ Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame(int frameHeight, bool exact) {
     pageHeight_ = frameHeight <= kTallestSmallFrame ? kPageWidth / 2 : kPageWidth;
-    // One shared page, and nearly as much again in large pictures. A second shared page would multiply the draw calls.
-    budget_ = std::max(budget_, 2 * sizeof(Pixel) * kPageWidth * pageHeight_ - 1);
     Trim();
     ++frame_;
     exact_ = exact;
-    usedStandIn_ = false;
+    usedStandIn_ = startedAfresh_ = false;
 }
 
 Atlas::Region Atlas::Find(const std::shared_ptr<const Artwork>& artwork, Tone tone, int width) {
@@ -180,11 +180,15 @@ std::pair<Atlas::Page*, Vec2i> Atlas::Store(const Bitmap& framed) {
                         framed.width * framed.height <= kLargestSharedArea;
     if (shared) {
         for (const auto& page : pages_) {
+            if (!page->shared) continue;
             if (const auto corner = page->Add(framed)) return {page.get(), *corner};
         }
+        // Shapes that alternate between two pages cost a draw call each, and most of a full page is no longer shown.
+        // So another page is added only for a frame that needs it all.
+        if (!startedAfresh_) startedAfresh_ = Drop([](const Page& page) { return page.shared; });
     }
     const Vec2i size = shared ? Vec2i(kPageWidth, pageHeight_) : Vec2i(framed.width, framed.height);
-    Page& page = *pages_.emplace_back(std::make_unique<Page>(renderer_, size.x, size.y));
+    Page& page = *pages_.emplace_back(std::make_unique<Page>(renderer_, size.x, size.y, shared));
     return {&page, page.Add(framed).value()};
 }
 
@@ -195,29 +199,28 @@ size_t Atlas::Bytes() const {
 }
 
 void Atlas::Trim() {
-    while (Bytes() > budget_) {
-        const Page& oldest = **std::ranges::min_element(pages_, {}, [](const auto& page) { return page->lastUsed; });
-        if (oldest.lastUsed < frame_) {
-            Drop(oldest);
-        } else if (startedAfresh_) {
-            // One frame needs all of it, so the window is larger than the budget was made for.
-            budget_ = Bytes() * 3 / 2;
-        } else {
-            // Every page holds something that is on screen, among much that no longer is.
-            Drop(**std::ranges::max_element(pages_, {}, &Page::Bytes));
-            startedAfresh_ = true;
-            return;
-        }
-    }
-    startedAfresh_ = false;
+    // Enough for the backdrop of the screen that the player has just left.
+    const size_t spareBytes = sizeof(Pixel) * kPageWidth * pageHeight_ / 3;
+    std::ranges::stable_sort(pages_, std::greater(), [](const auto& page) { return page->lastUsed; });
+    size_t idleBytes = 0;
+    const bool dropped = Drop([&](const Page& page) {
+        if (page.shared || page.lastUsed == frame_) return false;
+        idleBytes += page.Bytes();
+        return idleBytes > spareBytes;
+    });
+    if (dropped || startedAfresh_)
+        std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty(); });
 }
 
-void Atlas::Drop(const Page& page) {
-    for (auto& [key, entry] : entries_) {
-        std::erase_if(entry.rasters, [&](const Raster& raster) { return raster.page == &page; });
+bool Atlas::Drop(const std::function<bool(const Page&)>& unwanted) {
+    for (auto& page : pages_) {
+        if (!unwanted(*page)) continue;
+        for (auto& [key, entry] : entries_) {
+            std::erase_if(entry.rasters, [&](const Raster& raster) { return raster.page == page.get(); });
+        }
+        page.reset();
     }
-    std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty(); });
-    std::erase_if(pages_, [&](const auto& each) { return each.get() == &page; });
+    return std::erase(pages_, nullptr) > 0;
 }
 
 }  // namespace pelora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,7 +12,8 @@
 namespace pelora {
 
 /// Keeps artwork on the graphics card at the sizes it is shown. Pictures and glyphs share pages, so that a frame takes
-/// few draw calls; a large picture has a page to itself. Pages that have gone unused are dropped to stay in a budget.
+/// few draw calls; a large picture has a page to itself. Large pictures that have gone unused are dropped, and a shared
+/// page that is full is begun again.
 class Atlas {
 public:
     struct Region {
@@ -28,11 +30,16 @@ public:
     ~Atlas();
 
     /// While something grows or shrinks, a size that is at hand stands in for the one wanted, unless `exact` is set.
-    /// The budget follows the frame's height in pixels.
+    /// The size of a page follows the frame's height in pixels.
     void BeginFrame(int frameHeight, bool exact);
 
-    /// The artwork about `width` pixels wide. The region is good until the next frame begins.
+    /// The artwork about `width` pixels wide. The region is good until the next frame begins, or the atlas starts
+    /// afresh.
     Region Find(const std::shared_ptr<const Artwork>& artwork, Tone tone, int width);
+
+    /// Whether the shared pages were emptied during this frame, which happens once at most. The regions found before
+    /// that must be found again.
+    bool StartedAfresh() const { return startedAfresh_; }
 
     /// Whether this frame has used a stand-in, and would look better if drawn again.
     bool UsedStandIn() const { return usedStandIn_; }
@@ -66,13 +73,13 @@ private:
     Raster Upload(const Bitmap& bitmap, int width);
     std::pair<Page*, Vec2i> Store(const Bitmap& framed);
     void Trim();
-    void Drop(const Page& page);
+    /// Asks about each page in turn, and returns whether any went.
+    bool Drop(const std::function<bool(const Page&)>& unwanted);
 
     SDL_Renderer& renderer_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::pair<const Artwork*, Tone>, Entry> entries_;
     int pageHeight_ = 0;
-    size_t budget_ = 0;
     size_t uploads_ = 0;
     long frame_ = 0;
     bool startedAfresh_ = false;

@@ -55,6 +55,7 @@ void Renderer::Draw(const DrawList& list, const Display& display, bool exact) {
 
     const std::vector<Footprint> before = std::exchange(footprints_, {});
     Resolve(list, display);
+    if (atlas_.StartedAfresh()) Resolve(list, display);
     if (const auto damage = DamageBetween(before, footprints_)) Repaint(*damage, list.background);
     ShowFrame(display);
 }
@@ -72,6 +73,7 @@ void Renderer::ResizeFrame(Vec2i size) {
 void Renderer::Resolve(const DrawList& list, const Display& display) {
     polygons_.clear();
     vertices_.clear();
+    footprints_.clear();
     footprints_.push_back({std::bit_cast<std::uint32_t>(list.background), {{0, 0}, frameSize_}});
 
     auto next = list.vertices.begin();
