@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "engine/core/log.h"
 
@@ -48,6 +49,11 @@ std::optional<LaunchOptions> ParseCommandLine(const std::string& program, const 
 int RunProgram(const std::string& program, const std::function<void()>& body) {
     // A limit on file sizes is then a write that fails, like a full disk, and not the end of the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Bitmaps and textures go back to the system when freed. Left alone, the allocator raises this limit to the largest
+    // block it has seen, and they leave holes in the heap that stay resident.
+    constexpr int kLargestHeapBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 8 * kLargestHeapBlock);
     try {
         body();
         return EXIT_SUCCESS;
