@@ -13,6 +13,11 @@ using Duration = std::chrono::duration<double>;
 
 constexpr double kPausedPollSeconds = 0.25;
 
+// Finding out that nothing has changed is most of what a still screen costs. So once it has been still for a while,
+// with no word from the player, it is looked at only every few frames.
+constexpr int kFramesToRest = 30;
+constexpr int kFramesPerLookAtRest = 4;
+
 }  // namespace
 
 void MainLoop::Run() {
@@ -36,7 +41,12 @@ void MainLoop::Run() {
 }
 
 void MainLoop::ShowAndWait() {
-    Guarded([&] { window_.Present(); });
+    ++stillFrames_;
+    if (stillFrames_ < kFramesToRest || stillFrames_ % kFramesPerLookAtRest == 0) {
+        Guarded([&] {
+            if (window_.Present()) stillFrames_ = 0;
+        });
+    }
 
     // A late frame is not made up for by hurrying the next ones.
     const Duration period(1.0 / std::max(Display::Ins().targetFrameRate, 1));
@@ -48,6 +58,7 @@ void MainLoop::ShowAndWait() {
 void MainLoop::TakeEvents() {
     World& world = World::Current();
     const WindowNews news = events_.Poll(window_);
+    if (news.anyEvent) stillFrames_ = 0;
     if (news.focused) world.SetFocused(*news.focused);
     if (news.minimized) world.SetPaused(*news.minimized);
     if (news.quit) world.Quit();

@@ -28,6 +28,7 @@ private:
     Window& window_;
     WindowEvents events_;
     Clock::time_point nextFrame_ = Clock::now();
+    long stillFrames_ = 0;
 };
 
 }  // namespace pelora

@@ -1,13 +1,36 @@
 #include "engine/graphics/visual.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
+#include <typeinfo>
 
 #include "engine/core/node.h"
 #include "engine/graphics/camera.h"
 
 namespace pelora {
 namespace {
+
+/// Picks out the visuals among components. A `dynamic_cast` is slow, above all one that fails, so the answer for each
+/// type is remembered.
+class VisualFilter {
+public:
+    const Visual* operator()(const Component& component) {
+        const std::type_info* type = &typeid(component);
+        Answer& answer = answers_[std::hash<const void*>()(type) % answers_.size()];
+        if (answer.type != type) answer = {type, dynamic_cast<const Visual*>(&component) != nullptr};
+        return answer.isVisual ? static_cast<const Visual*>(&component) : nullptr;
+    }
+
+private:
+    struct Answer {
+        const std::type_info* type = nullptr;
+        bool isVisual = false;
+    };
+
+    static constexpr size_t kPrimeSize = 251;
+    std::array<Answer, kPrimeSize> answers_;
+};
 
 /// Walks the scene and puts its painters in order from back to front.
 class SceneWalk {
@@ -41,15 +64,17 @@ private:
         bool inCanvas = false;
     };
 
-    void Visit(const Node& node, Context context) {
+    void Visit(const Node& node, const Context& inherited) {
         if (!node.ActiveSelf()) return;
-        context.toWorld = context.toWorld * node.LocalTransform();
-
         visuals_.clear();
         for (const auto& component : node.AllComponents()) {
-            const auto* visual = dynamic_cast<const Visual*>(component.get());
+            const Visual* visual = asVisual_(*component);
             if (visual && visual->Enabled()) visuals_.push_back(visual);
         }
+        if (visuals_.empty() && node.AllChildren().empty()) return;
+
+        Context context = inherited;
+        context.toWorld = context.toWorld * node.LocalTransform();
         for (const Visual* visual : visuals_) StartGroup(*visual, context);
         context.painter.transform = context.inCanvas ? context.toWorld : view_ * context.toWorld;
         context.painter.unit = context.inCanvas ? 1 : 1 / Camera::kUnitSize;
@@ -97,6 +122,7 @@ private:
 
     DrawList& list_;
     Affine view_;
+    VisualFilter asVisual_;
     std::vector<std::vector<Item>> groups_;
     std::vector<std::pair<const Visual*, Painter>> painters_;
     /// Those of the node being visited; kept here only to reuse its memory.

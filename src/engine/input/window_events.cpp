@@ -71,6 +71,7 @@ WindowNews WindowEvents::Poll(Window& window) {
 }
 
 void WindowEvents::Translate(const SDL_Event& event, WindowNews& news) {
+    news.anyEvent = true;
     switch (event.type) {
         case SDL_QUIT: news.quit = true; break;
         case SDL_WINDOWEVENT: Note(event.window, news); break;

@@ -12,6 +12,8 @@ class Window;
 
 /// What has happened to the window itself since it was last asked.
 struct WindowNews {
+    /// Of whatever kind, input included.
+    bool anyEvent = false;
     /// The window was closed, or the process was told to end.
     bool quit = false;
     bool resized = false;
