@@ -2,6 +2,7 @@
 #include "board/state/game_defines.h"
 #include "board/state/user_property.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/screens/view.h"
 #include "screens/ads/vip_layout.h"
 #include "screens/collection/collection_layout.h"
@@ -86,7 +87,10 @@ void AddSideButtons(Node& page, UIMainView& buttons) {
 
 void AddHomePage(UIPages& pager, UIMainView& buttons) {
     Node& page = PagerPage(pager, UITabDefine::kHome, "Home", "home");
-    Twinkles(page, {700, 300}).At(kBottom, 0, 870);
+    // The player may leave this page open for long, so its sparkles come to rest with everything else on it.
+    ParticleStyle& sparkles = Twinkles(page, {700, 300}).At(kBottom, 0, 870).GetNode().Require<ParticleEmitter>().style;
+    sparkles.loop = false;
+    sparkles.duration = 5;
     Bob(Picture(page, "scenes/logo").Named("Logo").Size(640, 400).At(kBottom, 0, 1410), 18);
 
     AddSideButtons(page, buttons);

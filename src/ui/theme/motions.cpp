@@ -10,41 +10,45 @@
 namespace pelora::theme {
 namespace {
 
-void KeepPlaying(Node& node, Animator::Clip clip) {
+constexpr double kLivelySeconds = 5;
+
+void PlayWhenShown(Node& node, Animator::Clip clip) {
     PlayOnEnable(node, std::move(clip)).unscaled = true;
 }
 
 Tween BackAndForth(const Tween& tween) {
-    return tween.SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
+    const int roundTrips = RoundToInt(kLivelySeconds / (2 * tween.Duration()));
+    return tween.SetEase(Ease::InOutSine).SetLoops(2 * roundTrips, Loop::Yoyo);
 }
 
 }  // namespace
 
 void Bob(Node& node, float height) {
-    KeepPlaying(node, [&node, top = node.AnchoredPosition().y + height] {
+    PlayWhenShown(node, [&node, top = node.AnchoredPosition().y + height] {
         return BackAndForth(TweenMoveY(node, top, 1.4, Space::Anchored));
     });
 }
 
 void Breathe(Node& node, float swell) {
-    KeepPlaying(node, [&node, swell] { return BackAndForth(TweenScale(node, 1 + swell, 0.8)); });
+    PlayWhenShown(node, [&node, swell] { return BackAndForth(TweenScale(node, 1 + swell, 0.8)); });
 }
 
 Placed<Node> Glint(Node& parent) {
     constexpr Vec2 kStreak{110, 520};
+    constexpr int kCrossings = 2;
     const auto area = Box(parent, "Glint");
     area.Add<Mask>();
     const auto light = Picture(area, "ui/glow").Size(kStreak.x, kStreak.y).Tint(Color::Hex(0xFFFFFF, 0.7f)).Turned(-20);
     light->preserveAspect = false;
 
     Node& streak = light;
-    KeepPlaying(streak, [&streak] {
+    PlayWhenShown(streak, [&streak] {
         const float reach = streak.Parent()->Size().x / 2 + kStreak.y / 2;
         streak.SetLocalPosition({-reach, 0});
         return Sequence(streak)
             .AppendInterval(2.2)
             .Append(TweenMoveX(streak, reach, 0.9, Space::Local).SetEase(Ease::InOutSine))
-            .SetLoops(Tween::kForever);
+            .SetLoops(kCrossings);
     });
     return area;
 }

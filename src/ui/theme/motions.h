@@ -2,7 +2,7 @@
 
 #include "ui/theme/placed.h"
 
-// Small signs of life. Each goes on for as long as its node is active, on unscaled time.
+// Small signs of life, on unscaled time. All but Twinkles rest a few seconds after their node is activated.
 
 namespace pelora::theme {
 
@@ -12,7 +12,7 @@ void Bob(Node& node, float height);
 /// Swells a thing by this share of its size, and lets it sink back.
 void Breathe(Node& node, float swell = 0.04f);
 
-/// A streak of light that crosses its area every few seconds. It covers its parent until it is given a size.
+/// A streak of light that crosses its area twice. It covers its parent until it is given a size.
 Placed<Node> Glint(Node& parent);
 
 /// Sparkles that come and go in an area.
