@@ -89,6 +89,8 @@ public:
         return Vec2i(area.x, area.y);
     }
 
+    void Clear() { shelves_.clear(); }
+
     SDL_Texture* GetTexture() const { return texture_.get(); }
     Vec2 Size() const { return Vec2(width_, height_); }
     size_t Bytes() const { return sizeof(Pixel) * width_ * height_; }
@@ -105,12 +107,16 @@ private:
 
     Shelf* ShelfFor(int width, int height) {
         constexpr int kHeightStep = 8;
+        Shelf* lowest = nullptr;
         for (Shelf& shelf : shelves_) {
-            const bool snug = height <= shelf.height && shelf.height < height * 5 / 4 + kHeightStep;
-            if (snug && shelf.used + width <= width_) return &shelf;
+            const bool fits = height <= shelf.height && shelf.used + width <= width_;
+            if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
         }
+        if (lowest && lowest->height < height * 5 / 4 + kHeightStep) return lowest;
+
+        // A shelf that is much too tall wastes room, and is taken only when no new one fits.
         const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-        if (width > width_ || top + height > height_) return nullptr;
+        if (width > width_ || top + height > height_) return lowest;
         const int rounded = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
         return &shelves_.emplace_back(Shelf{top, std::min(rounded, height_ - top), 0});
     }
@@ -185,7 +191,13 @@ std::pair<Atlas::Page*, Vec2i> Atlas::Store(const Bitmap& framed) {
         }
         // Shapes that alternate between two pages cost a draw call each, and most of a full page is no longer shown.
         // So another page is added only for a frame that needs it all.
-        if (!startedAfresh_) startedAfresh_ = Drop([](const Page& page) { return page.shared; });
+        if (!startedAfresh_) {
+            startedAfresh_ = true;
+            for (const auto& page : pages_) {
+                if (page->shared) Empty(*page);
+            }
+            return Store(framed);
+        }
     }
     const Vec2i size = shared ? Vec2i(kPageWidth, pageHeight_) : Vec2i(framed.width, framed.height);
     Page& page = *pages_.emplace_back(std::make_unique<Page>(renderer_, size.x, size.y, shared));
@@ -203,24 +215,23 @@ void Atlas::Trim() {
     const size_t spareBytes = sizeof(Pixel) * kPageWidth * pageHeight_ / 3;
     std::ranges::stable_sort(pages_, std::greater(), [](const auto& page) { return page->lastUsed; });
     size_t idleBytes = 0;
-    const bool dropped = Drop([&](const Page& page) {
-        if (page.shared || page.lastUsed == frame_) return false;
-        idleBytes += page.Bytes();
-        return idleBytes > spareBytes;
-    });
-    if (dropped || startedAfresh_)
-        std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty(); });
-}
-
-bool Atlas::Drop(const std::function<bool(const Page&)>& unwanted) {
     for (auto& page : pages_) {
-        if (!unwanted(*page)) continue;
-        for (auto& [key, entry] : entries_) {
-            std::erase_if(entry.rasters, [&](const Raster& raster) { return raster.page == page.get(); });
-        }
+        if (page->lastUsed == frame_) continue;
+        idleBytes += page->Bytes();
+        if (idleBytes <= spareBytes) continue;
+        Empty(*page);
         page.reset();
     }
-    return std::erase(pages_, nullptr) > 0;
+    if (std::erase(pages_, nullptr) > 0 || startedAfresh_) {
+        std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty(); });
+    }
+}
+
+void Atlas::Empty(Page& page) {
+    page.Clear();
+    for (auto& [key, entry] : entries_) {
+        std::erase_if(entry.rasters, [&](const Raster& raster) { return raster.page == &page; });
+    }
 }
 
 }  // namespace pelora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,7 +11,7 @@
 namespace pelora {
 
 /// Keeps artwork on the graphics card at the sizes it is shown. Pictures and glyphs share pages, so that a frame takes
-/// few draw calls; a large picture has a page to itself. Large pictures that have gone unused are dropped, and a shared
+/// few draw calls; a large picture has a page to itself. Pages that have gone unused are dropped, and a shared
 /// page that is full is begun again.
 class Atlas {
 public:
@@ -73,8 +72,7 @@ private:
     Raster Upload(const Bitmap& bitmap, int width);
     std::pair<Page*, Vec2i> Store(const Bitmap& framed);
     void Trim();
-    /// Asks about each page in turn, and returns whether any went.
-    bool Drop(const std::function<bool(const Page&)>& unwanted);
+    void Empty(Page& page);
 
     SDL_Renderer& renderer_;
     std::vector<std::unique_ptr<Page>> pages_;
