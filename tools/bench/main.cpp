@@ -99,13 +99,13 @@ public:
         fmt::print("peak memory                   {:.0f} MB resident\n", PeakResidentMegabytes());
     }
 
-private:
     Json Run(std::string_view command) {
         Json answer = driver_.Execute(command);
         if (!answer.At("ok").AsBool()) throw std::runtime_error(fmt::format("{}: {}", command, answer.Dump()));
         return answer;
     }
 
+private:
     void RunInRealTime(const std::function<bool()>& done) {
         MainLoop loop(driver_.GetWindow());
         while (!done()) {
@@ -161,7 +161,8 @@ void RunAll(const LaunchOptions& launch, Effort effort) {
     World world;
     Bench bench(world, {.launch = launch, .seed = 1}, effort);
     bench.MeasureLaunch();
-    bench.MeasureIdle("main screen, animated");
+    bench.Run("wait 8");
+    bench.MeasureIdle("main screen at rest");
     bench.ReachBoard();
     bench.MeasureIdle("still board");
     bench.MeasureFrames();
