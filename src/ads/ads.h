@@ -27,14 +27,16 @@ struct BannerConfig;
 /// Everything may be called before `Init`: nothing is available then, but the switches of the formats and a request for
 /// the banner are remembered.
 class Ads : public SingletonMono<Ads>, public IObservable {
+    using Text = const std::string&;
+
 public:
     /// Hears once whether an interstitial was shown, or a reward was earned.
     using Completion = Callback<bool>;
     using Handler = Callback<Ads&>;
     /// Carries the network and the placement.
-    using AdsEvent = Event<const std::string&, const std::string&>;
+    using AdsEvent = Event<Text, Text>;
     /// Carries the network, the placement, an error code and a message.
-    using AdsEventError = Event<const std::string&, const std::string&, int, const std::string&>;
+    using AdsEventError = Event<Text, Text, int, Text>;
 
     static constexpr const char* kDefaultAction = "default";
 
@@ -120,6 +122,24 @@ public:
     static const AdsConfig& Config();
     static const pelora::AppOpenAdsConfig& AppOpenAdsConfig();
     static const pelora::BannerConfig& BannerConfig();
+
+    /// Each raises the event of its name.
+    static void NotifyRewardedAdLoaded(Text network, Text placement) { OnRewardedAdLoaded()(network, placement); }
+    static void NotifyRewardedAdShowed(Text network, Text placement) { OnRewardedAdShowed()(network, placement); }
+    static void NotifyRewardedAdClicked(Text network, Text placement) { OnRewardedAdClicked()(network, placement); }
+    static void NotifyRewardedAdCompleted(Text network, Text placement) { OnRewardedAdCompleted()(network, placement); }
+    static void NotifyRewardedAdCanceled(Text network, Text placement) { OnRewardedAdCanceled()(network, placement); }
+    static void NotifyInterAdLoaded(Text network, Text placement) { OnInterAdLoaded()(network, placement); }
+    static void NotifyInterAdShowed(Text network, Text placement) { OnInterAdShowed()(network, placement); }
+    static void NotifyInterAdClicked(Text network, Text placement) { OnInterAdClicked()(network, placement); }
+    static void NotifyRewardedAdLoadFailed(Text network, Text placement, int code, Text message) {
+        OnRewardedAdLoadFailed()(network, placement, code, message);
+    }
+    static void NotifyInterAdLoadFailed(Text network, Text placement, int code, Text message) {
+        OnInterAdLoadFailed()(network, placement, code, message);
+    }
+    static void NotifyAppOpenAdWillShow() { OnAppOpenAdWillShow()(); }
+    static void NotifyAppOpenAdHide() { OnAppOpenAdHide()(); }
 
     static void Notify(AdsType type);
     /// Answers the format's open request, if there is one.

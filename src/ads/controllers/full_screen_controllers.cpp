@@ -55,23 +55,23 @@ void InterstitialController::ShowAds() {
 void InterstitialController::OnAdsShow(AdsDisplayer& displayer) {
     AdsController::OnAdsShow(displayer);
     TrackingManager::OnInterstitialShow(displayer.NetworkName(), displayer.Placement(), Ads::CustomAction());
-    Ads::OnInterAdShowed()(displayer.NetworkName(), displayer.Placement());
+    Ads::NotifyInterAdShowed(displayer.NetworkName(), displayer.Placement());
 }
 
 void InterstitialController::OnAdsLoaded(AdsDisplayer& displayer) {
     AdsController::OnAdsLoaded(displayer);
     TrackingManager::OnInterstitialLoad(displayer.NetworkName(), displayer.Placement());
-    Ads::OnInterAdLoaded()(displayer.NetworkName(), displayer.Placement());
+    Ads::NotifyInterAdLoaded(displayer.NetworkName(), displayer.Placement());
 }
 
 void InterstitialController::OnAdsLoadFailed(AdsDisplayer& displayer, int code, const std::string& message) {
     TrackingManager::OnInterstitialLoadFailed(displayer.NetworkName(), displayer.Placement());
-    Ads::OnInterAdLoadFailed()(displayer.NetworkName(), displayer.Placement(), code, message);
+    Ads::NotifyInterAdLoadFailed(displayer.NetworkName(), displayer.Placement(), code, message);
 }
 
 void InterstitialController::OnAdsClicked(AdsDisplayer& displayer) {
     TrackingManager::OnInterstitialClick(displayer.NetworkName(), displayer.Placement());
-    Ads::OnInterAdClicked()(displayer.NetworkName(), displayer.Placement());
+    Ads::NotifyInterAdClicked(displayer.NetworkName(), displayer.Placement());
 }
 
 void RewardAdsController::ShowAds() {
@@ -85,33 +85,33 @@ void RewardAdsController::ShowAds() {
 void RewardAdsController::OnAdsShow(AdsDisplayer& displayer) {
     AdsController::OnAdsShow(displayer);
     TrackingManager::OnRewardAdsShow(displayer.NetworkName(), displayer.Placement(), Ads::CustomAction());
-    Ads::OnRewardedAdShowed()(displayer.NetworkName(), displayer.Placement());
+    Ads::NotifyRewardedAdShowed(displayer.NetworkName(), displayer.Placement());
 }
 
 void RewardAdsController::OnAdsShowComplete(AdsDisplayer& displayer) {
     TrackingManager::OnRewardAdsComplete(displayer.NetworkName(), displayer.Placement(), Ads::CustomAction());
-    Ads::OnRewardedAdCompleted()(displayer.NetworkName(), displayer.Placement());
+    Ads::NotifyRewardedAdCompleted(displayer.NetworkName(), displayer.Placement());
 }
 
 void RewardAdsController::OnAdsCancel(AdsDisplayer& displayer) {
     TrackingManager::OnRewardAdsCanceled(displayer.NetworkName(), displayer.Placement(), Ads::CustomAction());
-    Ads::OnRewardedAdCanceled()(displayer.NetworkName(), displayer.Placement());
+    Ads::NotifyRewardedAdCanceled(displayer.NetworkName(), displayer.Placement());
 }
 
 void RewardAdsController::OnAdsLoaded(AdsDisplayer& displayer) {
     AdsController::OnAdsLoaded(displayer);
     TrackingManager::OnRewardAdsLoad(displayer.NetworkName(), displayer.Placement());
-    Ads::OnRewardedAdLoaded()(displayer.NetworkName(), displayer.Placement());
+    Ads::NotifyRewardedAdLoaded(displayer.NetworkName(), displayer.Placement());
 }
 
 void RewardAdsController::OnAdsLoadFailed(AdsDisplayer& displayer, int code, const std::string& message) {
     TrackingManager::OnRewardAdsLoadFailed(displayer.NetworkName(), displayer.Placement());
-    Ads::OnRewardedAdLoadFailed()(displayer.NetworkName(), displayer.Placement(), code, message);
+    Ads::NotifyRewardedAdLoadFailed(displayer.NetworkName(), displayer.Placement(), code, message);
 }
 
 void RewardAdsController::OnAdsClicked(AdsDisplayer& displayer) {
     TrackingManager::OnRewardAdsClick(displayer.NetworkName(), displayer.Placement(), Ads::CustomAction());
-    Ads::OnRewardedAdClicked()(displayer.NetworkName(), displayer.Placement());
+    Ads::NotifyRewardedAdClicked(displayer.NetworkName(), displayer.Placement());
 }
 
 void RewardInterController::ShowAds() {

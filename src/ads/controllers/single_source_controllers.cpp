@@ -68,7 +68,7 @@ void AppOpenAdsController::ChangeSuspensions(int change) {
 
 void AppOpenAdsController::ShowAds() {
     if (!Displayable()) return;
-    Ads::OnAppOpenAdWillShow()();
+    Ads::NotifyAppOpenAdWillShow();
     if (appOpenAd_) appOpenAd_->Show();
 }
 
@@ -76,12 +76,12 @@ void AppOpenAdsController::OnAdsLoaded(AdsDisplayer&) {
     if (!appOpenAd_ || !appOpenAd_->Available() || !showAtLoaded_) return;
     if (Ads::AppOpenAdsConfig().showAtLaunchTimeout != 0 && Time::Now() > showAtLoadedTimeout_) return;
     showAtLoaded_ = false;
-    Ads::OnAppOpenAdWillShow()();
+    Ads::NotifyAppOpenAdWillShow();
     appOpenAd_->Show();
 }
 
 void AppOpenAdsController::OnAdsHide(AdsDisplayer&) {
-    Ads::OnAppOpenAdHide()();
+    Ads::NotifyAppOpenAdHide();
 }
 
 void NativeAdsController::AddDisplayer(AdsDisplayer& displayer) {
