@@ -149,6 +149,36 @@ TEST_F(AdsTest, TheLowestOrderThatHasAnAdShowsIt) {
     EXPECT_THAT(heard, ElementsAre("showed applovin", "failed applovin", "showed ironsrc", "clicked ironsrc"));
 }
 
+TEST_F(AdsTest, ListenersFollowARewardedAdButNotTheFailuresOfASelfLoadingNetwork) {
+    Serve(REWARDED, {APPLOVIN, IRONSRC});
+    Lines heard;
+    const auto follow = [&](auto& event, std::string what) {
+        event.Add(*this, [&heard, what](const std::string& network, auto...) { heard.push_back(what + network); });
+    };
+    follow(Ads::OnRewardedAdLoadFailed(), "failed ");
+    follow(Ads::OnRewardedAdLoaded(), "loaded ");
+    follow(Ads::OnRewardedAdShowed(), "showed ");
+    follow(Ads::OnRewardedAdClicked(), "clicked ");
+    follow(Ads::OnRewardedAdCanceled(), "left ");
+    follow(Ads::OnRewardedAdCompleted(), "earned ");
+
+    Faults::Ins().Fail("ads.load");
+    Start();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("failed applovin"));
+    Faults::Ins().Clear();
+    RunSeconds(4);
+    heard.clear();
+
+    Request(REWARDED);
+    Close(AdFormat::Rewarded);
+    Request(REWARDED);
+    Stage().OnScreen(AdFormat::Rewarded)->Click();
+    RunSeconds(LocalAds::kRewardSeconds);
+    Close(AdFormat::Rewarded);
+    EXPECT_THAT(heard, ElementsAre("showed applovin", "left applovin", "loaded applovin", "showed applovin",
+                                   "clicked applovin", "earned applovin", "loaded applovin"));
+}
+
 TEST_F(AdsTest, InterstitialsKeepTheirDistanceUnlessForced) {
     Settings().skipAds = true;
     Serve(REWARDED, {APPLOVIN});

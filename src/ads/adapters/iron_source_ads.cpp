@@ -50,6 +50,12 @@ public:
 IronSourceRewardAds::IronSourceRewardAds(AdsNetwork& network, const DisplayConfig& config)
     : MediatedRewardAds(network, config, KeyedSdk().Callbacks(AdFormat::Rewarded)) {}
 
+void IronSourceRewardAds::Init() {
+    MediatedRewardAds::Init();
+    // The SDK loads and retries by itself, so a failed load is not the game's to report.
+    Callbacks().loadFailed.Remove(*this);
+}
+
 bool IronSourceRewardAds::Available() const {
     return DevelopmentBuild() || KeyedSdk().IsReady(AdFormat::Rewarded);
 }

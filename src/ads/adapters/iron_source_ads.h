@@ -27,6 +27,7 @@ public:
     std::string customPlacementName;
 
     bool Available() const override;
+    void Init() override;
     void Load() override {}
     void Show() override;
 };
