@@ -23,6 +23,8 @@ namespace {
 using namespace theme;
 
 constexpr Color kSkirting = Color::Hex(0xAE6F38);
+/// The rim of the label on the donut box of the bakery scene.
+constexpr Color kBoxLabel = Color::Hex(0xDE4579);
 constexpr float kHeaderHeight = 290;
 
 /// Scenery stands on the bottom of the content: what the banner takes is lost from the awning at its top.
@@ -92,6 +94,10 @@ void AddHomePage(UIPages& pager, UIMainView& buttons) {
     sparkles.loop = false;
     sparkles.duration = 5;
     Bob(Picture(page, "scenes/logo").Named("Logo").Size(640, 400).At(kBottom, 0, 1410), 18);
+
+    // On the label of the scene's donut box.
+    const auto mapName = Heading(page, {}, 64).Named("MapName").Tint(kBoxLabel).Size(350, 90).At(kBottom, 0, 1100);
+    mapName.Add<UIMapNameText>().mapNameText = mapName;
 
     AddSideButtons(page, buttons);
 
