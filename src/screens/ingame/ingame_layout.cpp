@@ -26,8 +26,8 @@ using namespace theme;
 
 constexpr float kTopBarHeight = 256;
 
-// The board is tall and narrow, so the tools stand beside its foot and take none of its height. The field keeps clear
-// of the sides by as much as a tool and its margins take.
+// The board is tall and narrow, so the tools stand beside its foot and take none of its height. The field is narrowed
+// by enough that they stand between the board and the screen's edge, with room on both sides.
 constexpr float kToolSize = 136;
 constexpr float kToolMargin = 14;
 constexpr float kToolInset = kToolMargin + kToolSize / 2;
@@ -68,7 +68,10 @@ PlacedButton ToolButton(Node& bar, std::string name, Sprite picture, Vec2 corner
 
 /// Lies over a count that has run out, in the count's corner, and offers an ad that `reward` pays for.
 Node& FreeAdMark(Node& body, Callback<> reward, Vec2 corner = kTopRight) {
-    Node& mark = Picture(body, "ui/round_blue", 72).Named("freeAdsNode").At(corner, corner.x > 0.5f ? -14 : 14, -14);
+    constexpr float kMark = 72;
+    // A mark in a left corner keeps within the tool's width, off the screen's edge.
+    const float x = corner == kTopLeft ? kMark / 2 : -14;
+    Node& mark = Picture(body, "ui/round_blue", kMark).Named("freeAdsNode").At(corner, x, -14);
     auto& offer = mark.Add<RewardAdsCustom>();
     offer.readyNode = Icon(mark, "ad", 48).At(0, 3);
     offer.notReadyNode = Icon(mark, "clock", 48).At(0, 3);
@@ -85,8 +88,8 @@ void AddShuffleAndX2(Node& bar, IngameView& view) {
     view.shuffleBtn = shuffle;
 
     const auto x2 = ToolButton(bar, "boosterX2", "boosters/x2", kBottomLeft, 1);
-    // On the outer corner, clear of the board.
-    const auto badge = Badge(*x2.body).At(kTopLeft, 16, -16);
+    // On the outer corner, clear of the board, and within the tool's width.
+    const auto badge = Badge(*x2.body).At(kTopLeft, 32, -16);
     auto& count = badge.Add<UIUserStat>();
     count.target = badge.label;
     auto& offer = x2.Add<UICustomUserStatX2>();
