@@ -150,7 +150,7 @@ TEST_F(ControlsTest, TheLatestGlideOfABarWinsAndAnEarlierOneStillCallsBack) {
     EXPECT_EQ(progress.fill->fillAmount, 1);
 }
 
-TEST_F(ControlsTest, AShortSlidingBarShrinksAsAWhole) {
+TEST_F(ControlsTest, AShortSlidingBarShrinksAsAWholeAndMayShowWhatIsLeft) {
     Node& node = Node::Create("Bar");
     auto& bar = node.Add<OptimizedProgressTargetImage>();
     bar.slideImage = node.Add<Image>();
@@ -159,7 +159,10 @@ TEST_F(ControlsTest, AShortSlidingBarShrinksAsAWhole) {
     bar.width = 20;
     auto& indicator = node.Add<ProgressIndicator>();
     indicator.targets = {bar};
-    for (const auto& [progress, size] : {std::pair{0.05f, Vec2{20, 10}}, {0.5f, {200, 20}}}) {
+    using enum OptimizedProgressTargetImage::Shown;
+    for (const auto& [progress, shown, size] :
+         {std::tuple{0.05f, Progress, Vec2{20, 10}}, {0.5f, Progress, {200, 20}}, {0.95f, InverseProgress, {20, 10}}}) {
+        bar.TargetProgress = shown;
         indicator.SetProgressInstantly(progress);
         EXPECT_LT(glm::distance(node.Size(), size), 0.01f);
     }
