@@ -64,6 +64,9 @@ TEST_F(CollectTest, GainsOfACurrencyMergeAndGainsOfItemsDoNot) {
     Hammer().AddAmount(1);
     Manager().RemoveItems(1);
     EXPECT_TRUE(Manager().FindItems(1, false).value().empty());
+    for (const int amount : {2, 3}) Manager().AddRequest(CollectStat(kStars, amount));
+    Manager().RemoveStat(kStars);
+    EXPECT_FALSE(Manager().FindStat(kStars, false));
 }
 
 TEST_F(CollectTest, CoinsWaitForTheQueueThenFlyToTheCounterAndCountUp) {
