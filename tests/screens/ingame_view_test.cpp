@@ -19,7 +19,7 @@ class IngameViewTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        StartRun({"Brush", "Hammer"});
+        StartRun({"PipingBag", "Brush", "Hammer"});
         Drive("set board 0,0=PP---- 3,5=BB----");
     }
 
@@ -28,6 +28,13 @@ protected:
         return *Find(fmt::format("booster{}Btn", booster)).FindInParents<UICustomUserStat>();
     }
     static long Heard(std::string_view clip) { return std::ranges::count(Audio::Ins().History(), clip); }
+
+    void UseFromBag(std::string_view booster) {
+        Tap("boosterBagBtn");
+        RunSeconds(0.3);
+        Tap(fmt::format("booster{}Btn", booster));
+        Drive("settle");
+    }
 };
 
 TEST_F(IngameViewTest, AScoreThatSpansTwoLevelsCompletesEachOnce) {
@@ -150,13 +157,19 @@ TEST_F(IngameViewTest, TheBagsBrushDealsTheBoardsSlicesAnewForOneBrush) {
     };
     const std::string before = slices();
     const int brushes = BoosterBrush();
-    Tap("boosterBagBtn");
-    RunSeconds(0.3);
-    Tap("boosterBrushBtn");
-    Drive("settle");
+    UseFromBag("Brush");
     EXPECT_EQ(BoosterBrush(), brushes - 1);
     EXPECT_EQ(slices(), before);
     EXPECT_FALSE(GameManager::Ins().IsBoosterInProgress());
+}
+
+TEST_F(IngameViewTest, TheBagsPipingBagFinishesTheDishTappedForOneBag) {
+    const int bags = BoosterPipingBag();
+    UseFromBag("PipingBag");
+    Drive("pick 0 0");
+    Drive("settle");
+    EXPECT_EQ(State().At("board"), Json::Parse(R"({"3,5":"BB----"})"));
+    EXPECT_EQ(BoosterPipingBag(), bags - 1);
 }
 
 TEST_F(IngameViewTest, AShuffleWithoutItsPriceOpensTheStoreAndTakesNothing) {
