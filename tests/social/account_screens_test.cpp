@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-constexpr const char* kAnn = "ann@example.com";
+constexpr char kAnn[] = "ann@example.com";
 
 class AccountScreensTest : public GameTest {
 protected:
