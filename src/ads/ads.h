@@ -38,7 +38,7 @@ public:
     /// Carries the network, the placement, an error code and a message.
     using AdsEventError = Event<Text, Text, int, Text>;
 
-    static constexpr const char* kDefaultAction = "default";
+    static constexpr char kDefaultAction[] = "default";
 
     Ads();
     ~Ads() override;

@@ -14,7 +14,7 @@ namespace pelora {
 /// who waits. One of the two outcomes is raised for each check, so a late waiter first asks `Initialized` and `Failed`.
 class FirebaseManager : public PerWorld<FirebaseManager> {
 public:
-    static constexpr const char* kStore = "gplay";
+    static constexpr char kStore[] = "gplay";
 
     /// Returns at once. Only the first call of a run counts.
     static void Init();

@@ -18,9 +18,9 @@ using testing::IsEmpty;
 using testing::Pair;
 
 // Worked out with a separate implementation of the published cipher.
-constexpr const char* kKey = "fifteen-letters";
+constexpr char kKey[] = "fifteen-letters";
 constexpr const char* kPlain = R"({"score":"12","name":"Zoé"})";
-constexpr const char* kCipher = "6h4qN/N2QGnO07BaxdND0yHOuQ4e8gcfalhRStaM4Tw=";
+constexpr char kCipher[] = "6h4qN/N2QGnO07BaxdND0yHOuQ4e8gcfalhRStaM4Tw=";
 
 /// A loopback port that refuses connections, or takes them and never answers.
 class DeadPort {

@@ -15,7 +15,7 @@
 namespace pelora::fuzz {
 namespace {
 
-constexpr const char* kBoard = "normal";
+constexpr char kBoard[] = "normal";
 constexpr auto kSpan = LeaderboardTimespan::AllTime;
 
 /// Stands between the game and its servers. It notes what they answer, until it is given a reply of its own.

@@ -12,8 +12,8 @@
 namespace pelora::IGPResourceManager {
 
 /// The two types of picture.
-inline constexpr const char* kImage = "img";
-inline constexpr const char* kIcon = "ic";
+inline constexpr char kImage[] = "img";
+inline constexpr char kIcon[] = "ic";
 
 Task<std::optional<Texture>> LoadTextureAsync(const IGPGameInfo& game, std::string_view type);
 

@@ -41,8 +41,6 @@ public:
 
     /// Each replaces the earlier callback of its kind.
     Tween OnStart(std::function<void()> callback) const;
-    Tween OnUpdate(std::function<void()> callback) const;
-    Tween OnLoopComplete(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
     /// Whether it has yet to complete or be killed.

@@ -58,7 +58,7 @@ Task<AuthCredential> SignInWithAppleHelper::AttemptQuickLogin() {
     }
     if (appleId) co_return Accept(*appleId, rawNonce);
 
-    constexpr const char* kForeign = "Quick Login appleIdCredential is null";
+    constexpr char kForeign[] = "Quick Login appleIdCredential is null";
     Log(kForeign);
     throw std::runtime_error(kForeign);
 }

@@ -17,7 +17,7 @@
 namespace pelora {
 namespace {
 
-constexpr const char* kInvitedId = "InvitedId";
+constexpr char kInvitedId[] = "InvitedId";
 
 DocumentPath InviteListOf(const std::string& inviterId) {
     return {GameSocial::InviteRewardsCollection, inviterId, "List"};

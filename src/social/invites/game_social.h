@@ -32,8 +32,8 @@ struct InviteRewardData {
 /// a record to the player's list in the cloud; the player's next boot counts the records and offers the reward reached.
 class GameSocial : public PerWorld<GameSocial> {
 public:
-    static constexpr const char* inviteBy = "inviteby";
-    static constexpr const char* InviteRewardsCollection = "Invite-Rewards";
+    static constexpr char inviteBy[] = "inviteby";
+    static constexpr char InviteRewardsCollection[] = "Invite-Rewards";
 
     static Task<std::string> GetOrCreateInviteLink();
 

@@ -21,7 +21,6 @@ public:
     virtual std::string PrefixName() const { return {}; }
 
     /// None for an id that names no event; such a listener hears nothing.
-    const std::optional<GameEvent>& GetGameEvent() const { return gameEvent_; }
 
     virtual void RegisterListener();
     virtual void UnregisterListener();
