@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "platform/url.h"
 
 namespace pelora {

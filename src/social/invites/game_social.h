@@ -6,8 +6,8 @@
 
 #include "definitions/rewards/consumed_rewards.h"
 #include "definitions/rewards/reward_asset.h"
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 
