@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/routines/task.h"
-#include "platform/url.h"
+#include "platform/encoding/url.h"
 
 namespace pelora {
 
