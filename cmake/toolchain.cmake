@@ -31,3 +31,8 @@ endif()
 if(HALFDOZEN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+if(HALFDOZEN_COVERAGE)
+  add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
+  add_link_options(-fprofile-instr-generate)
+endif()

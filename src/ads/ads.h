@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/ads_requests.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "foundation/observer.h"
 #include "foundation/singleton_mono.h"
 
@@ -38,7 +38,7 @@ public:
     /// Carries the network, the placement, an error code and a message.
     using AdsEventError = Event<Text, Text, int, Text>;
 
-    static constexpr const char* kDefaultAction = "default";
+    static constexpr char kDefaultAction[] = "default";
 
     Ads();
     ~Ads() override;

@@ -6,7 +6,7 @@
 
 namespace pelora {
 
-inline constexpr const char* kGameTitle = "Half Dozen";
+inline constexpr char kGameTitle[] = "Half Dozen";
 
 /// Makes an empty world into the game, ready for its first frame: content, services, registries and the boot scene.
 /// Throws, with one line for the player, when the content is unusable, the profile unknown or the data folder cannot be

@@ -2,8 +2,8 @@
 
 namespace pelora {
 
-inline constexpr const char* kBootScene = "Boot";
-inline constexpr const char* kMainScene = "Main";
+inline constexpr char kBootScene[] = "Boot";
+inline constexpr char kMainScene[] = "Main";
 
 void RegisterScenes();
 

@@ -20,7 +20,7 @@ public:
         }
     };
 
-    static constexpr const char* kAndroidClassName = "rir.azivivi.ConsentInfoUpdator";
+    static constexpr char kAndroidClassName[] = "rir.azivivi.ConsentInfoUpdator";
 
     /// Raised for every answer, even an empty one.
     static Event<>& OnUpdateCompleted();

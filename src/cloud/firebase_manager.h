@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 #include "platform/cloud/cloud_analytics.h"
 #include "platform/cloud/cloud_client.h"
 
@@ -14,7 +14,7 @@ namespace pelora {
 /// who waits. One of the two outcomes is raised for each check, so a late waiter first asks `Initialized` and `Failed`.
 class FirebaseManager : public PerWorld<FirebaseManager> {
 public:
-    static constexpr const char* kStore = "gplay";
+    static constexpr char kStore[] = "gplay";
 
     /// Returns at once. Only the first call of a run counts.
     static void Init();

@@ -38,7 +38,7 @@ private:
 /// game notifications afresh, and when it has the focus again it cancels them.
 class PushNotification : public SingletonMono<PushNotification> {
 public:
-    static constexpr const char* kDefaultChannelId = "default_channel";
+    static constexpr char kDefaultChannelId[] = "default_channel";
 
     static void Init();
     static void ClearAll() { Ins().CancelAll(); }

@@ -19,6 +19,8 @@ namespace pelora {
 template <class Data, class DataDetail, class Group, class GroupDetail>
 class BaseUserDataGroup : public BaseUserData {
 public:
+    using DataDetailType = DataDetail;
+    using GroupDetailType = GroupDetail;
     using DataPtr = std::shared_ptr<Data>;
     using GroupPtr = std::shared_ptr<Group>;
     using DataList = std::vector<DataPtr>;
@@ -102,8 +104,8 @@ protected:
     virtual bool ShouldUpdateGroup(Group&) { return true; }
     virtual bool CanCreateData(const DataDetail&, Group&) { return true; }
 
-    virtual DataPtr CreateNew(const DataDetail& detail) = 0;
-    virtual GroupPtr CreateNewGroup(const GroupDetail& groupDetail) = 0;
+    virtual DataPtr CreateNew(const DataDetail& detail) { return std::make_shared<Data>(detail); }
+    virtual GroupPtr CreateNewGroup(const GroupDetail& groupDetail) { return std::make_shared<Group>(groupDetail); }
 
     // The configuration. What it no longer holds is null.
     virtual const DataDetail* FindDetail(int detailId) = 0;
@@ -136,6 +138,23 @@ private:
     }
 
     std::map<int, DataList> groupDataMap_;
+};
+
+/// A grouped store whose configuration is the asset `Asset`, in which each entry names its group by `groupId`.
+/// `Store` is a `BaseUserDataGroup`, or a class derived from one.
+template <class Asset, class Store>
+class AssetUserDataGroup : public Store {
+    using DataDetail = typename Store::DataDetailType;
+    using GroupDetail = typename Store::GroupDetailType;
+
+protected:
+    const DataDetail* FindDetail(int detailId) override { return Asset::Ins().Find(detailId); }
+    std::vector<const DataDetail*> FindDetailsByGroup(int groupId) override {
+        return Asset::Ins().FindByGroup(groupId);
+    }
+    const GroupDetail* FindGroupDetail(int groupId) override { return Asset::Ins().FindGroup(groupId); }
+    const GroupDetail* FindGroupDetail(const DataDetail& detail) override { return FindGroupDetail(detail.groupId); }
+    std::vector<const GroupDetail*> GroupDetails() override { return Asset::Ins().Groups(); }
 };
 
 }  // namespace pelora

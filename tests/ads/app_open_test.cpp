@@ -64,13 +64,10 @@ TEST_P(AppOpenTest, TheLaunchAdFollowsItsSettings) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AppOpenTest, testing::Values(ADMOB, APPLOVIN),
-                         [](const auto& test) { return std::string(EnumName(test.param)); });
-
-TEST_F(AdsTest, OtherAdsSuspendAppOpenAdsWithoutTouchingTheirSwitch) {
+TEST_P(AppOpenTest, OtherAdsSuspendAppOpenAdsWithoutTouchingTheirSwitch) {
     Serve(REWARDED, {APPLOVIN});
     Serve(INTERSTITIAL, {APPLOVIN});
-    Serve(APP_OPEN, {ADMOB});
+    Serve(APP_OPEN, {GetParam()});
     Start();
     Request(REWARDED);
     Request(INTERSTITIAL);
@@ -118,6 +115,9 @@ TEST_F(AdsTest, OneNetworkIsChosenByRemoteSwitchOrByHighestOrder) {
         EXPECT_EQ(Faults::Ins().Count("ads.load.admob"), second ? 0 : 3) << values;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, AppOpenTest, testing::Values(ADMOB, APPLOVIN),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
 
 }  // namespace
 }  // namespace pelora

@@ -10,8 +10,8 @@ using testing::HasSubstr;
 /// A player with 4321 coins, whose data folder meets with an accident.
 class DamagedDataTest : public ProgramsTest {
 protected:
-    static constexpr const char* kDrive = "halfdozen-drive --profile connected --seed 1 --now 2026-03-10T09:00:00";
-    static constexpr const char* kEarnCoins = "start\\nset coins 4321\\nplay 3\\nwait 21\\n";
+    static constexpr char kDrive[] = "halfdozen-drive --profile connected --seed 1 --now 2026-03-10T09:00:00";
+    static constexpr char kEarnCoins[] = "start\\nset coins 4321\\nplay 3\\nwait 21\\n";
 
     void PlayAndQuit() { Run(fmt::format("printf '{}' | {} --data saved", kEarnCoins, kDrive)); }
 

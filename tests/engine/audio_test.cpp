@@ -167,6 +167,16 @@ TEST_F(AudioDeviceTest, ASecondTrackSoundsBesideTheStreamedOne) {
     EXPECT_TRUE(HearsSomething());
 }
 
+TEST_F(AudioDeviceTest, AVoiceTurnedUpWhileItPlaysIsHeard) {
+    for (const char* clip : {"Music/IngameMusic", "Sfx/Coin"}) {
+        OpenDevice("disk");
+        const Handle<Voice> voice = audio.Play({clip}, {.volume = 0});
+        voice->SetVolume(1);
+        EXPECT_TRUE(HearsSomething()) << clip;
+        audio.StopAll();
+    }
+}
+
 TEST_F(AudioDeviceTest, AMachineWithoutOnePlaysSilently) {
     OpenDevice("none-at-all");
     EXPECT_TRUE(Logged("No audio device"));

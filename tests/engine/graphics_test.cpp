@@ -3,6 +3,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/mask.h"
 #include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/render/artwork.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/visual_tweens.h"
 #include "support/drawing_test.h"
@@ -85,6 +86,20 @@ TEST_F(GraphicsTest, TexturesSurvivePngAndRefuseBadBytes) {
     }
     EXPECT_THROW(Texture(2, 2, {1, 2, 3, 4}), std::invalid_argument);
     EXPECT_THROW(Texture(-1, 2), std::invalid_argument);
+}
+
+TEST_F(GraphicsTest, ATextureShownAtHalfItsSizeOrLessIsAveragedWithoutDarkEdges) {
+    // Left: three red pixels and a clear one. Right: two white ones and two grey.
+    const Texture texture(4, 2, {255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255, 100, 100, 100, 255,
+                                 0,   0, 0, 0,   255, 0, 0, 255, 255, 255, 255, 255, 100, 100, 100, 255});
+    for (const int width : {1, 2}) {
+        const Bitmap shown = Sprite(texture).Load()->Rasterize(width);
+        ASSERT_EQ(shown.width, 2);
+        ASSERT_EQ(shown.height, 1);
+        EXPECT_EQ(shown.At(0, 0), (Pixel{191, 0, 0, 191}));
+        EXPECT_EQ(shown.At(1, 0), (Pixel{178, 178, 178, 255}));
+    }
+    EXPECT_EQ(Sprite(texture).Load()->Rasterize(3).width, 4);
 }
 
 TEST_F(GraphicsTest, DrawsBackCanvasesThenTheSortedWorldThenFrontCanvases) {

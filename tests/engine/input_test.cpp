@@ -1,5 +1,7 @@
 #include "support/input_test.h"
 
+#include <cstring>
+
 #include <SDL.h>
 
 #include "engine/graphics/camera.h"
@@ -35,6 +37,14 @@ struct DragLog : PressLog, DragHandler {
     void OnEndDrag(const PointerEvent& event) override { heard += event.cancelled ? "cancel " : "end "; }
 
     Vec2 travelled{};
+};
+
+struct KeyLog : Component, KeyboardHandler {
+    void OnKey(KeyboardKey key) override { heard += fmt::format("{} ", static_cast<int>(key)); }
+    void OnText(std::string_view text) override { heard += fmt::format("'{}' ", text); }
+    void OnFocusLost() override { heard += "lost "; }
+
+    std::string heard;
 };
 
 class RoutingTest : public InputTest {
@@ -233,6 +243,29 @@ TEST_F(RoutingTest, WindowEventsArriveInLayoutUnitsAndOnlyOnce) {
     EXPECT_FALSE(Input::Ins().AnyHeld());
     EXPECT_EQ(news.focused, false);
     EXPECT_FALSE(news.quit || news.minimized);
+}
+
+TEST_F(RoutingTest, KeysArriveByTheirMeaningAndTheRestByTheirPlace) {
+    auto& keys = Screen().Add<KeyLog>();
+    Input::Ins().SetFocus(keys);
+    WindowEvents events;
+    WindowNews news;
+    const auto press = [&](SDL_Keycode code, SDL_Scancode place = SDL_SCANCODE_UNKNOWN) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            events.Translate({.key = {.type = type, .keysym = {.scancode = place, .sym = code}}}, news);
+        }
+    };
+    for (const SDL_Keycode code : {SDLK_BACKSPACE, SDLK_DELETE, SDLK_LEFT, SDLK_RIGHT, SDLK_HOME, SDLK_END, SDLK_RETURN,
+                                   SDLK_KP_ENTER, SDLK_ESCAPE}) {
+        press(code);
+    }
+    press(SDLK_a, SDL_SCANCODE_A);
+    SDL_Event typed{.text = {.type = SDL_TEXTINPUT}};
+    std::strcpy(typed.text.text, "é");
+    events.Translate(typed, news);
+    RunFrames();
+    EXPECT_EQ(keys.heard, fmt::format("0 1 2 3 4 5 6 6 7 {} 'é' ", static_cast<int>(KeyboardKey::FirstOther) + 4));
+    EXPECT_FALSE(Input::Ins().AnyHeld());
 }
 
 }  // namespace

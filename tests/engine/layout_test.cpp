@@ -1,3 +1,4 @@
+#include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_group.h"
 #include "support/input_test.h"
@@ -78,6 +79,16 @@ TEST_F(LayoutTest, ARowGrantsMinimumThenPreferredThenFlexibleWidths) {
         RunFrames();
         EXPECT_EQ(Places(row), places) << width;
     }
+}
+
+TEST_F(LayoutTest, APictureAsksForItsNaturalSize) {
+    auto& row = AddBox(Screen(), {200, 100}).Add<HorizontalLayoutGroup>();
+    row.controlWidth = row.controlHeight = true;
+    for (const Vec2i& size : {Vec2i{30, 20}, {10, 40}}) {
+        row.GetNode().AddChild("picture").Add<Image>(Sprite(Texture(size.x, size.y)));
+    }
+    RunFrames();
+    EXPECT_THAT(Places(row), ElementsAre("0,0 30x20", "30,0 10x40"));
 }
 
 TEST_F(LayoutTest, NestedFittersFollowAWrappedTextWithinOneFrame) {

@@ -122,6 +122,7 @@ TEST_F(TweenTest, ShakesLeaveTheNodeAsTheyFoundIt) {
     TweenShakePosition(*node, 0.5, {4, 0});
     RunFrames(3);
     EXPECT_TRUE(node->LocalScale().x > 1 && node->Rotation() > 30 && X() > 0);
+    EXPECT_TRUE(IsTweening(*node));
     RunSeconds(0.5);
     EXPECT_TRUE(node->LocalScale() == Vec2(1, 1) && node->Rotation() == 30 && X() == 0);
     EXPECT_FALSE(IsTweening(*node));

@@ -6,7 +6,7 @@
 #include "foundation/helpers/range.h"
 #include "foundation/net/internet_connection_watcher.h"
 #include "foundation/net/rest_api.h"
-#include "platform/xxtea.h"
+#include "platform/encoding/xxtea.h"
 #include "support/loopback_server.h"
 #include "support/platform_test.h"
 
@@ -18,9 +18,9 @@ using testing::IsEmpty;
 using testing::Pair;
 
 // Worked out with a separate implementation of the published cipher.
-constexpr const char* kKey = "fifteen-letters";
+constexpr char kKey[] = "fifteen-letters";
 constexpr const char* kPlain = R"({"score":"12","name":"Zoé"})";
-constexpr const char* kCipher = "6h4qN/N2QGnO07BaxdND0yHOuQ4e8gcfalhRStaM4Tw=";
+constexpr char kCipher[] = "6h4qN/N2QGnO07BaxdND0yHOuQ4e8gcfalhRStaM4Tw=";
 
 /// A loopback port that refuses connections, or takes them and never answers.
 class DeadPort {

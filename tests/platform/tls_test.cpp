@@ -9,7 +9,7 @@
 namespace pelora {
 namespace {
 
-constexpr const char* kHost = "127.0.0.1";
+constexpr char kHost[] = "127.0.0.1";
 constexpr long kSecondsADay = 24 * 60 * 60;
 
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;

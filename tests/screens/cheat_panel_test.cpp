@@ -49,6 +49,32 @@ TEST_F(CheatPanelTest, ColoursAreReadInAnyCase) {
     EXPECT_EQ(State().At("board"), Json::Parse(R"({"0,0":"PP----"})"));
 }
 
+TEST_F(CheatPanelTest, BoostersComeFreeAndCountsGoWhereTheirNamesSay) {
+    Cheat("Combo", "3");
+    EXPECT_EQ(Combo(), 3);
+    EXPECT_FALSE(UserCollectionSaveData::Ins().CheckCanUpgrade(ColorType::Pink));
+    Cheat("CardPink", "1000");
+    EXPECT_TRUE(UserCollectionSaveData::Ins().CheckCanUpgrade(ColorType::Pink));
+
+    Drive("set board 0,0=PP---- 3,5=MM---- 1,1=BB----");
+    const auto closeAndPick = [this](std::string_view cell) {
+        Tap("openCheatBtn");
+        Drive(fmt::format("pick {}", cell));
+        Drive("settle");
+    };
+    Cheat("Paint", "green");
+    closeAndPick("0 0");
+    EXPECT_EQ(State().At("board"), Json::Parse(R"({"0,0":"GG----","1,1":"BB----","3,5":"MM----"})"));
+    for (const auto& [button, cell, board] : {std::tuple{"cheatShovelBtn", "3 5", R"({"0,0":"GG----","1,1":"BB----"})"},
+                                              {"cheatOvenBtn", "1 1", R"({"0,0":"GG----"})"}}) {
+        Tap("openCheatBtn");
+        Tap(button);
+        closeAndPick(cell);
+        EXPECT_EQ(State().At("board"), Json::Parse(board)) << button;
+    }
+    EXPECT_EQ(BoosterPaint() + BoosterShovel() + BoosterOven(), 0);
+}
+
 TEST_F(CheatPanelTest, LevelsVipUpgradesAndTheNameAreAtHand) {
     Tap("cheatNextLevelBtn");
     EXPECT_EQ(Level(), 2);

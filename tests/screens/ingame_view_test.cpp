@@ -19,7 +19,7 @@ class IngameViewTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        StartRun({"Brush", "Hammer"});
+        StartRun({"PipingBag", "Brush", "Hammer"});
         Drive("set board 0,0=PP---- 3,5=BB----");
     }
 
@@ -28,6 +28,13 @@ protected:
         return *Find(fmt::format("booster{}Btn", booster)).FindInParents<UICustomUserStat>();
     }
     static long Heard(std::string_view clip) { return std::ranges::count(Audio::Ins().History(), clip); }
+
+    void UseFromBag(std::string_view booster) {
+        Tap("boosterBagBtn");
+        RunSeconds(0.3);
+        Tap(fmt::format("booster{}Btn", booster));
+        Drive("settle");
+    }
 };
 
 TEST_F(IngameViewTest, AScoreThatSpansTwoLevelsCompletesEachOnce) {
@@ -138,6 +145,61 @@ TEST_F(IngameViewTest, LeavingInTheMiddleOfAGiftLeavesNoButtonDead) {
     RunSeconds(0.3);
     EXPECT_TRUE(CanTap("boosterHammerBtn"));
     EXPECT_EQ(Count("Hammer").txtAmount->Text(), "4");
+}
+
+TEST_F(IngameViewTest, TheBagsBrushDealsTheBoardsSlicesAnewForOneBrush) {
+    const auto slices = [this] {
+        const Json state = State();
+        std::string all;
+        for (const auto& [cell, dish] : state.At("board").Members()) all += dish.AsText();
+        std::ranges::sort(all);
+        return all;
+    };
+    const std::string before = slices();
+    const int brushes = BoosterBrush();
+    UseFromBag("Brush");
+    EXPECT_EQ(BoosterBrush(), brushes - 1);
+    EXPECT_EQ(slices(), before);
+    EXPECT_FALSE(GameManager::Ins().IsBoosterInProgress());
+}
+
+TEST_F(IngameViewTest, TheBagsPipingBagFinishesTheDishTappedForOneBag) {
+    const int bags = BoosterPipingBag();
+    UseFromBag("PipingBag");
+    Drive("pick 0 0");
+    Drive("settle");
+    EXPECT_EQ(State().At("board"), Json::Parse(R"({"3,5":"BB----"})"));
+    EXPECT_EQ(BoosterPipingBag(), bags - 1);
+}
+
+TEST_F(IngameViewTest, AShuffleWithoutItsPriceOpensTheStoreAndTakesNothing) {
+    Drive(fmt::format("set coins {}", GameManager::kShufflePrice - 1));
+    const std::string board = State().At("board").Dump();
+    Tap("shuffleBtn");
+    Drive("settle");
+    EXPECT_TRUE(IsOpen("StorePopup"));
+    EXPECT_EQ(State().At("coins").AsInt(), GameManager::kShufflePrice - 1);
+    EXPECT_EQ(State().At("board").Dump(), board);
+}
+
+TEST_F(IngameViewTest, TheBagShakesWhileAPieceFitsNowhere) {
+    std::string fullButTheFirstColumn = "set board";
+    for (int x = 1; x < 4; ++x) {
+        for (int y = 0; y < 6; ++y) fullButTheFirstColumn += fmt::format(" {},{}=U-----", x, y);
+    }
+    Drive(fullButTheFirstColumn);
+    Drive("set tray 0 horizontal GG---- YY----");
+    Drive("settle");
+    const std::vector<Image*> images = Hud().boosterBagBtn->GetNode().FindAllInChildren<Image>();
+    const Node& icon = (*std::ranges::find(images, Sprite("icons/booster_bag"), &Image::sprite))->GetNode();
+    EXPECT_TRUE(Hud().BoosterBagUIParticleGO->ActiveSelf());
+    RunSeconds(0.2);
+    EXPECT_NE(icon.LocalRotation(), 0);
+
+    Drive("set board 0,0=PP----");
+    Drive("settle");
+    EXPECT_FALSE(Hud().BoosterBagUIParticleGO->ActiveSelf());
+    EXPECT_EQ(icon.LocalRotation(), 0);
 }
 
 TEST_F(IngameViewTest, ABoosterStillWorksAfterItsExplanationWasClosed) {

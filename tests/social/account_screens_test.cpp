@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-constexpr const char* kAnn = "ann@example.com";
+constexpr char kAnn[] = "ann@example.com";
 
 class AccountScreensTest : public GameTest {
 protected:
@@ -151,8 +151,9 @@ TEST_F(AccountScreensTest, AnEmailAccountIsCreatedVerifiedResetAndChangedAndLeak
     SignInWith("second-secret");
     ASSERT_TRUE(InGame());
 
-    Drive("open ChangePassword");
+    Drive("open AccountSample");
     Drive("settle");
+    Tap("changePasswordBtn");
     Send({{"oldPasswordField", "wrong-secret"},
           {"newPasswordField", "third-secret"},
           {"confirmPasswordField", "third-secret"}},
@@ -163,7 +164,7 @@ TEST_F(AccountScreensTest, AnEmailAccountIsCreatedVerifiedResetAndChangedAndLeak
     Acknowledge("could not be changed. [0]");
     Tap("changeButton");
     Acknowledge("has been changed");
-    EXPECT_THAT(Listed("popups"), IsEmpty());
+    EXPECT_THAT(Listed("popups"), ElementsAre("AccountSample"));
     ExpectNowhere({"-secret", reset, Await(Authenticate::Auth().IdentityToken(false)),
                    Await(Service<CloudClient>().InstallationToken(false)),
                    Await(Authenticate::GetGoogleCredential()).value().secret});

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
-constexpr const char* kAnn = "ann@example.com";
+constexpr char kAnn[] = "ann@example.com";
 
 /// Notes every announcement: "in", "failed 74", "linked", "not linked".
 class AuthenticateTest : public PlayerTest {

@@ -1,3 +1,4 @@
+#include "app/launch_options.h"
 #include "cloud/firebase_manager.h"
 #include "platform/cloud/document_store.h"
 #include "social/invites/game_social.h"
@@ -159,7 +160,9 @@ TEST_F(InviteJourneyTest, AFriendJoinsThroughTheSharedLinkAndTheInviterIsPaidOnc
 
     const LaunchOptions inviter = options.launch;
     options.launch.dataFolder /= "friend";
-    options.launch.link = shared.substr(shared.find("https://"));
+    // The friend starts the game as the invite tells them to.
+    options.launch.link =
+        ParseCommandLine("halfdozen", "", {"--link", shared.substr(shared.find("https://"))}).value().link;
     std::filesystem::create_directory(options.launch.dataFolder);
     std::filesystem::create_symlink(inviter.dataFolder / "backend.db", options.launch.dataFolder / "backend.db");
     Restart();

@@ -103,6 +103,17 @@ TEST_F(LeaderboardScreensTest, ASlowReplyForAnotherPeriodIsIgnored) {
     EXPECT_TRUE(mine.GetNode().ActiveSelf());
 }
 
+TEST_F(LeaderboardScreensTest, TheCentreIsAroundThePlayersRankInEitherPeriod) {
+    SeedTwoWeeks();
+    auto& center = Show<UICenterLeaderboard>([](Node& root) { CenterScoresArea(root, kBoard); });
+    for (const auto& [form, ranks] : {std::pair{Last, "38-42"}, {Current, "8-12"}}) {
+        center.timeForm = form;
+        center.SetTimeSpan(Weekly);
+        RunFrames(5);
+        EXPECT_EQ(Ranks(center.List()), ranks);
+    }
+}
+
 TEST_F(LeaderboardScreensTest, APageOfAnotherPeriodNeitherExtendsNorBlocksTheList) {
     SeedTwoWeeks();
     auto& top = ShowList<UITopLeaderboardList>();

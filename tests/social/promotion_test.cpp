@@ -17,7 +17,7 @@ namespace {
 
 using namespace IGPResourceManager;
 
-constexpr const char* kPictures = "http.send/igp/pictures";
+constexpr char kPictures[] = "http.send/igp/pictures";
 
 class PromotionTest : public PlayerTest, public Gestures {
 protected:

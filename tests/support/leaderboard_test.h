@@ -16,7 +16,7 @@ protected:
     using enum LeaderboardTimespan;
     using enum LeaderboardTimeForm;
 
-    static constexpr const char* kBoard = "normal";
+    static constexpr char kBoard[] = "normal";
 
     void SetUpWorld() override {
         PlayerTest::SetUpWorld();

@@ -12,7 +12,7 @@
 namespace pelora {
 namespace {
 
-constexpr const char* kHost = "127.0.0.1";
+constexpr char kHost[] = "127.0.0.1";
 constexpr std::chrono::milliseconds kWaitPerFrame(10);
 
 FormFields Decode(const std::string& text) {

@@ -18,8 +18,8 @@ namespace pelora {
 ///     };
 class PlayerTest : public PlatformTest {
 protected:
-    static constexpr const char* kOffline = "offline";
-    static constexpr const char* kConnected = "connected";
+    static constexpr char kOffline[] = "offline";
+    static constexpr char kConnected[] = "connected";
 
     explicit PlayerTest(std::string profile = kOffline) : profile(std::move(profile)) {}
 

@@ -113,6 +113,17 @@ TEST_F(BasesTest, AToastStacksTenLinesAtMostAndHidesWithTheLast) {
     EXPECT_FALSE(BaseToast::Ins());
 }
 
+TEST_F(BasesTest, AToastAskedForWhileOneHidesComesInANewOne) {
+    BaseToast::Show("Toast");
+    ASSERT_TRUE(RunUntil([] { return BaseToast::Ins() && BaseToast::Ins()->Hiding(); }));
+    BaseToast::Show("Toast");
+    RunSeconds(0.6);
+    ASSERT_TRUE(BaseToast::Ins());
+    EXPECT_FALSE(BaseToast::Ins()->Hiding());
+    EXPECT_EQ(BaseToast::Ins()->Count(), 1);
+    EXPECT_EQ(Visible(), "Toast");
+}
+
 TEST_F(BasesTest, AToastWithoutAnAnimationStaysForThreeSeconds) {
     Templates::Ins().Add(TemplateKind::Popup, "Still", [](Node& root) {
         auto& toast = root.Add<BaseToast>();

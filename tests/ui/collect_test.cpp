@@ -53,6 +53,20 @@ TEST_F(CollectTest, GainsOfACurrencyMergeAndGainsOfItemsDoNot) {
     EXPECT_TRUE(Manager().FindItems(2, true).value().empty());
     EXPECT_EQ(Manager().Find(CollectType::Item, true).value().size(), 2u);
     EXPECT_FALSE(Manager().Find(CollectType::Item, false));
+
+    Manager().RemoveIgnoredCurrency(kGold);
+    Gold().AddValue(7);
+    Manager().RemoveCurrency(kGold);
+    Gold().AddValue(3);
+    EXPECT_EQ(Manager().FindCurrency(kGold, false).value().amount, 3);
+    Hammer().AddAmount(-2);
+    Hammer().AddAmount(1);
+    Hammer().AddAmount(1);
+    Manager().RemoveItems(1);
+    EXPECT_TRUE(Manager().FindItems(1, false).value().empty());
+    for (const int amount : {2, 3}) Manager().AddRequest(CollectStat(kStars, amount));
+    Manager().RemoveStat(kStars);
+    EXPECT_FALSE(Manager().FindStat(kStars, false));
 }
 
 TEST_F(CollectTest, CoinsWaitForTheQueueThenFlyToTheCounterAndCountUp) {

@@ -32,6 +32,7 @@ TEST_F(ControlsTest, TargetsShowTheStateAndAKnobTurnsBackFromWhereItIs) {
     Handle<UISwitcher> switcher;
     Handle<Node> knob;
     Handle<LocalizedLabel> term;
+    Handle<Node> face;
     Build([&](Node& root) {
         auto& slide = root.Add<TransformSwitchTarget>();
         slide.ActiveNode = Box(root).At(100, 0);
@@ -41,13 +42,19 @@ TEST_F(ControlsTest, TargetsShowTheStateAndAKnobTurnsBackFromWhereItIs) {
         term = label.Add<LocalizedLabel>();
         auto& text = label.Add<UISwitchTextTarget>();
         text.off = "TXT_OFF";
+        face = Slab(root, kWhite);
+        auto& picture = face->Add<UISwitchImageTarget>();
+        picture.on = Sprite("tick");
+        picture.off = Sprite("cross");
         switcher = root.Add<UISwitcher>();
-        switcher->targets = {slide, text, knob->Add<UISwitchColorTarget>(), nullptr};
+        switcher->targets = {slide, text, knob->Add<UISwitchColorTarget>(), picture, nullptr};
     });
     EXPECT_EQ(term->Term(), "TXT_OFF");
     EXPECT_EQ(knob->Require<Image>().color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(face->Require<Image>().sprite.Name(), "cross");
 
     switcher->Toggle();
+    EXPECT_EQ(face->Require<Image>().sprite.Name(), "tick");
     RunSeconds(0.2);
     const float reached = knob->LocalPosition().x;
     switcher->Toggle();
@@ -143,7 +150,7 @@ TEST_F(ControlsTest, TheLatestGlideOfABarWinsAndAnEarlierOneStillCallsBack) {
     EXPECT_EQ(progress.fill->fillAmount, 1);
 }
 
-TEST_F(ControlsTest, AShortSlidingBarShrinksAsAWhole) {
+TEST_F(ControlsTest, AShortSlidingBarShrinksAsAWholeAndMayShowWhatIsLeft) {
     Node& node = Node::Create("Bar");
     auto& bar = node.Add<OptimizedProgressTargetImage>();
     bar.slideImage = node.Add<Image>();
@@ -152,7 +159,10 @@ TEST_F(ControlsTest, AShortSlidingBarShrinksAsAWhole) {
     bar.width = 20;
     auto& indicator = node.Add<ProgressIndicator>();
     indicator.targets = {bar};
-    for (const auto& [progress, size] : {std::pair{0.05f, Vec2{20, 10}}, {0.5f, {200, 20}}}) {
+    using enum OptimizedProgressTargetImage::Shown;
+    for (const auto& [progress, shown, size] :
+         {std::tuple{0.05f, Progress, Vec2{20, 10}}, {0.5f, Progress, {200, 20}}, {0.95f, InverseProgress, {20, 10}}}) {
+        bar.TargetProgress = shown;
         indicator.SetProgressInstantly(progress);
         EXPECT_LT(glm::distance(node.Size(), size), 0.01f);
     }

@@ -111,6 +111,12 @@ TEST_F(PagesTest, SwipesThatThePagerCannotUseScrollWhatItIsIn) {
     Swipe({-300, 0});
     EXPECT_EQ(Rested(), "B0");
     EXPECT_LT(outer->content->AnchoredPosition().x, -200);
+
+    // A page added later makes every page reachable again.
+    const auto late = PagerPage(*pager, "E", "E", "star");
+    pager->AddTab(*late.tab, *late.tab->tabContent);
+    Swipe({-300, 0});
+    EXPECT_EQ(Rested(), "C0");
 }
 
 TEST_F(PagesTest, AListInAPageKeepsVerticalSwipesAndPassesOnTheOthers) {

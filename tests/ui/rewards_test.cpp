@@ -133,17 +133,21 @@ TEST_F(RewardsTest, TheInfoButtonAsksTheHandlerOfItsKind) {
     slots.requestItemTooltip = {*this, hear};
     slots.requestCurrencyTooltip = {*this, hear};
     slots.requestChestTooltip = {*this, hear};
+    slots.requestRandomItemTooltip = {*this, hear};
     slots.requestStatTooltip = {*this, [this](Node&, const StatDetail&) { Note("stat"); }};
+    ItemAsset::Ins().itemRandoms.emplace_back("Lucky").id = 405;
     auto draw = Reward<ItemReward>(404);
     draw.type = ItemRewardType::Random;
+    auto lucky = draw;
+    lucky.contentId = 405;
 
     for (const RewardObject& reward :
          std::vector<RewardObject>{Reward<ItemReward>(kHammer), Reward<CurrencyReward>(kGold),
-                                   Reward<ChestReward>(kChest), Reward<StatReward>(kStars), draw}) {
+                                   Reward<ChestReward>(kChest), Reward<StatReward>(kStars), draw, lucky}) {
         tile.SetData(reward);
         Tap("infoButton");
     }
-    EXPECT_EQ(Heard(), "Hammer@infoButton Gold@infoButton Wooden@infoButton");
+    EXPECT_EQ(Heard(), "Hammer@infoButton Gold@infoButton Wooden@infoButton Lucky@infoButton");
     EXPECT_TRUE(Logged("Try Request show random item tooltip but can not find random detail id 404"));
     EXPECT_THROW(Tooltip::ShowChestTooltip(tile.GetNode(), nullptr), std::invalid_argument);
 }

@@ -7,7 +7,7 @@ namespace {
 
 using namespace theme;
 
-constexpr const char* kLongText = "Refill the pantry and carry on baking where you left off, with six donuts to a box.";
+constexpr char kLongText[] = "Refill the pantry and carry on baking where you left off, with six donuts to a box.";
 
 class ThemeTest : public InputTest {
 protected:

@@ -51,8 +51,10 @@ Vec2 DropPoint(int slot, Cell cell) {
     return Game().field->camera->WorldToScreen(Game().Grid().GetCellCenter(cell) - piece->HeldOffset(0));
 }
 
-void Drop(Gestures& player, int slot, Cell cell) {
+bool Drop(Gestures& player, int slot, Cell cell) {
+    const MapGridObject& tile = Tile(Game().PlayerGrid(), {slot, 0});
     player.Drag(SlotPoint(slot), DropPoint(slot, cell));
+    return !tile.GetPlayerDishController();
 }
 
 std::vector<Placement> Placements() {
@@ -80,8 +82,7 @@ std::optional<Placement> BestPlacement() {
 
 bool DropBest(Gestures& player) {
     const std::optional<Placement> best = BestPlacement();
-    if (best) Drop(player, best->slot, best->cell);
-    return best.has_value();
+    return best && Drop(player, best->slot, best->cell);
 }
 
 void SetBoard(const BoardState& board) {

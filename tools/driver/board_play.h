@@ -16,8 +16,8 @@ Vec2 SlotPoint(int slot);
 /// Where the pointer has to let a tray piece go for its first dish to land on the cell.
 Vec2 DropPoint(int slot, Cell cell);
 
-/// By real input. The game may still refuse the drop.
-void Drop(Gestures& player, int slot, Cell cell);
+/// By real input. Says whether the game took the piece from its slot: it may refuse the drop.
+bool Drop(Gestures& player, int slot, Cell cell);
 
 struct Placement {
     int slot;
@@ -28,7 +28,7 @@ struct Placement {
 std::vector<Placement> Placements();
 /// The one that the bot would choose.
 std::optional<Placement> BestPlacement();
-/// Makes the bot's move, and says whether there was one.
+/// Makes the bot's move, and says whether there was one that the game took.
 bool DropBest(Gestures& player);
 
 /// These replace what is there, sort nothing, and save.

@@ -16,35 +16,11 @@ constexpr int kMostSteps = 40;
 /// The game may have something in store that `Settle` does not wait for, such as a refill after a booster.
 constexpr double kPatienceSeconds = 0.5;
 
-bool BoosterAwaitsTarget() {
-    const Handle<GameManager> game = GameManager::TryIns();
-    return game && game->IsPlaying() && game->IsBoosterInProgress() && !game->IsBusy();
-}
-
-/// Taps the tray, the dishes and a free cell, until the booster has what it needs.
-void OfferTargets(Driver& driver) {
-    const GameManager& game = GameManager::Ins();
-    std::vector<Vec2> points;
-    for (const MapGridObject* slot : game.PlayerGrid().Tiles()) {
-        if (slot->GetPlayerDishController()) points.push_back(BoardPlay::SlotPoint(slot->x));
-    }
-    const BoardState board = Snapshot(game.Grid());
-    std::vector<Cell> cells = board.Shape().Cells();
-    std::ranges::stable_partition(cells, [&](Cell cell) { return board.HasDish(cell); });
-    for (const Cell cell : cells) points.push_back(BoardPlay::CellPoint(cell));
-
-    for (const Vec2& point : points) {
-        if (BoosterAwaitsTarget()) driver.Player().Tap(point);
-    }
-}
-
 bool TryDrop(Driver& driver) {
     const std::vector<BoardPlay::Placement> placements = BoardPlay::Placements();
     if (placements.empty()) return false;
     const auto [slot, cell] = placements.front();
-    BoardPlay::Drop(driver.Player(), slot, cell);
-    return !GameManager::Ins().PlayerGrid().GetGridTile({slot, 0})->GetPlayerDishController() &&
-           GameManager::Ins().IsMovingSlices();
+    return BoardPlay::Drop(driver.Player(), slot, cell) && GameManager::Ins().IsMovingSlices();
 }
 
 void OpenGift(Driver& driver) {

@@ -7,8 +7,8 @@
 namespace pelora::fuzz {
 namespace {
 
-constexpr const char* kNumbers = "[0, 1, -1, 2, 7, 100000, 2147483647, -2147483648, 9223372036854775807, 3e38, -1e300]";
-constexpr const char* kOthers = R"([null, true, false, "", "-1", "0001-01-01T00:00:00", "9999-12-31T23:59:59", [], {},
+constexpr char kNumbers[] = "[0, 1, -1, 2, 7, 100000, 2147483647, -2147483648, 9223372036854775807, 3e38, -1e300]";
+constexpr char kOthers[] = R"([null, true, false, "", "-1", "0001-01-01T00:00:00", "9999-12-31T23:59:59", [], {},
                                     [null], [{}], {"0": null}, {"0": {}}])";
 constexpr int kMostChanges = 4;
 

@@ -14,7 +14,7 @@ struct Message {
     const char* text;
 };
 
-constexpr const char* kPayment = "unit_Network_1250,5_USD_3";
+constexpr char kPayment[] = "unit_Network_1250,5_USD_3";
 
 /// The messages whose text is read.
 constexpr Message kMessages[] = {
@@ -30,7 +30,7 @@ constexpr Message kMessages[] = {
     {"Pelora_NativeAppLovin", "OnNativeAdPaid", kPayment},
 };
 
-constexpr const char* kProfile =
+constexpr char kProfile[] =
     R"(|{"id":"7","name":"Ada","picture":{"data":{"height":128,"width":128,"is_silhouette":false,"url":"u"}}})";
 
 void Deliver(Sandbox& sandbox, const std::string& node, const std::string& message, const std::string& text) {

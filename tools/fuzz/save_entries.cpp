@@ -24,7 +24,7 @@
 namespace pelora::fuzz {
 namespace {
 
-constexpr const char* kCloudDocument = "CloudDocument";
+constexpr char kCloudDocument[] = "CloudDocument";
 
 template <class... Classes>
 void ForEachOf(auto visit) {

@@ -1,8 +1,8 @@
 #include "analytics/promotion/igp.h"
 #include "analytics/vendors/pelora_vendor.h"
-#include "cloud/cloud_function_helper.h"
-#include "cloud/sync_arena.h"
-#include "cloud/sync_date.h"
+#include "cloud/functions/cloud_function_helper.h"
+#include "cloud/functions/sync_arena.h"
+#include "cloud/functions/sync_date.h"
 #include "core/store/application_helper.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/sandbox.h"
@@ -15,7 +15,7 @@
 namespace pelora::fuzz {
 namespace {
 
-constexpr const char* kBoard = "normal";
+constexpr char kBoard[] = "normal";
 constexpr auto kSpan = LeaderboardTimespan::AllTime;
 
 /// Stands between the game and its servers. It notes what they answer, until it is given a reply of its own.

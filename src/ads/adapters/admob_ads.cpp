@@ -32,7 +32,7 @@ public:
     void SetDisplayable(bool on) override { NativeAdmob::Call("SetAppOpenAdsDisplayable", {on ? 1 : 0}); }
 
 private:
-    static constexpr const char* kTestUnit = "ca-app-pub-3940256099942544/9257395921";
+    static constexpr char kTestUnit[] = "ca-app-pub-3940256099942544/9257395921";
 
     void OnLoadFailed(const std::string& unit) {
         SetAdReady(false);
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    static constexpr const char* kTestUnit = "ca-app-pub-3940256099942544/2247696110";
+    static constexpr char kTestUnit[] = "ca-app-pub-3940256099942544/2247696110";
 
     void OnPaidEvent(const AdsValue& value) override { TrackingManager::OnAdmobAdRevenue(value); }
 };

@@ -25,7 +25,7 @@ public:
         Event<const AdsValue&> OnAdsPaidEvent;
     };
 
-    static constexpr const char* kClassName = "rir.azivivi.admob.AdmobAdsHelper";
+    static constexpr char kClassName[] = "rir.azivivi.admob.AdmobAdsHelper";
 
     static void Call(const std::string& method, const NativeArguments& arguments = {});
 
@@ -41,7 +41,7 @@ public:
 /// The same for the native ads of `AppLovinAds`.
 class NativeAppLovin : public SingletonMono<NativeAppLovin> {
 public:
-    static constexpr const char* kClassName = "rir.azivivi.applovin.AppLovinAdsHelper";
+    static constexpr char kClassName[] = "rir.azivivi.applovin.AppLovinAdsHelper";
 
     NativeAdsConfig config;
 

@@ -7,9 +7,9 @@
 namespace pelora {
 namespace {
 
-constexpr const char* kFirstLaunchKey = "app_open_first_launch";
-constexpr const char* kAppOpenSwitch = "applovin_app_open_ad";
-constexpr const char* kNativeSwitch = "applovin_native_ad";
+constexpr char kFirstLaunchKey[] = "app_open_first_launch";
+constexpr char kAppOpenSwitch[] = "applovin_app_open_ad";
+constexpr char kNativeSwitch[] = "applovin_native_ad";
 
 AdsNetworkID RemoteChoice(const std::string& remoteSwitch) {
     return RemoteConfig::GetBool(remoteSwitch, false) ? AdsNetworkID::APPLOVIN : AdsNetworkID::ADMOB;

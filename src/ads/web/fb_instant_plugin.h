@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 class FieldList;
@@ -49,7 +49,7 @@ public:
 /// sent; what arrives at `FBInstantObject` is handled all the same.
 class FBInstantPlugin : public PerWorld<FBInstantPlugin> {
 public:
-    static constexpr const char* kProfileQuery = "/me?fields=id,name,picture.width(128).height(128)";
+    static constexpr char kProfileQuery[] = "/me?fields=id,name,picture.width(128).height(128)";
 
     /// Makes the receiving object, unless there is one.
     static void Initialize();

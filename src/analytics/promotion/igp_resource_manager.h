@@ -4,16 +4,16 @@
 #include <string>
 
 #include "analytics/promotion/igp_game_info.h"
-#include "engine/core/task.h"
 #include "engine/graphics/texture.h"
+#include "engine/routines/task.h"
 
 /// The pictures of promoted games, downloaded once and kept in the save store. Nothing here fails: a picture that
 /// cannot be had is absent, and a saved one that is damaged is deleted.
 namespace pelora::IGPResourceManager {
 
 /// The two types of picture.
-inline constexpr const char* kImage = "img";
-inline constexpr const char* kIcon = "ic";
+inline constexpr char kImage[] = "img";
+inline constexpr char kIcon[] = "ic";
 
 Task<std::optional<Texture>> LoadTextureAsync(const IGPGameInfo& game, std::string_view type);
 

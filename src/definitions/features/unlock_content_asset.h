@@ -11,7 +11,7 @@
 namespace pelora {
 
 /// The name shown for a condition that is not there.
-inline constexpr const char* kNoCondition = "No Condition";
+inline constexpr char kNoCondition[] = "No Condition";
 
 /// The conditions on one stat.
 struct UnlockConditionGroup : StatGroup {

@@ -9,10 +9,10 @@ namespace pelora {
 
 /// The stats and attributes that every player has.
 struct UserPropertyDefinition : BaseObjectDefinition {
-    static constexpr const char* kVip = "Vip";
-    static constexpr const char* kName = "Name";
-    static constexpr const char* kUserId = "UserId";
-    static constexpr const char* kLanguage = "Language";
+    static constexpr char kVip[] = "Vip";
+    static constexpr char kName[] = "Name";
+    static constexpr char kUserId[] = "UserId";
+    static constexpr char kLanguage[] = "Language";
 
     /// Gives a definition without stats the built-in properties, and says whether it did.
     bool Init();

@@ -51,7 +51,6 @@ private:
 class Voice : public Owner {
 public:
     const AudioClip& Clip() const { return clip_; }
-    const SoundSettings& Settings() const { return settings_; }
 
     float Volume() const { return settings_.volume; }
     void SetVolume(float volume);

@@ -34,7 +34,6 @@ public:
     int Seconds() const { return static_cast<int>(length_ / std::chrono::seconds(1) % 60); }
 
     TimeSpan operator+(TimeSpan other) const { return TimeSpan(length_ + other.length_); }
-    TimeSpan operator-(TimeSpan other) const { return TimeSpan(length_ - other.length_); }
     TimeSpan operator-() const { return TimeSpan(-length_); }
     auto operator<=>(const TimeSpan&) const = default;
 
@@ -63,7 +62,6 @@ public:
     /// By a `strftime` pattern such as "%Y-%m-%d".
     std::string Format(const char* pattern) const;
 
-    Kind GetKind() const { return kind_; }
     DateTime ToLocal() const;
     DateTime ToUtc() const;
     double UnixSeconds() const;

@@ -71,7 +71,6 @@ public:
     bool Loading() const { return from_ != nullptr; }
     JsonForm Form() const { return form_; }
     /// What is being read at this place. Only while loading.
-    const Json& Source() const { return *from_; }
     [[noreturn]] void Fail(std::string_view why) const;
 
     template <class T>

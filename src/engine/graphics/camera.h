@@ -29,9 +29,6 @@ public:
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;
 
-    /// The screen's width over its height.
-    static constexpr float Aspect() { return kScreenSize.x / kScreenSize.y; }
-
     /// Half the screen's height, in world units.
     float orthographicSize = kDefaultSize;
     Color background = kDefaultBackground;

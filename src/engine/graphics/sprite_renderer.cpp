@@ -1,12 +1,6 @@
 #include "engine/graphics/sprite_renderer.h"
 
-#include "engine/graphics/camera.h"
-
 namespace pelora {
-
-Rect SpriteRenderer::LocalBounds() const {
-    return Mirror().Bounds(Bounds(sprite.Size() / Camera::kUnitSize));
-}
 
 Rect SpriteRenderer::Bounds(Vec2 naturalSize) const {
     const Vec2 shown = size.value_or(naturalSize);

@@ -15,9 +15,6 @@ public:
     explicit SpriteRenderer(Sprite sprite, int sortingOrder = 0)
         : sprite(std::move(sprite)), sortingOrder(sortingOrder) {}
 
-    /// The rectangle that the sprite covers, in the node's own coordinates.
-    Rect LocalBounds() const;
-
     std::optional<int> SortingOrder() const override { return sortingOrder; }
     void Paint(Painter painter) const override;
 

@@ -120,10 +120,6 @@ std::span<const std::uint8_t> Texture::Pixels() const {
     return data_->bytes;
 }
 
-void Texture::SetPixels(std::vector<std::uint8_t> pixels) {
-    *this = Texture(Width(), Height(), std::move(pixels));
-}
-
 Color Texture::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         throw std::out_of_range(fmt::format("Pixel {},{} is outside a {}x{} texture", x, y, Width(), Height()));

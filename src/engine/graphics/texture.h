@@ -37,7 +37,6 @@ public:
     int Height() const;
 
     std::span<const std::uint8_t> Pixels() const;
-    void SetPixels(std::vector<std::uint8_t> pixels);
     /// Counted from the top left corner. Throws `std::out_of_range` outside the texture.
     Color PixelAt(int x, int y) const;
 

@@ -18,10 +18,6 @@ Tween TweenFade(CanvasGroup& group, float alpha, double seconds) {
     return TweenField(group, group.alpha, alpha, seconds);
 }
 
-Tween TweenColor(Tinted& visual, Color color, double seconds) {
-    return TweenField(visual, visual.color, color, seconds);
-}
-
 Tween TweenFill(Image& image, float amount, double seconds) {
     return TweenField(image, image.fillAmount, amount, seconds);
 }

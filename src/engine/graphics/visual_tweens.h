@@ -9,7 +9,6 @@ namespace pelora {
 /// Each tween's target is the component. A `Tinted` is an image, a label, a sprite renderer or a particle emitter.
 Tween TweenFade(Tinted& visual, float alpha, double seconds);
 Tween TweenFade(CanvasGroup& group, float alpha, double seconds);
-Tween TweenColor(Tinted& visual, Color color, double seconds);
 Tween TweenFill(Image& image, float amount, double seconds);
 
 }  // namespace pelora

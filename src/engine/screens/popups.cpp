@@ -128,12 +128,6 @@ PopupWindow* Popups::FindVisible(std::string_view name) const {
     return nullptr;
 }
 
-void Popups::Hide(std::string_view name) {
-    for (PopupWindow* popup : Visible()) {
-        if (popup->Name() == name) popup->Hide();
-    }
-}
-
 void Popups::HideAll() {
     for (PopupWindow* popup : Visible()) popup->Hide();
 }

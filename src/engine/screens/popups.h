@@ -64,7 +64,6 @@ public:
     PopupWindow* FindVisible(std::string_view name) const;
 
     /// Hides the visible ones, with their usual phases. The queue moves on.
-    void Hide(std::string_view name);
     void HideAll();
 
     /// The canvas that popups are children of.

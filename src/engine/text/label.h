@@ -32,7 +32,6 @@ public:
     void SetText(std::string text);
 
     /// Switch it off to show what a player has typed just as it is.
-    bool IsRichText() const { return richText_; }
     void SetRichText(bool richText);
 
     int CharacterCount() const { return static_cast<int>(parsed_.characters.size()); }

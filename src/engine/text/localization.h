@@ -29,7 +29,6 @@ public:
     static constexpr std::string_view kDefaultLanguage = "English";
 
     std::vector<std::string> Languages() const;
-    const std::string& CurrentLanguage() const { return language_; }
     /// Returns false, and changes nothing, when there is no such language.
     bool SetLanguage(const std::string& language);
 

@@ -41,18 +41,14 @@ void Timeline::GoTo(double time, bool live) {
     const auto backwards = [&] { return loopKind == Loop::Yoyo && loop % 2 == 1; };
     for (; loop < targetLoop && !Stopped(); ++loop) {
         ShowLoop(backwards() ? -1 : length, live);
-        Call(onLoopComplete, live);
         if (loopKind == Loop::Restart) TakePartsBack(-1);
     }
     loop = targetLoop;
 
     const double inLoop = atEnd ? length : time - loop * length;
     ShowLoop(backwards() ? length - inLoop : inLoop, live);
-    Call(onUpdate, live);
     completed = atEnd;
-    if (!atEnd) return;
-    Call(onLoopComplete, live);
-    Call(onComplete, live);
+    if (atEnd) Call(onComplete, live);
 }
 
 void Timeline::ShowLoop(double time, bool live) {
@@ -89,7 +85,7 @@ void Timeline::Call(const std::function<void()>& callback, bool live) const {
 }
 
 void Timeline::ReleaseCallbacks() {
-    onStart = onUpdate = onLoopComplete = onComplete = nullptr;
+    onStart = onComplete = nullptr;
     for (const Part& part : parts) part.timeline->ReleaseCallbacks();
 }
 

@@ -40,8 +40,6 @@ struct Timeline {
     double lastAppendedAt = 0;
 
     std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onLoopComplete;
     std::function<void()> onComplete;
 
     std::int64_t madeInFrame = 0;

@@ -83,12 +83,6 @@ Tween Tween::OwnedBy(const Owner& owner) const {
 Tween Tween::OnStart(std::function<void()> callback) const {
     return With(timeline_, &Timeline::onStart, std::move(callback));
 }
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    return With(timeline_, &Timeline::onUpdate, std::move(callback));
-}
-Tween Tween::OnLoopComplete(std::function<void()> callback) const {
-    return With(timeline_, &Timeline::onLoopComplete, std::move(callback));
-}
 Tween Tween::OnComplete(std::function<void()> callback) const {
     return With(timeline_, &Timeline::onComplete, std::move(callback));
 }

@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/owner.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 #include "engine/tween/ease.h"
 
 namespace pelora {
@@ -41,8 +41,6 @@ public:
 
     /// Each replaces the earlier callback of its kind.
     Tween OnStart(std::function<void()> callback) const;
-    Tween OnUpdate(std::function<void()> callback) const;
-    Tween OnLoopComplete(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
     /// Whether it has yet to complete or be killed.

@@ -31,11 +31,9 @@ struct LayoutRequest {
     float flexible = 0;
 };
 
-/// Overrides what its node asks of a layout. After changing a field of a live one, call `SetDirty`.
+/// Overrides what its node asks of a layout.
 class LayoutElement final : public Component {
 public:
-    void SetDirty() { GetNode().MarkLayoutChanged(); }
-
     std::optional<float> minWidth;
     std::optional<float> minHeight;
     std::optional<float> preferredWidth;

@@ -33,7 +33,7 @@ public:
     virtual ~CloudAnalytics() = default;
 
     /// The user property that says whether ads may be personalised: "True" or "False".
-    static constexpr const char* kAllowAdPersonalization = "allow_personalized_ads";
+    static constexpr char kAllowAdPersonalization[] = "allow_personalized_ads";
 
     /// An event has any number of parameters: none, a single "value", or a list.
     virtual void LogEvent(std::string name, std::vector<AnalyticsParameter> parameters = {}) = 0;

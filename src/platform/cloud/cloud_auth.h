@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 
 /// Who vouches for a player.
 namespace ProviderId {
-inline constexpr const char* kPassword = "password";
-inline constexpr const char* kGoogle = "google";
-inline constexpr const char* kPlayGames = "playgames";
-inline constexpr const char* kGameCenter = "gamecenter";
-inline constexpr const char* kApple = "apple";
+inline constexpr char kPassword[] = "password";
+inline constexpr char kGoogle[] = "google";
+inline constexpr char kPlayGames[] = "playgames";
+inline constexpr char kGameCenter[] = "gamecenter";
+inline constexpr char kApple[] = "apple";
 }  // namespace ProviderId
 
 /// The codes of the `ServiceError`s that `CloudAuth` fails with.

@@ -29,7 +29,7 @@ private:
 
 /// The preference in which the embedded consent class keeps the player's purposes text. Nothing leaves the machine,
 /// so it asks nobody, and answers the empty text while there is none.
-inline constexpr const char* kConsentPurposesKey = "consent_purposes";
+inline constexpr char kConsentPurposesKey[] = "consent_purposes";
 
 /// Defines the consent class and the version class.
 void DefineSystemClasses(LocalNativeBridge& bridge);

@@ -14,7 +14,8 @@ namespace pelora {
 ///
 /// An achievement is observed under its detail's id, and the claims in a group under the group's id.
 class UserAchievement
-    : public BaseUserDataGroup<Achievement, AchievementDetail, AchievementGroup, AchievementGroupDetail> {
+    : public AssetUserDataGroup<AchievementAsset, BaseUserDataGroup<Achievement, AchievementDetail, AchievementGroup,
+                                                                    AchievementGroupDetail>> {
 public:
     static UserAchievement& Ins() { return LocalData::Get<UserAchievement>(); }
 
@@ -27,23 +28,6 @@ public:
 
     Callback<Achievement&> onAchievementRemoved;
     Callback<Achievement&, const ConsumedRewards&> onAchievementClaimed;
-
-protected:
-    DataPtr CreateNew(const AchievementDetail& detail) override { return std::make_shared<Achievement>(detail); }
-    GroupPtr CreateNewGroup(const AchievementGroupDetail& group) override {
-        return std::make_shared<AchievementGroup>(group);
-    }
-
-    const AchievementDetail* FindDetail(int id) override { return Asset().Find(id); }
-    std::vector<const AchievementDetail*> FindDetailsByGroup(int id) override { return Asset().FindByGroup(id); }
-    const AchievementGroupDetail* FindGroupDetail(int id) override { return Asset().FindGroup(id); }
-    const AchievementGroupDetail* FindGroupDetail(const AchievementDetail& detail) override {
-        return FindGroupDetail(detail.groupId);
-    }
-    std::vector<const AchievementGroupDetail*> GroupDetails() override { return Asset().Groups(); }
-
-private:
-    static const AchievementAsset& Asset() { return AchievementAsset::Ins(); }
 };
 
 }  // namespace pelora

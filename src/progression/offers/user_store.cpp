@@ -107,32 +107,4 @@ void UserStore::DirtyAndNotifyRefreshGroup(InStorePackageGroup& group) {
     onGroupRefreshed(group);
 }
 
-InStorePackagePtr UserStore::CreateNew(const IAPPackage& package) {
-    return std::make_shared<InStorePackage>(package);
-}
-
-InStorePackageGroupPtr UserStore::CreateNewGroup(const IAPPackageGroup& group) {
-    return std::make_shared<InStorePackageGroup>(group);
-}
-
-const IAPPackage* UserStore::FindDetail(int packageId) {
-    return IAPPackageAsset::Ins().Find(packageId);
-}
-
-std::vector<const IAPPackage*> UserStore::FindDetailsByGroup(int groupId) {
-    return IAPPackageAsset::Ins().FindByGroup(groupId);
-}
-
-const IAPPackageGroup* UserStore::FindGroupDetail(int groupId) {
-    return IAPPackageAsset::Ins().FindGroup(groupId);
-}
-
-const IAPPackageGroup* UserStore::FindGroupDetail(const IAPPackage& package) {
-    return FindGroupDetail(package.groupId);
-}
-
-std::vector<const IAPPackageGroup*> UserStore::GroupDetails() {
-    return IAPPackageAsset::Ins().Groups();
-}
-
 }  // namespace pelora

@@ -14,8 +14,9 @@ namespace pelora {
 /// all of its packages from the start; a rotating one draws a fresh selection at the first new day after it falls due.
 ///
 /// A package is observed under its id, a group under its id, and a group's draws also under `RefreshScope` of that id.
-class UserStore : public RemotableUserDataGroup<FirestoreUserData, InStorePackage, IAPPackage, InStorePackageGroup,
-                                                IAPPackageGroup> {
+class UserStore
+    : public AssetUserDataGroup<IAPPackageAsset, RemotableUserDataGroup<FirestoreUserData, InStorePackage, IAPPackage,
+                                                                        InStorePackageGroup, IAPPackageGroup>> {
 public:
     static UserStore& Ins() { return LocalData::Get<UserStore>(); }
 
@@ -54,14 +55,6 @@ public:
 
 protected:
     bool AutoCreateNewGroup(const IAPPackageGroup& group) override { return !group.refreshConfig.enabled; }
-    InStorePackagePtr CreateNew(const IAPPackage& package) override;
-    InStorePackageGroupPtr CreateNewGroup(const IAPPackageGroup& group) override;
-
-    const IAPPackage* FindDetail(int packageId) override;
-    std::vector<const IAPPackage*> FindDetailsByGroup(int groupId) override;
-    const IAPPackageGroup* FindGroupDetail(int groupId) override;
-    const IAPPackageGroup* FindGroupDetail(const IAPPackage& package) override;
-    std::vector<const IAPPackageGroup*> GroupDetails() override;
 
 private:
     void AddMissingPackages(int groupId);

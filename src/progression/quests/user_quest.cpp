@@ -155,28 +155,4 @@ QuestPtr UserQuest::CreateNew(const QuestDetail& detail) {
     return quest;
 }
 
-QuestGroupPtr UserQuest::CreateNewGroup(const QuestGroupDetail& groupDetail) {
-    return std::make_shared<QuestGroup>(groupDetail);
-}
-
-const QuestDetail* UserQuest::FindDetail(int detailId) {
-    return QuestAsset::Ins().Find(detailId);
-}
-
-std::vector<const QuestDetail*> UserQuest::FindDetailsByGroup(int groupId) {
-    return QuestAsset::Ins().FindByGroup(groupId);
-}
-
-const QuestGroupDetail* UserQuest::FindGroupDetail(int groupId) {
-    return QuestAsset::Ins().FindGroup(groupId);
-}
-
-const QuestGroupDetail* UserQuest::FindGroupDetail(const QuestDetail& detail) {
-    return FindGroupDetail(detail.groupId);
-}
-
-std::vector<const QuestGroupDetail*> UserQuest::GroupDetails() {
-    return QuestAsset::Ins().Groups();
-}
-
 }  // namespace pelora

@@ -18,7 +18,9 @@ namespace pelora {
 ///
 /// A quest is observed under its detail's id, a group under its id, and a group's list of quests under
 /// `RefreshScope` of that id.
-class UserQuest : public RemotableUserDataGroup<FirestoreUserData, Quest, QuestDetail, QuestGroup, QuestGroupDetail> {
+class UserQuest
+    : public AssetUserDataGroup<
+          QuestAsset, RemotableUserDataGroup<FirestoreUserData, Quest, QuestDetail, QuestGroup, QuestGroupDetail>> {
 public:
     static UserQuest& Ins() { return LocalData::Get<UserQuest>(); }
 
@@ -80,13 +82,6 @@ protected:
     bool ShouldUpdateGroup(QuestGroup& group) override { return !group.removed; }
     bool CanCreateData(const QuestDetail& detail, QuestGroup& group) override;
     QuestPtr CreateNew(const QuestDetail& detail) override;
-    QuestGroupPtr CreateNewGroup(const QuestGroupDetail& groupDetail) override;
-
-    const QuestDetail* FindDetail(int detailId) override;
-    std::vector<const QuestDetail*> FindDetailsByGroup(int groupId) override;
-    const QuestGroupDetail* FindGroupDetail(int groupId) override;
-    const QuestGroupDetail* FindGroupDetail(const QuestDetail& detail) override;
-    std::vector<const QuestGroupDetail*> GroupDetails() override;
 
 private:
     void Advance(const QuestList& candidates, const ActionData& action, std::int64_t value);

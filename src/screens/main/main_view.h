@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/core/task.h"
 #include "engine/graphics/image.h"
+#include "engine/routines/task.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "ui/bases/base_view.h"

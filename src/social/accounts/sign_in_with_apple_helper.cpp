@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/data/enum_names.h"
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 #include "platform/preferences.h"
 #include "platform/service_error.h"
 
@@ -58,7 +58,7 @@ Task<AuthCredential> SignInWithAppleHelper::AttemptQuickLogin() {
     }
     if (appleId) co_return Accept(*appleId, rawNonce);
 
-    constexpr const char* kForeign = "Quick Login appleIdCredential is null";
+    constexpr char kForeign[] = "Quick Login appleIdCredential is null";
     Log(kForeign);
     throw std::runtime_error(kForeign);
 }

@@ -8,8 +8,8 @@
 #include "engine/data/enum_names.h"
 #include "foundation/platform/uri_ext.h"
 #include "platform/cloud/document_store.h"
+#include "platform/encoding/url.h"
 #include "platform/share_sheet.h"
-#include "platform/url.h"
 #include "progression/reward_consumer.h"
 #include "social/invites/user_social_data.h"
 #include "userdata/profile/user_data.h"
@@ -17,7 +17,7 @@
 namespace pelora {
 namespace {
 
-constexpr const char* kInvitedId = "InvitedId";
+constexpr char kInvitedId[] = "InvitedId";
 
 DocumentPath InviteListOf(const std::string& inviterId) {
     return {GameSocial::InviteRewardsCollection, inviterId, "List"};

@@ -6,8 +6,8 @@
 
 #include "definitions/rewards/consumed_rewards.h"
 #include "definitions/rewards/reward_asset.h"
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 
@@ -18,22 +18,12 @@ struct RemoteInviteData {
     std::string Id;
 };
 
-struct InviteRewardData {
-    int rewardId = 0;
-    int amount = 0;
-
-    void Fields(FieldList& f) {
-        f("rewardId", rewardId);
-        f("amount", amount);
-    }
-};
-
 /// Inviting friends. The player shares a link that carries their id; a friend's game that is opened through it adds
 /// a record to the player's list in the cloud; the player's next boot counts the records and offers the reward reached.
 class GameSocial : public PerWorld<GameSocial> {
 public:
-    static constexpr const char* inviteBy = "inviteby";
-    static constexpr const char* InviteRewardsCollection = "Invite-Rewards";
+    static constexpr char inviteBy[] = "inviteby";
+    static constexpr char InviteRewardsCollection[] = "Invite-Rewards";
 
     static Task<std::string> GetOrCreateInviteLink();
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "social/leaderboards/leaderboard_records.h"
 
 namespace pelora {
@@ -25,20 +25,20 @@ class LeaderboardRestAPI {
 public:
     using Reply = Task<LeaderboardDataInternal>;
 
-    static constexpr const char* kLoadCenterScores = "center";
-    static constexpr const char* kLoadTopScores = "top";
-    static constexpr const char* kLoadMoreScores = "more";
-    static constexpr const char* kLoadScores = "scores";
-    static constexpr const char* kLoadRangeScores = "range-scores";
-    static constexpr const char* kReportScoreV3 = "report-v3";
-    static constexpr const char* kReportScoresV3 = "reports-v3";
-    static constexpr const char* kUpdateData = "update";
-    static constexpr const char* kUpdateDatas = "update-datas";
-    static constexpr const char* kUpdateMeta = "update-meta";
-    static constexpr const char* kUpdateMetas = "update-metas";
-    static constexpr const char* kUpdateName = "update-name";
-    static constexpr const char* kUpdateNames = "update-names";
-    static constexpr const char* kRegister = "register";
+    static constexpr char kLoadCenterScores[] = "center";
+    static constexpr char kLoadTopScores[] = "top";
+    static constexpr char kLoadMoreScores[] = "more";
+    static constexpr char kLoadScores[] = "scores";
+    static constexpr char kLoadRangeScores[] = "range-scores";
+    static constexpr char kReportScoreV3[] = "report-v3";
+    static constexpr char kReportScoresV3[] = "reports-v3";
+    static constexpr char kUpdateData[] = "update";
+    static constexpr char kUpdateDatas[] = "update-datas";
+    static constexpr char kUpdateMeta[] = "update-meta";
+    static constexpr char kUpdateMetas[] = "update-metas";
+    static constexpr char kUpdateName[] = "update-name";
+    static constexpr char kUpdateNames[] = "update-names";
+    static constexpr char kRegister[] = "register";
 
     explicit LeaderboardRestAPI(std::string_view name) : leaderboardName(ToServerId(name)) {}
 

@@ -29,8 +29,9 @@ Handle<BaseToast> BaseToast::Ins() {
     return OnScreen::Ins().toast;
 }
 
+// A toast on its way out would take the new line with it, so that one comes in a toast of its own.
 void BaseToast::Request(std::string_view name, const ScreenParams* params) {
-    if (Ins()) return Ins()->HandleClick();
+    if (Ins() && !Ins()->Hiding()) return Ins()->HandleClick();
     Create("Toast", name).Require<BaseToast>().Present(params);
 }
 

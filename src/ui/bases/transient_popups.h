@@ -48,8 +48,8 @@ public:
     Handle<Animator> completeAnimation;
 };
 
-/// A popup that stacks short lines. While one is on screen, further requests only add a line to it; it hides when its
-/// last line has gone.
+/// A popup that stacks short lines. While one is on screen, and not yet hiding, further requests only add a line to it;
+/// it hides when its last line has gone.
 class BaseToast : public TransientPopup {
 public:
     /// The toast on screen, from the start of its show.

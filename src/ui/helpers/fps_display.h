@@ -9,7 +9,6 @@ namespace pelora {
 class FPSDisplay : public Component {
 public:
     /// The smoothed frame time, in seconds.
-    float DeltaTime() const { return deltaTime_; }
 
     void OnEnable() override;
     void OnUpdate() override;

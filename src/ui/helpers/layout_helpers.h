@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "engine/ui/layout_group.h"
 
 namespace pelora {
@@ -10,7 +10,6 @@ class FixContentSizeFitter : public SizeFitter {
 public:
     using SizeFitter::SizeFitter;
 
-    void SetHorizontalFit(FitMode mode) { Change(horizontalFit, mode); }
     void SetVerticalFit(FitMode mode) { Change(verticalFit, mode); }
     void SetDirty();
 

@@ -11,8 +11,6 @@ namespace pelora {
 /// Makes the links in the label on its node work: "<link=ADDRESS>" lights up under the pointer and opens on a click.
 class OpenHyperLink : public Component, public PressHandler {
 public:
-    bool IsLinkHighlighted() const { return currentLink_.has_value(); }
-
     /// Gives each character of a link the colour for its place in the link, and returns the colours that they had.
     std::vector<Color> SetLinkToColor(int linkIndex, const std::function<Color(int)>& colorAt);
 

@@ -6,7 +6,7 @@
 #include "definitions/game/game_definition_asset.h"
 #include "engine/screens/messages.h"
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "ui/tabs/ui_tab.h"
 
 namespace pelora {
@@ -21,7 +21,6 @@ public:
     virtual std::string PrefixName() const { return {}; }
 
     /// None for an id that names no event; such a listener hears nothing.
-    const std::optional<GameEvent>& GetGameEvent() const { return gameEvent_; }
 
     virtual void RegisterListener();
     virtual void UnregisterListener();

@@ -57,7 +57,6 @@ public:
 class UISwitcherGroup : public Component {
 public:
     /// The member that was switched on last.
-    Handle<UISwitcher> SwitcherOn() const { return switcherOn_; }
     void OnSwitched(UISwitcher& switcher);
 
     void OnFirstFrame() override;

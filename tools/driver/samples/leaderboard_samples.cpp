@@ -18,7 +18,7 @@ namespace {
 
 using namespace theme;
 
-constexpr const char* kBoard = "normal";
+constexpr char kBoard[] = "normal";
 constexpr int kBakers = 120;
 
 std::uint64_t ScoreAtRank(int rank) {

@@ -8,7 +8,7 @@ namespace {
 
 using namespace theme;
 
-constexpr const char* kPopupName = "ToolkitSamplePopup";
+constexpr char kPopupName[] = "ToolkitSamplePopup";
 
 class SampleToast final : public Component, public ToastRenderer {
 public:

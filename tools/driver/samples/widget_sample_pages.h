@@ -4,10 +4,10 @@
 
 namespace pelora::widget_sample {
 
-inline constexpr const char* kToast = "WidgetSampleToast";
-inline constexpr const char* kTooltip = "WidgetSampleTooltip";
-inline constexpr const char* kPopup = "WidgetSamplePopup";
-inline constexpr const char* kDrawer = "WidgetSampleDrawer";
+inline constexpr char kToast[] = "WidgetSampleToast";
+inline constexpr char kTooltip[] = "WidgetSampleTooltip";
+inline constexpr char kPopup[] = "WidgetSamplePopup";
+inline constexpr char kDrawer[] = "WidgetSampleDrawer";
 
 /// Each fills a column. Flights start from the middle of `screen`.
 void AddRewards(Node& column, Node& screen);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kNoFill = 204;
 constexpr double kRetrySeconds = 3;
-constexpr const char* kSource = "House";
+constexpr char kSource[] = "House";
 
 const char* NameOf(AdFormat format) {
     switch (format) {

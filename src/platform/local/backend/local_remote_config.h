@@ -14,7 +14,7 @@ class LocalRemoteConfig : public RemoteConfigClient, public Owner {
 public:
     using Interface = RemoteConfigClient;
 
-    static constexpr const char* kFile = "backend/remote_config.json";
+    static constexpr char kFile[] = "backend/remote_config.json";
 
     explicit LocalRemoteConfig(DeviceDatabase& device);
 

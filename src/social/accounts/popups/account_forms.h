@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "social/accounts/popups/form_popup.h"
 
 namespace pelora {
@@ -8,7 +8,7 @@ namespace pelora {
 /// Makes an e-mail account, which can be used once its address has been verified.
 class CreateAccountPopup : public RequestPopup {
 public:
-    static constexpr const char* kName = "CreateAccount";
+    static constexpr char kName[] = "CreateAccount";
 
     static CreateAccountPopup& Show() { return BasePopup::Show<CreateAccountPopup>(kName, PopupShowMethod::NO_QUEUE); }
 
@@ -30,7 +30,7 @@ public:
 /// Asks for the e-mail with which a forgotten password is replaced.
 class ForgotPasswordPopup : public RequestPopup {
 public:
-    static constexpr const char* kName = "ForgotPasswordPopup";
+    static constexpr char kName[] = "ForgotPasswordPopup";
 
     static ForgotPasswordPopup& Show() {
         return BasePopup::Show<ForgotPasswordPopup>(kName, PopupShowMethod::NO_QUEUE);
@@ -50,7 +50,7 @@ public:
 /// Changes the password of the player who is signed in, and who knows the present one.
 class ChangePasswordPopup : public RequestPopup {
 public:
-    static constexpr const char* kName = "ChangePassword";
+    static constexpr char kName[] = "ChangePassword";
 
     static ChangePasswordPopup& Show() {
         return BasePopup::Show<ChangePasswordPopup>(kName, PopupShowMethod::NO_QUEUE);

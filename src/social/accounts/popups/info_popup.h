@@ -10,7 +10,7 @@ namespace pelora {
 /// Tells the player one thing, over whatever is showing.
 class InfoPopup : public BasePopup {
 public:
-    static constexpr const char* kName = "Info";
+    static constexpr char kName[] = "Info";
 
     static InfoPopup& Show(std::string content) {
         return ShowWithParamsAndMethod<InfoPopup>(kName, PopupShowMethod::NO_QUEUE, {std::move(content)});

@@ -7,7 +7,7 @@ namespace pelora {
 /// Signs in with an address and a password, and leads to the forms for a new account and a forgotten password.
 class SignInByEmailPopup : public FormPopup {
 public:
-    static constexpr const char* kName = "SignInByEmail";
+    static constexpr char kName[] = "SignInByEmail";
 
     static SignInByEmailPopup& Show() { return BasePopup::Show<SignInByEmailPopup>(kName, PopupShowMethod::NO_QUEUE); }
 
