@@ -18,6 +18,16 @@ struct RemoteInviteData {
     std::string Id;
 };
 
+struct InviteRewardData {
+    int rewardId = 0;
+    int amount = 0;
+
+    void Fields(FieldList& f) {
+        f("rewardId", rewardId);
+        f("amount", amount);
+    }
+};
+
 /// Inviting friends. The player shares a link that carries their id; a friend's game that is opened through it adds
 /// a record to the player's list in the cloud; the player's next boot counts the records and offers the reward reached.
 class GameSocial : public PerWorld<GameSocial> {
