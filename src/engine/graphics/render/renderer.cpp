@@ -29,6 +29,17 @@ int RasterWidth(Vec2 naturalSize, float zoom, const Display& display) {
     return std::max(static_cast<int>(std::ceil(natural.x * std::min(std::exp2(stepped), limit) - 0.01f)), 2);
 }
 
+/// The rasters of the list's pictures that `wanted` picks.
+std::vector<Rasterizer::Order> RastersOf(const DrawList& list, const Display& display, auto wanted) {
+    std::vector<Rasterizer::Order> orders;
+    for (const DrawList::Shape& shape : list.shapes) {
+        if (!shape.artwork) continue;
+        Rasterizer::Order order{shape.artwork, shape.tone, RasterWidth(shape.artwork->Size(), shape.zoom, display)};
+        if (wanted(order)) orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
 SDL_Rect ToSdl(const Rect& area) {
     const Vec2i low(glm::floor(area.min));
     const Vec2i size = Vec2i(glm::ceil(area.max)) - low;
@@ -45,8 +56,12 @@ size_t HashOf(std::span<const SDL_Vertex> vertices) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target)
-    : target_(target), atlas_(target), white_(Texture(1, 1, {255, 255, 255, 255}).AsArtwork()) {}
+Renderer::Renderer(SDL_Renderer& target, Rasterizer early)
+    : target_(target), atlas_(target, std::move(early)), white_(Texture(1, 1, {255, 255, 255, 255}).AsArtwork()) {}
+
+std::vector<Rasterizer::Order> Renderer::FirstRasters(const DrawList& list, const Display& display) {
+    return RastersOf(list, display, [](const Rasterizer::Order&) { return true; });
+}
 
 void Renderer::Draw(const DrawList& list, const Display& display, bool exact) {
     ResizeFrame(display.Viewport().Size());
@@ -56,7 +71,7 @@ void Renderer::Draw(const DrawList& list, const Display& display, bool exact) {
     const std::vector<Footprint> before = std::exchange(footprints_, {});
     Resolve(list, display);
     if (atlas_.StartedAfresh()) Resolve(list, display);
-    if (const auto damage = DamageBetween(before, footprints_)) Repaint(*damage, list.background);
+    Repaint(DamageBetween(before, footprints_), list.background);
     ShowFrame(display);
 }
 
@@ -70,7 +85,14 @@ void Renderer::ResizeFrame(Vec2i size) {
     footprints_.clear();
 }
 
+void Renderer::Foresee(const DrawList& list, const Display& display) {
+    atlas_.Foresee(RastersOf(list, display, [this](const Rasterizer::Order& order) {
+        return atlas_.Lacks(order.artwork, order.tone, order.width);
+    }));
+}
+
 void Renderer::Resolve(const DrawList& list, const Display& display) {
+    Foresee(list, display);
     polygons_.clear();
     vertices_.clear();
     footprints_.clear();
@@ -105,24 +127,29 @@ void Renderer::AddPolygon(const Atlas::Region& region, Pixel color) {
     footprints_.push_back({HashOf(std::span(vertices_).last(polygon.count)) + region.serial, bounds});
 }
 
-void Renderer::Repaint(const Rect& damage, Pixel background) {
-    const SDL_Rect area = ToSdl(damage.Intersection({{0, 0}, frameSize_}));
-    if (SDL_RectEmpty(&area)) return;
+void Renderer::Repaint(std::span<const Rect> damage, Pixel background) {
+    if (damage.empty()) return;
+    const Rect frame{{0, 0}, frameSize_};
     SDL_SetRenderTarget(&target_, frame_.get());
-    SDL_RenderSetClipRect(&target_, &area);
-    UseColor(target_, background);
-    SDL_RenderFillRect(&target_, &area);
+    for (const Rect& damaged : damage) {
+        const SDL_Rect area = ToSdl(damaged.Intersection(frame));
+        if (SDL_RectEmpty(&area)) continue;
+        SDL_RenderSetClipRect(&target_, &area);
+        UseColor(target_, background);
+        SDL_RenderFillRect(&target_, &area);
 
-    SDL_Texture* batch = nullptr;
-    for (size_t i = 0; i < polygons_.size(); ++i) {
-        const SDL_Rect bounds = ToSdl(footprints_[i + 1].bounds.Intersection({{0, 0}, frameSize_}));
-        if (!SDL_HasIntersection(&bounds, &area)) continue;
-        const auto [texture, first, count] = polygons_[i];
-        if (texture != batch) Submit(std::exchange(batch, texture));
-        for (int last = first + 2; last < first + count; ++last)
-            indices_.insert(indices_.end(), {first, last - 1, last});
+        SDL_Texture* batch = nullptr;
+        for (size_t i = 0; i < polygons_.size(); ++i) {
+            const SDL_Rect bounds = ToSdl(footprints_[i + 1].bounds.Intersection(frame));
+            if (!SDL_HasIntersection(&bounds, &area)) continue;
+            const auto [texture, first, count] = polygons_[i];
+            if (texture != batch) Submit(std::exchange(batch, texture));
+            for (int last = first + 2; last < first + count; ++last)
+                indices_.insert(indices_.end(), {first, last - 1, last});
+        }
+        Submit(batch);
     }
-    Submit(batch);
+    SDL_RenderSetClipRect(&target_, nullptr);
     SDL_SetRenderTarget(&target_, nullptr);
 }
 

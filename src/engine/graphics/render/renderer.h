@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <SDL_render.h>
@@ -15,7 +16,11 @@ namespace pelora {
 /// dear, so it keeps the last frame and paints over only the part that has changed.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer& target);
+    /// `early` may already be at work on the rasters of the first frame.
+    explicit Renderer(SDL_Renderer& target, Rasterizer early = {});
+
+    /// All that the first frame will rasterise, which can begin before there is anything to draw on.
+    static std::vector<Rasterizer::Order> FirstRasters(const DrawList& list, const Display& display);
 
     /// With `exact`, every artwork is rasterised for the size it has in this very frame.
     void Draw(const DrawList& list, const Display& display, bool exact);
@@ -35,8 +40,9 @@ private:
 
     void ResizeFrame(Vec2i size);
     void Resolve(const DrawList& list, const Display& display);
+    void Foresee(const DrawList& list, const Display& display);
     void AddPolygon(const Atlas::Region& region, Pixel color);
-    void Repaint(const Rect& damage, Pixel background);
+    void Repaint(std::span<const Rect> damage, Pixel background);
     void Submit(SDL_Texture* texture);
     void ShowFrame(const Display& display);
 
