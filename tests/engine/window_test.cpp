@@ -127,6 +127,27 @@ TEST_F(WindowTest, RepaintingWhatChangedGivesTheSamePixelsAsRepaintingAll) {
     }
 }
 
+TEST_F(WindowTest, RepaintingUnderAFadingVeilGivesTheSamePixelsAsRepaintingAll) {
+    auto& camera = Node::Create("camera").Add<Camera>();
+    for (int i = 0; i < 40; ++i)
+        Box(*canvas, {25.f * i, 45.f * i}, {200, 200}).Add<Image>(Sprite(i % 2 ? "red" : "blue"));
+    auto& veil = Box(*canvas, {0, 0}, kScreenSize).Add<Image>(kBlack);
+    Node& front = Box(*canvas, {300, 300}, {100, 100});
+    front.Add<Image>(Sprite("blue"));
+
+    Texture repainted;
+    for (const float alpha : {0.6f, 0.5f, 0.4f, 0.3f}) {
+        veil.color.a = alpha;
+        front.SetPosition(front.Position() + Vec2(50, 20));
+        repainted = window.ReadPixels();
+    }
+    camera.background = kBlack;
+    window.ReadPixels();
+    camera.background = Camera::kDefaultBackground;
+    EXPECT_TRUE(
+        std::memcmp(repainted.Pixels().data(), window.ReadPixels().Pixels().data(), repainted.Pixels().size()) == 0);
+}
+
 TEST(DamageTest, RepaintsDistantChangesApartAndNearOnesTogether) {
     const auto at = [](float x, float y, std::size_t hash) { return Footprint{hash, {{x, y}, {x + 10, y + 10}}}; };
     // Two shapes move a little, one stays, and one far away goes.

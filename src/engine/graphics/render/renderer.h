@@ -43,6 +43,9 @@ private:
     void Foresee(const DrawList& list, const Display& display);
     void AddPolygon(const Atlas::Region& region, Pixel color);
     void Repaint(std::span<const Rect> damage, Pixel background);
+    void DrawPolygons(size_t first, size_t end, const SDL_Rect& area);
+    size_t ShapesUnder();
+    void KeepUnder(size_t shapes, Pixel background);
     void Submit(SDL_Texture* texture);
     void ShowFrame(const Display& display);
 
@@ -54,6 +57,14 @@ private:
     Vec2i frameSize_;
     /// What `frame_` holds: its background, and then one for each polygon.
     std::vector<Footprint> footprints_;
+
+    /// The shapes at the back that stay the same while all in front of them is repainted, frame after frame, as under
+    /// a veil that fades. A repaint copies them from here instead of drawing them again.
+    SdlPtr<SDL_Texture> under_;
+    /// What `under_` holds, as `footprints_` does; empty when it holds nothing.
+    std::vector<Footprint> underPrints_;
+    /// How many footprints at the back the last frame kept from the one before, when it repainted most of itself.
+    size_t lastKept_ = 0;
 
     std::vector<DrawList::Vertex> corners_;
     std::vector<Polygon> polygons_;
