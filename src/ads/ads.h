@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/ads_requests.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "foundation/observer.h"
 #include "foundation/singleton_mono.h"
 

@@ -6,7 +6,7 @@
 #include "board/grid/map.h"
 #include "board/rules/color_type.h"
 #include "board/rules/placement.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "foundation/observer.h"
 
 namespace pelora {

@@ -6,7 +6,7 @@
 
 #include "board/state/game_defines.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "foundation/singleton_mono.h"
 
 namespace pelora {

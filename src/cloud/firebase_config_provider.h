@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cloud/remote_config.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

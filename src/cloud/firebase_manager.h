@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 #include "platform/cloud/cloud_analytics.h"
 #include "platform/cloud/cloud_client.h"
 

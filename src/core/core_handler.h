@@ -5,7 +5,7 @@
 
 #include "definitions/game/actions.h"
 #include "definitions/records/ids.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "engine/tween/tween.h"
 #include "foundation/singleton_mono.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/task.h"
-#include "platform/url.h"
+#include "engine/routines/task.h"
+#include "platform/encoding/url.h"
 
 namespace pelora {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

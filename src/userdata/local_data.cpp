@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "definitions/settings/global_config.h"
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 #include "platform/save_store.h"
 
 namespace pelora {

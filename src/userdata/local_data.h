@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 #include "userdata/base_user_data.h"
 
 namespace pelora {

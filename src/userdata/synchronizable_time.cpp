@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "cloud/sync_date.h"
+#include "cloud/functions/sync_date.h"
 #include "definitions/settings/global_config.h"
 
 namespace pelora {

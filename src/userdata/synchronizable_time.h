@@ -4,9 +4,9 @@
 #include <string>
 
 #include "definitions/records/limits.h"
-#include "engine/core/task.h"
 #include "engine/data/calendar.h"
 #include "engine/data/fields.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

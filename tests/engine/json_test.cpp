@@ -42,5 +42,12 @@ TEST(JsonTest, WritesTextWithAStrayByte) {
     EXPECT_EQ(Json::Parse(Json("a\xFF").Dump()).AsText(), "a\uFFFD");
 }
 
+TEST(JsonTest, WritesCompactAndIndentedTextAlike) {
+    const Json json = Json::Object(
+        {{"tab\t", Json::Array({"\x01", 1e21, -0.5, 3.0, "", Json::Object()})}, {"big", UINT64_MAX}, {"no", false}});
+    EXPECT_EQ(json.Dump(), R"({"tab\t":["\u0001",1e+21,-0.5,3.0,"",{}],"big":18446744073709551615,"no":false})");
+    EXPECT_EQ(Json::Parse(json.Dump(2)).Dump(), json.Dump());
+}
+
 }  // namespace
 }  // namespace pelora

@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include <gmock/gmock.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/render/damage.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "support/drawing_test.h"
@@ -77,7 +80,8 @@ TEST_F(WindowTest, BatchesABusyFrameIntoFewDrawCalls) {
 }
 
 TEST_F(WindowTest, ForgetsPicturesThatAreNoLongerShown) {
-    Box(*canvas, {0, 0}, {100, 100}).Add<Image>(Sprite("blue"));
+    // Beside the changing picture, so that both are repainted as one.
+    Box(*canvas, {200, 150}, {50, 50}).Add<Image>(Sprite("blue"));
     auto& image = Box(*canvas, {200, 200}, {780, 780}).Add<Image>();
     std::vector<std::uint8_t> grey(390 * 390 * Texture::kBytesPerPixel, 128);
     for (int i = 0; i < 35; ++i) {
@@ -86,7 +90,7 @@ TEST_F(WindowTest, ForgetsPicturesThatAreNoLongerShown) {
         ASSERT_LE(window.TextureBytes(), 16u << 20);
         ASSERT_LE(window.DrawCalls(), 2) << "a full page must not split the batch";
     }
-    EXPECT_EQ(ColorAt(window.ReadPixels(), {50, 50}), "#0000FF");
+    EXPECT_EQ(ColorAt(window.ReadPixels(), {225, 175}), "#0000FF");
 }
 
 TEST_F(WindowTest, RepaintingWhatChangedGivesTheSamePixelsAsRepaintingAll) {
@@ -99,8 +103,16 @@ TEST_F(WindowTest, RepaintingWhatChangedGivesTheSamePixelsAsRepaintingAll) {
     auto& label = Box(*canvas, {100, 300}, {400, 100}).Add<Label>("Score 10");
 
     const std::function<void()> changes[] = {
-        [&] { dot.SetLocalRotation(33); }, [&] { red.SetAsLastSibling(); },   [&] { label.SetText("Score 9"); },
-        [&] { red.SetActive(false); },     [&] { dotImage.sprite = "blue"; }, [&] { dot.SetPosition({1070, -3}); },
+        [&] { dot.SetLocalRotation(33); },
+        [&] { red.SetAsLastSibling(); },
+        [&] { label.SetText("Score 9"); },
+        [&] { red.SetActive(false); },
+        [&] { dotImage.sprite = "blue"; },
+        [&] { dot.SetPosition({1070, -3}); },
+        [&] {
+            label.SetText("Score 8");
+            dot.SetPosition({100, 1500});
+        },
     };
     for (const auto& change : changes) {
         window.ReadPixels();
@@ -112,6 +124,47 @@ TEST_F(WindowTest, RepaintingWhatChangedGivesTheSamePixelsAsRepaintingAll) {
         EXPECT_TRUE(
             std::memcmp(repainted.Pixels().data(), window.ReadPixels().Pixels().data(), repainted.Pixels().size()) == 0)
             << "change " << &change - changes;
+    }
+}
+
+TEST_F(WindowTest, RepaintingUnderAFadingVeilGivesTheSamePixelsAsRepaintingAll) {
+    auto& camera = Node::Create("camera").Add<Camera>();
+    for (int i = 0; i < 40; ++i)
+        Box(*canvas, {25.f * i, 45.f * i}, {200, 200}).Add<Image>(Sprite(i % 2 ? "red" : "blue"));
+    auto& veil = Box(*canvas, {0, 0}, kScreenSize).Add<Image>(kBlack);
+    Node& front = Box(*canvas, {300, 300}, {100, 100});
+    front.Add<Image>(Sprite("blue"));
+
+    Texture repainted;
+    for (const float alpha : {0.6f, 0.5f, 0.4f, 0.3f}) {
+        veil.color.a = alpha;
+        front.SetPosition(front.Position() + Vec2(50, 20));
+        repainted = window.ReadPixels();
+    }
+    camera.background = kBlack;
+    window.ReadPixels();
+    camera.background = Camera::kDefaultBackground;
+    EXPECT_TRUE(
+        std::memcmp(repainted.Pixels().data(), window.ReadPixels().Pixels().data(), repainted.Pixels().size()) == 0);
+}
+
+TEST(DamageTest, RepaintsDistantChangesApartAndNearOnesTogether) {
+    const auto at = [](float x, float y, std::size_t hash) { return Footprint{hash, {{x, y}, {x + 10, y + 10}}}; };
+    // Two shapes move a little, one stays, and one far away goes.
+    const std::vector<Footprint> before{at(0, 0, 1), at(15, 0, 2), at(500, 500, 3), at(900, 900, 4)};
+    const std::vector<Footprint> after{at(2, 0, 5), at(17, 0, 6), at(500, 500, 3)};
+    EXPECT_THAT(DamageBetween(before, after),
+                testing::UnorderedElementsAre(Rect{{0, 0}, {27, 10}}, Rect{{900, 900}, {910, 910}}));
+    EXPECT_TRUE(DamageBetween(after, after).empty());
+
+    std::vector<Footprint> scattered;
+    for (int i = 0; i < 20; ++i) scattered.push_back(at(i * 300 % 1000, i * 170 % 1000, 100 + i));
+    const std::vector<Rect> damage = DamageBetween(after, scattered);
+    EXPECT_LE(damage.size(), kMostDamagedAreas);
+    for (const Footprint& shape : scattered) {
+        EXPECT_TRUE(std::ranges::any_of(damage, [&](const Rect& area) {
+            return area.Contains(shape.bounds.min) && area.Contains(shape.bounds.max);
+        })) << shape.hash;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "foundation/helpers/geometry_ext.h"
 #include "foundation/scene/rect_transorm_ext.h"
 #include "foundation/scene/scene_object_ext.h"

@@ -6,7 +6,7 @@
 #include "foundation/helpers/range.h"
 #include "foundation/net/internet_connection_watcher.h"
 #include "foundation/net/rest_api.h"
-#include "platform/xxtea.h"
+#include "platform/encoding/xxtea.h"
 #include "support/loopback_server.h"
 #include "support/platform_test.h"
 

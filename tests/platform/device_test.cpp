@@ -1,5 +1,5 @@
 #include "platform/app_info.h"
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 #include "platform/local/local_native_bridge.h"
 #include "support/platform_test.h"
 

@@ -1,4 +1,5 @@
 #include "board/state/currencies.h"
+#include "board/state/game_configs.h"
 #include "board/state/user_board_save_data.h"
 #include "engine/screens/messages.h"
 #include "platform/local/faults.h"
@@ -62,6 +63,16 @@ TEST_F(MainScreenTest, EveryButtonOfEveryViewAndPopupDoesSomething) {
         expectWired(popup);
         popup.Destroy();
         RunFrames(1);
+    }
+}
+
+TEST_F(MainScreenTest, TheDonutBoxNamesTheMapBeingPlayedAndAfterTheLastOneThatOne) {
+    const Label& label = *SceneRoot().FindDescendant("MapName")->Get<Label>();
+    const std::vector<MapsData>& maps = MapsConfig::Ins().Maps;
+    for (const auto& [index, name] : {std::pair{0, "Corner Bakery"}, std::pair{1, "Market Square"},
+                                      std::pair{static_cast<int>(maps.size()), maps.back().name.c_str()}}) {
+        SetCurrentMapIndex(index);
+        EXPECT_EQ(label.Text(), name) << index;
     }
 }
 

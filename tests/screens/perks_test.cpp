@@ -157,6 +157,30 @@ TEST_F(PerksTest, ACardPerkAddsItsCardsToTheCollectionOnlyWhenClaimed) {
     EXPECT_EQ(CardYellow(), 0);
 }
 
+TEST_F(PerksTest, OnlyAGlazeTooDarkForTheTicketIsShownBrighterAndItsTextStaysAsItIs) {
+    const auto brightness = [](Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b; };
+    struct Case {
+        UserStatId card;
+        std::string_view glaze;
+        std::string_view color;
+        bool lifted;
+    };
+    for (const auto& [card, glaze, color, lifted] :
+         {Case{kCardBrown, "Chocolate", "#a94b31", true}, Case{kCardYellow, "Vanilla", "#fddb8c", false}}) {
+        SnapToItem& reel = FirstReel(OpenGift(11));
+        TurnTo(reel, card);
+        const Label& text = *reel.perkDescription;
+        const std::string plain = fmt::format("+{} {} Card", reel.GetCard()->CardAmount(), glaze);
+        EXPECT_EQ(text.Text(), fmt::format("<color=#FFC41E>+{}</color> <color={}>{}</color> Card",
+                                           reel.GetCard()->CardAmount(), color, glaze));
+        const Color shown = text.CharacterColor(static_cast<int>(plain.find(glaze)));
+        EXPECT_EQ(shown == Color::Parse(color), !lifted) << glaze;
+        EXPECT_GE(brightness(shown), 0.5f) << glaze;
+        EXPECT_EQ(text.CharacterColor(0), Color::Hex(0xFFC41E)) << glaze;
+        Close();
+    }
+}
+
 TEST_F(PerksTest, ColourPerksTakeAColourOfTheBoardOrElseAnUnlockedOne) {
     TurnTo(FirstReel(OpenGift(4)), kBoosterPaint);
     EXPECT_TRUE(Shows("change its color to <color=#7eedb5>Mint"));

@@ -1,7 +1,7 @@
 #include "definitions/settings/global_config.h"
 #include "engine/data/calendar.h"
 #include "foundation/net/rest_api.h"
-#include "platform/xxtea.h"
+#include "platform/encoding/xxtea.h"
 #include "support/leaderboard_test.h"
 #include "support/loopback_server.h"
 

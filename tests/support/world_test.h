@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/node.h"
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "support/temp_folder.h"
 
 namespace pelora::fuzz {

@@ -6,7 +6,7 @@
 #include "definitions/settings/ads_config.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 class FieldList;

@@ -5,10 +5,10 @@
 #include "definitions/settings/global_config.h"
 #include "engine/data/calendar.h"
 #include "foundation/platform/texture_2d_ext.h"
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
+#include "platform/encoding/url.h"
 #include "platform/save_store.h"
 #include "platform/service_error.h"
-#include "platform/url.h"
 
 namespace pelora::IGPResourceManager {
 namespace {

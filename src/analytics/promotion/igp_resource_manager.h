@@ -4,8 +4,8 @@
 #include <string>
 
 #include "analytics/promotion/igp_game_info.h"
-#include "engine/core/task.h"
 #include "engine/graphics/texture.h"
+#include "engine/routines/task.h"
 
 /// The pictures of promoted games, downloaded once and kept in the save store. Nothing here fails: a picture that
 /// cannot be had is absent, and a saved one that is damaged is deleted.

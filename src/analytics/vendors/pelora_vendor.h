@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/vendors/tracking_vendor.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora::tracking {
 

@@ -2,7 +2,7 @@
 
 #include "board/grid/map.h"
 #include "definitions/records/ids.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "engine/tween/tween.h"
 
 namespace pelora {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/grid/map.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

@@ -5,8 +5,8 @@
 
 #include "board/grid/map.h"
 #include "board/rules/placement.h"
-#include "engine/core/task.h"
 #include "engine/core/template.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

@@ -4,7 +4,7 @@
 
 #include "board/grid/map.h"
 #include "board/rules/sorting_pass.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "engine/tween/tween.h"
 
 namespace pelora {

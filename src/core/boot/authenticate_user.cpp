@@ -5,7 +5,7 @@
 #include "analytics/tracking_manager.h"
 #include "cloud/firebase_manager.h"
 #include "definitions/settings/global_config.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 #include "foundation/helpers/string_ext.h"
 #include "platform/service_error.h"
 #include "social/accounts/authenticate.h"

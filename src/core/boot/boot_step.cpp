@@ -1,7 +1,7 @@
 #include "core/boot/boot_step.h"
 
 #include "engine/core/log.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 #include "foundation/helpers/string_ext.h"
 #include "foundation/net/internet_connection_watcher.h"
 #include "foundation/timing/main_thread_dispatcher.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

@@ -5,7 +5,7 @@
 #include "core/store/game_updator.h"
 #include "core/tutorial/user_tutorial.h"
 #include "definitions/settings/global_config.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/mixer_volume.h"
 #include "progression/arena/user_arena.h"

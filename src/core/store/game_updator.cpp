@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "definitions/settings/global_config.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 #include "platform/service_error.h"
 
 namespace pelora {

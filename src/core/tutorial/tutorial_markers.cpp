@@ -4,7 +4,7 @@
 
 #include "core/tutorial/tutorial_manager.h"
 #include "core/tutorial/user_tutorial.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 
 namespace pelora {
 

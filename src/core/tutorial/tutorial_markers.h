@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/tutorial/tutorial_asset.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "engine/ui/button.h"
 
 // The components through which a screen takes part in tutorials.

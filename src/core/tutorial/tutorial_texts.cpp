@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/node.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 #include "foundation/helpers/string_ext.h"
 
 namespace pelora {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "engine/text/label.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/button.h"

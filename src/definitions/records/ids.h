@@ -12,17 +12,22 @@ inline constexpr int kNoId = -1;
 
 // An id travels in a type of its own, so that a currency's cannot be passed for a quest's. Each converts to and from
 // int, and its text is the scope under which the thing it names is observed.
+
+// What both kinds share: the id reads as its own number.
+#define PELORA_ID_VALUE(own)         \
+    constexpr operator int() const { \
+        return own;                  \
+    }                                \
+    std::string ToString() const {   \
+        return std::to_string(own);  \
+    }
+
 #define PELORA_ID(Type, own)                  \
     struct Type {                             \
         int own = 0;                          \
         constexpr Type() = default;           \
         constexpr Type(int own) : own(own) {} \
-        constexpr operator int() const {      \
-            return own;                       \
-        }                                     \
-        std::string ToString() const {        \
-            return std::to_string(own);       \
-        }                                     \
+        PELORA_ID_VALUE(own)                  \
         void Fields(FieldList& f) {           \
             f(#own, own);                     \
         }                                     \
@@ -36,12 +41,7 @@ inline constexpr int kNoId = -1;
         constexpr Type() = default;                                      \
         constexpr Type(int own) : group(kNoId), own(own) {}              \
         constexpr Type(int group, int own) : group(group), own(own) {}   \
-        constexpr operator int() const {                                 \
-            return own;                                                  \
-        }                                                                \
-        std::string ToString() const {                                   \
-            return std::to_string(own);                                  \
-        }                                                                \
+        PELORA_ID_VALUE(own)                                             \
         constexpr bool operator==(std::same_as<Type> auto other) const { \
             return group == other.group && own == other.own;             \
         }                                                                \
@@ -77,6 +77,7 @@ PELORA_PAIR_ID(IAPPackageIdFields, groupId, id);
 
 #undef PELORA_ID
 #undef PELORA_PAIR_ID
+#undef PELORA_ID_VALUE
 
 /// Unlike the other ids this is a record, equal only to itself. Compare `id` to ask whether two name one package.
 struct IAPPackageId : IAPPackageIdFields {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/core/stage.h"
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 namespace {

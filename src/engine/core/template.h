@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

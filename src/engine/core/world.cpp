@@ -7,8 +7,8 @@
 
 #include <cxxabi.h>
 
-#include "engine/core/scheduler.h"
 #include "engine/core/stage.h"
+#include "engine/routines/scheduler.h"
 
 namespace pelora {
 namespace {

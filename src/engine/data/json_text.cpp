@@ -1,4 +1,8 @@
 // The one file that includes the JSON library, which is slow to compile.
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/data/json.h"
@@ -86,6 +90,59 @@ Library ToLibrary(const Json& value) {
     return nullptr;
 }
 
+/// Text that the library would write as it is, between quotes.
+bool IsPlain(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+}
+
+void WriteText(std::string_view text, std::string& out) {
+    if (!IsPlain(text)) {
+        out += Library(text).dump(-1, ' ', false, Library::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void WriteNumber(auto number, std::string& out) {
+    std::array<char, 24> digits{};
+    out.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+}
+
+/// Writes compact text exactly as the library does, without first building the library's copy of the value. Numbers
+/// with a fraction, and texts that need escapes, are still left to the library.
+void WriteCompact(const Json& value, std::string& out) {
+    switch (value.GetKind()) {
+        case Json::Kind::Null: out += "null"; return;
+        case Json::Kind::Bool: out += value.AsBool() ? "true" : "false"; return;
+        case Json::Kind::Int: return WriteNumber(value.AsInt64(), out);
+        case Json::Kind::UInt: return WriteNumber(value.AsUInt64(), out);
+        case Json::Kind::Double: out += Library(value.AsDouble()).dump(); return;
+        case Json::Kind::Text: return WriteText(value.AsText(), out);
+        case Json::Kind::Array: {
+            out += '[';
+            for (const Json& item : value.Items()) {
+                if (&item != value.Items().data()) out += ',';
+                WriteCompact(item, out);
+            }
+            out += ']';
+            return;
+        }
+        case Json::Kind::Object: {
+            out += '{';
+            for (const auto& member : value.Members()) {
+                if (&member != value.Members().data()) out += ',';
+                WriteText(member.first, out);
+                out += ':';
+                WriteCompact(member.second, out);
+            }
+            out += '}';
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
@@ -96,7 +153,10 @@ Json Json::Parse(std::string_view text) {
 
 std::string Json::Dump(int indent) const {
     // A stray byte in a player's name must not make the whole profile unwritable.
-    return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);
+    if (indent >= 0) return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);
+    std::string text;
+    WriteCompact(*this, text);
+    return text;
 }
 
 }  // namespace pelora

@@ -63,6 +63,8 @@ public:
         return bitmap;
     }
 
+    bool RasterizesOnAnyThread() const override { return true; }
+
     int width;
     int height;
     std::vector<std::uint8_t> bytes;

@@ -35,7 +35,13 @@ private:
 /// Walks the scene and puts its painters in order from back to front.
 class SceneWalk {
 public:
-    explicit SceneWalk(DrawList& list) : list_(list), view_(Camera::MainView()) {}
+    explicit SceneWalk(DrawList& list) : list_(list), view_(Camera::MainView()) {
+        // Room for a busy screen, so that the lists seldom grow and copy themselves.
+        constexpr size_t kUsualShapes = 1024;
+        list_.shapes.reserve(kUsualShapes);
+        list_.vertices.reserve(4 * kUsualShapes);
+        painters_.reserve(kUsualShapes);
+    }
 
     void Run() {
         groups_.emplace_back();
@@ -109,7 +115,9 @@ private:
     }
 
     void PaintGroup(size_t group) {
-        std::ranges::stable_sort(groups_[group], {}, [](const Item& item) { return std::pair(item.band, item.order); });
+        // Most groups are in order already, and finding that out costs less than sorting.
+        const auto key = [](const Item& item) { return std::pair(item.band, item.order); };
+        if (!std::ranges::is_sorted(groups_[group], {}, key)) std::ranges::stable_sort(groups_[group], {}, key);
         for (const Item& item : groups_[group]) {
             if (item.isGroup) {
                 PaintGroup(item.index);

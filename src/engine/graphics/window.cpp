@@ -65,6 +65,12 @@ Window::Window(const WindowOptions& options) : video_(options.offscreen) {
     const DriverAllocations ignored;
     const int height = options.height > 0 ? options.height : options.offscreen ? kDefaultHeight : HeightForDesktop();
     const int width = options.width > 0 ? options.width : WidthFor(height);
+
+    // Opening the window and starting OpenGL takes a while, and the first frame's pictures are made meanwhile.
+    Display::Ins().SetSize(width, height);
+    Rasterizer early;
+    early.Start(Renderer::FirstRasters(BuildDrawList(), Display::Ins()));
+
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
@@ -76,7 +82,7 @@ Window::Window(const WindowOptions& options) : video_(options.offscreen) {
 
     target_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!target_) ThrowSdlError("start OpenGL");
-    renderer_ = std::make_unique<Renderer>(*target_);
+    renderer_ = std::make_unique<Renderer>(*target_, std::move(early));
     SyncDisplay();
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/owner.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 #include "engine/tween/ease.h"
 
 namespace pelora {

@@ -6,7 +6,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 
 namespace pelora {
 

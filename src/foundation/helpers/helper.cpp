@@ -6,7 +6,7 @@
 
 #include "engine/data/date_time.h"
 #include "engine/data/random.h"
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 
 namespace pelora::Helper {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "foundation/singleton_mono.h"
 
 namespace pelora {

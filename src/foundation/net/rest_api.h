@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "foundation/helpers/json_helper.h"
 #include "foundation/net/web_request_builder.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "foundation/net/rest_api.h"
-#include "platform/xxtea.h"
+#include "platform/encoding/xxtea.h"
 
 namespace pelora::WebRequestBuilder {
 namespace {

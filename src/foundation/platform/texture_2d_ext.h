@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/task.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/routines/task.h"
 
 /// Textures from render targets, files and the web. File names are appended to their folder, so they begin with "/".
 /// A file that cannot be read or written throws.

@@ -6,10 +6,10 @@
 #include <variant>
 
 #include "engine/audio/audio.h"
-#include "engine/core/task.h"
 #include "engine/core/template.h"
 #include "engine/data/fields.h"
 #include "engine/graphics/sprite.h"
+#include "engine/routines/task.h"
 #include "foundation/scene/pool_system.h"
 
 namespace pelora {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 /// Finding and removing parts of the scene. Whatever is removed lives until the end of the frame.
 namespace pelora::SceneObjectExt {

@@ -2,7 +2,7 @@
 
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "foundation/scene/scene_object_ext.h"
 
 namespace pelora::ScrollRectExtensions {

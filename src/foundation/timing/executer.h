@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora::LateExe {
 

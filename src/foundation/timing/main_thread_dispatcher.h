@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "foundation/singleton_mono.h"
 
 namespace pelora {

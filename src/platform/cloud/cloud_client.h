@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/task.h"
 #include "engine/data/json.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/task.h"
 #include "engine/data/json.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

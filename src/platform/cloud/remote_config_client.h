@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

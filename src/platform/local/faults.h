@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 #include "platform/service_error.h"
 
 namespace pelora {

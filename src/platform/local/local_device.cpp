@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/desktop/desktop.h"
-#include "platform/url.h"
+#include "platform/encoding/url.h"
 
 namespace pelora {
 namespace {

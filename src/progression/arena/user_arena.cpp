@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "cloud/sync_arena.h"
+#include "cloud/functions/sync_arena.h"
 #include "definitions/layers/layer_asset.h"
 #include "definitions/settings/global_config.h"
 #include "engine/core/log.h"

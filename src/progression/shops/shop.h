@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/task.h"
 #include "engine/data/ordered_map.h"
+#include "engine/routines/task.h"
 #include "progression/shops/shop_item.h"
 #include "userdata/synchronizable_time.h"
 

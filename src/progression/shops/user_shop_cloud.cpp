@@ -1,6 +1,6 @@
 // The shops' part of the player's cloud document.
 
-#include "cloud/sync_date.h"
+#include "cloud/functions/sync_date.h"
 #include "definitions/settings/global_config.h"
 #include "engine/core/log.h"
 #include "progression/cloud_map.h"

@@ -3,7 +3,7 @@
 #include "ads/widgets/ads_layouts.h"
 #include "board/input/game_broker.h"
 #include "board/state/user_property.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 #include "screens/ads/ad_policy.h"
 #include "screens/ads/vip_layout.h"
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "board/effects/gift_booster_animation_controller.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "ui/hud/user_texts.h"
 
 namespace pelora {

@@ -26,11 +26,14 @@ using namespace theme;
 
 constexpr float kTopBarHeight = 256;
 
-// The board is tall and narrow, so the tools stand beside its foot and take none of its height.
-constexpr float kToolSize = 124;
-constexpr float kToolInset = 66;
+// The board is tall and narrow, so the tools stand beside its foot and take none of its height. The field is narrowed
+// by enough that they stand between the board and the screen's edge, with room on both sides.
+constexpr float kToolSize = 136;
+constexpr float kToolMargin = 14;
+constexpr float kToolInset = kToolMargin + kToolSize / 2;
 constexpr float kToolRow = 440;
-constexpr float kToolSpacing = 170;
+constexpr float kToolSpacing = 180;
+constexpr float kFieldSide = 76;
 
 void AddTopBar(Node& content, IngameView& view) {
     Node& bar = Surface(content, "ui/top_bar").Named("topBar").Size(kScreenSize.x, kTopBarHeight).Inside(kTop);
@@ -63,9 +66,12 @@ PlacedButton ToolButton(Node& bar, std::string name, Sprite picture, Vec2 corner
     return button;
 }
 
-/// Lies over a count that has run out, and offers an ad that `reward` pays for.
-Node& FreeAdMark(Node& body, Callback<> reward) {
-    Node& mark = Picture(body, "ui/round_blue", 72).Named("freeAdsNode").At(kTopRight, -14, -14);
+/// Lies over a count that has run out, in the count's corner, and offers an ad that `reward` pays for.
+Node& FreeAdMark(Node& body, Callback<> reward, Vec2 corner = kTopRight) {
+    constexpr float kMark = 72;
+    // A mark in a left corner keeps within the tool's width, off the screen's edge.
+    const float x = corner == kTopLeft ? kMark / 2 : -14;
+    Node& mark = Picture(body, "ui/round_blue", kMark).Named("freeAdsNode").At(corner, x, -14);
     auto& offer = mark.Add<RewardAdsCustom>();
     offer.readyNode = Icon(mark, "ad", 48).At(0, 3);
     offer.notReadyNode = Icon(mark, "clock", 48).At(0, 3);
@@ -82,12 +88,13 @@ void AddShuffleAndX2(Node& bar, IngameView& view) {
     view.shuffleBtn = shuffle;
 
     const auto x2 = ToolButton(bar, "boosterX2", "boosters/x2", kBottomLeft, 1);
-    const auto badge = Badge(*x2.body);
+    // On the outer corner, clear of the board, and within the tool's width.
+    const auto badge = Badge(*x2.body).At(kTopLeft, 32, -16);
     auto& count = badge.Add<UIUserStat>();
     count.target = badge.label;
     auto& offer = x2.Add<UICustomUserStatX2>();
     offer.stat = count.stat = UserProperty::kBoosterX2;
-    offer.freeAdsNode = FreeAdMark(*x2.body, {&offer, &UICustomUserStatX2::Reward});
+    offer.freeAdsNode = FreeAdMark(*x2.body, {&offer, &UICustomUserStatX2::Reward}, kTopLeft);
     view.boosterX2 = x2;
 }
 
@@ -193,7 +200,7 @@ void BuildIngameView(Node& root) {
     Node& content = AddViewContent(root);
     auto& view = root.Add<IngameView>();
     auto& gift = GiftBoosterAnimationController::AddTo(Box(root, "BoosterGift"));
-    view.fieldArea = Box(content, "fieldArea").Fill({40, kTopBarHeight - 12, 40, 0});
+    view.fieldArea = Box(content, "fieldArea").Fill({kFieldSide, kTopBarHeight - 12, kFieldSide, 0});
     AddTopBar(content, view);
     view.lessonCard = InstructionCard(content, "donuts/pink_1_whole", "Drag a dish onto the board",
                                       "Neighbours swap slices. Six of one colour make a donut!")

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board/rules/color_type.h"
-#include "engine/core/task.h"
 #include "engine/graphics/canvas_group.h"
+#include "engine/routines/task.h"
 #include "engine/screens/toast_feed.h"
 #include "engine/text/label.h"
 #include "engine/tween/animator.h"

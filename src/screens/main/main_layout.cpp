@@ -23,6 +23,8 @@ namespace {
 using namespace theme;
 
 constexpr Color kSkirting = Color::Hex(0xAE6F38);
+/// The rim of the donut box's label, which its lettering matches.
+constexpr Color kBoxLabel = Color::Hex(0xDE4579);
 constexpr float kHeaderHeight = 290;
 
 /// Scenery stands on the bottom of the content: what the banner takes is lost from the awning at its top.
@@ -92,6 +94,11 @@ void AddHomePage(UIPages& pager, UIMainView& buttons) {
     sparkles.loop = false;
     sparkles.duration = 5;
     Bob(Picture(page, "scenes/logo").Named("Logo").Size(640, 400).At(kBottom, 0, 1410), 18);
+
+    // The label of the scene's donut box, where it is in the scene.
+    const auto boxLabel = Surface(page, "scenes/box_label").Named("BoxLabel").Size(404, 126).At(kBottom, 0, 1098);
+    const auto mapName = Heading(boxLabel, {}, 64).Named("MapName").Tint(kBoxLabel).Fill({36, 10, 36, 18});
+    mapName.Add<UIMapNameText>().mapNameText = mapName;
 
     AddSideButtons(page, buttons);
 

@@ -2,6 +2,7 @@
 
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
+#include "board/state/game_configs.h"
 #include "board/state/game_defines.h"
 #include "board/state/user_property.h"
 #include "screens/instance_of.h"
@@ -11,6 +12,7 @@
 #include "screens/settings/setting_popup.h"
 #include "screens/shop/shop_popups.h"
 #include "screens/tasks/daily_task_views.h"
+#include "screens/watch_stat.h"
 
 namespace pelora {
 
@@ -91,6 +93,17 @@ void UIMainView::OnNoAdsBtnClick() const {
 
 void UIMainView::OnAddCoinBtnClick() const {
     mainPageHandler->uiPage->FocusTab(UITabDefine::kShop);
+}
+
+void UIMapNameText::OnEnable() {
+    WatchStat(*this, UserProperty::kCurrentMapIndex, [this] { ShowMapName(); });
+}
+
+void UIMapNameText::ShowMapName() const {
+    const MapsConfig& maps = MapsConfig::Ins();
+    const MapsData* map = maps.GetMapByIndex(UserProperty::CurrentMapIndex());
+    if (!map && !maps.Maps.empty()) map = &maps.Maps.back();
+    if (map) mapNameText->SetText(map->name);
 }
 
 }  // namespace pelora

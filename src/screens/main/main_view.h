@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "engine/core/task.h"
 #include "engine/graphics/image.h"
+#include "engine/routines/task.h"
+#include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "ui/bases/base_view.h"
 
@@ -57,6 +58,17 @@ private:
     Routine OfferNewRun();
 
     Routine offering_;
+};
+
+/// The name of the map being played, on the label of the donut box. A player past the last map sees the last one's.
+class UIMapNameText : public Component {
+public:
+    void OnEnable() override;
+
+    Handle<Label> mapNameText;
+
+private:
+    void ShowMapName() const;
 };
 
 }  // namespace pelora

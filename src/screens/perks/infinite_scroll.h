@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "screens/perks/reel_items.h"
 
 namespace pelora {

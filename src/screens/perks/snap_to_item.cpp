@@ -1,5 +1,7 @@
 #include "screens/perks/snap_to_item.h"
 
+#include <algorithm>
+
 #include "board/sound_manager.h"
 #include "board/state/game_configs.h"
 #include "board/state/user_property.h"
@@ -13,6 +15,23 @@ namespace pelora {
 namespace {
 
 constexpr float kStopSpeed = 0.1f;
+
+/// The description is outlined in ink on a mid-blue ticket, where the darkest glaze's name would sink into its outline.
+/// Such a colour is shown brighter, in its own hue.
+void LiftDarkColors(Label& label) {
+    constexpr float kDarkest = 0.5f;
+    constexpr float kLifted = 0.87f;
+    constexpr float kPaler = 0.12f;
+    for (int index = 0; index < label.CharacterCount(); ++index) {
+        const Color color = label.CharacterColor(index);
+        const float brightness = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+        const float brightest = std::max({color.r, color.g, color.b});
+        if (brightness >= kDarkest || brightest <= 0) continue;
+        const Color lifted = color * (kLifted / brightest);
+        label.SetCharacterColor(index, Color{lifted.r + (1 - lifted.r) * kPaler, lifted.g + (1 - lifted.g) * kPaler,
+                                             lifted.b + (1 - lifted.b) * kPaler, color.a});
+    }
+}
 
 }  // namespace
 
@@ -103,6 +122,7 @@ void SnapToItem::SetPerkDescText(UserStatId stat) {
     const BoosterData* booster = BoostersConfig::Ins().FindBoosterById(stat);
     SetPartText(perkName, booster ? booster->BoosterName : "Donut Cards");
     SetPartText(perkDescription, Describe(stat));
+    if (perkDescription) LiftDarkColors(*perkDescription);
     SetEnablePerkDescText(true);
 }
 

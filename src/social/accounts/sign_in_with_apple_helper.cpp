@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/data/enum_names.h"
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 #include "platform/preferences.h"
 #include "platform/service_error.h"
 

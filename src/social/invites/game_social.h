@@ -6,8 +6,8 @@
 
 #include "definitions/rewards/consumed_rewards.h"
 #include "definitions/rewards/reward_asset.h"
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 
@@ -16,6 +16,16 @@ struct RemoteInviteData {
     std::string InvitedId;
     /// The id of its document, and not a field of it.
     std::string Id;
+};
+
+struct InviteRewardData {
+    int rewardId = 0;
+    int amount = 0;
+
+    void Fields(FieldList& f) {
+        f("rewardId", rewardId);
+        f("amount", amount);
+    }
 };
 
 /// Inviting friends. The player shares a link that carries their id; a friend's game that is opened through it adds

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "social/leaderboards/leaderboard_records.h"
 
 namespace pelora {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "analytics/promotion/igp_game_info.h"
-#include "engine/core/task.h"
 #include "engine/graphics/image.h"
+#include "engine/routines/task.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/node.h"
 #include "engine/input/handlers.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 
 namespace pelora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "engine/ui/layout_group.h"
 
 namespace pelora {

@@ -3,7 +3,7 @@
 #include "definitions/settings/global_config.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "ui/lists/list_container.h"
 
 namespace pelora {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "definitions/records/ids.h"
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "engine/ui/button.h"
 #include "foundation/observer.h"
 #include "foundation/singleton_mono.h"

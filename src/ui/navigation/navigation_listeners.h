@@ -6,7 +6,7 @@
 #include "definitions/game/game_definition_asset.h"
 #include "engine/screens/messages.h"
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "ui/tabs/ui_tab.h"
 
 namespace pelora {

@@ -30,7 +30,7 @@ Node& DressTile(Tile& tile, const RewardStyle& style) {
 
 Placed<Label> Amount(Node& square, const RewardStyle& style) {
     const float side = style.size;
-    return Number(square, {}, std::max(side * 0.25f, 32.0f))
+    return Number(square, {}, std::max(side * 0.3f, 38.0f))
         .Width(side)
         .At(kBottom, 0, side * (style.backing ? 0.22f : 0.14f));
 }

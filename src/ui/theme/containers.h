@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/layout_group.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/virtual_list.h"
+#include "engine/ui/scrolling/scroll_view.h"
+#include "engine/ui/scrolling/virtual_list.h"
 #include "ui/theme/placed.h"
 
 namespace pelora::theme {

@@ -5,9 +5,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/task.h"
 #include "engine/core/world.h"
 #include "engine/data/ordered_map.h"
+#include "engine/routines/task.h"
 
 namespace pelora::remotedata {
 

@@ -50,6 +50,8 @@ public:
 
     /// The whole artwork, from edge to edge of a bitmap that is about `width` pixels wide.
     virtual Bitmap Rasterize(int width) const = 0;
+    /// Whether `Rasterize` may run on any thread, and on several at once.
+    virtual bool RasterizesOnAnyThread() const { return false; }
 
 private:
     Vec2 size_;

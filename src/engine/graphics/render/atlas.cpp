@@ -16,14 +16,6 @@ constexpr int kFramesToSettle = 4;
 constexpr float kSmallestStandIn = 0.6f;
 constexpr float kLargestStandIn = 4;
 
-void ApplyTone(Bitmap& bitmap, Tone tone) {
-    if (tone == Tone::Natural) return;
-    for (Pixel& pixel : bitmap.pixels) {
-        const int luma = (77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8;
-        pixel.r = pixel.g = pixel.b = tone == Tone::Silhouette ? pixel.a : static_cast<std::uint8_t>(luma);
-    }
-}
-
 /// Pixels from `low` up to `high`, counted from the top left.
 struct PixelBox {
     Vec2i low;
@@ -127,40 +119,50 @@ private:
     std::vector<Shelf> shelves_;
 };
 
-Atlas::Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
+Atlas::Atlas(SDL_Renderer& renderer, Rasterizer early) : renderer_(renderer), rasterizer_(std::move(early)) {}
 
 Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame(int frameHeight, bool exact) {
     pageHeight_ = frameHeight <= kTallestSmallFrame ? kPageWidth / 2 : kPageWidth;
     Trim();
+    rasterizer_.Trim();
     ++frame_;
     exact_ = exact;
     usedStandIn_ = startedAfresh_ = false;
 }
 
+bool Atlas::Lacks(const std::shared_ptr<const Artwork>& artwork, Tone tone, int width) {
+    return !Usable(EntryFor(artwork, tone), width);
+}
+
 Atlas::Region Atlas::Find(const std::shared_ptr<const Artwork>& artwork, Tone tone, int width) {
-    Entry& entry = entries_[{artwork.get(), tone}];
-    if (entry.artwork.expired()) entry = {artwork};
-    const Raster& raster = Choose(entry, *artwork, tone, width);
+    const Raster& raster = Choose(EntryFor(artwork, tone), *artwork, tone, width);
     raster.page->lastUsed = frame_;
     return raster.region;
 }
 
-const Atlas::Raster& Atlas::Choose(Entry& entry, const Artwork& artwork, Tone tone, int width) {
+Atlas::Entry& Atlas::EntryFor(const std::shared_ptr<const Artwork>& artwork, Tone tone) {
+    Entry& entry = entries_[{artwork.get(), tone}];
+    if (entry.artwork.expired()) entry = {artwork};
+    return entry;
+}
+
+const Atlas::Raster* Atlas::Usable(Entry& entry, int width) {
     const auto nearest = std::ranges::min_element(
         entry.rasters, {}, [width](const Raster& raster) { return std::abs(raster.width - width); });
-    if (nearest != entry.rasters.end()) {
-        if (nearest->width == width) return *nearest;
-        const bool nearEnough = nearest->width >= width * kSmallestStandIn && nearest->width <= width * kLargestStandIn;
-        if (nearEnough && !exact_ && !HasSettled(entry, width)) {
-            usedStandIn_ = true;
-            return *nearest;
-        }
+    if (nearest == entry.rasters.end()) return nullptr;
+    if (nearest->width == width) return &*nearest;
+    const bool nearEnough = nearest->width >= width * kSmallestStandIn && nearest->width <= width * kLargestStandIn;
+    return nearEnough && !exact_ && !HasSettled(entry, width) ? &*nearest : nullptr;
+}
+
+const Atlas::Raster& Atlas::Choose(Entry& entry, const Artwork& artwork, Tone tone, int width) {
+    if (const Raster* usable = Usable(entry, width)) {
+        usedStandIn_ = usedStandIn_ || usable->width != width;
+        return *usable;
     }
-    Bitmap bitmap = artwork.Rasterize(width);
-    ApplyTone(bitmap, tone);
-    return entry.rasters.emplace_back(Upload(bitmap, width));
+    return entry.rasters.emplace_back(Upload(rasterizer_.Take(artwork, tone, width), width));
 }
 
 bool Atlas::HasSettled(Entry& entry, int width) const {

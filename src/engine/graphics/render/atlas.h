@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/render/draw_list.h"
+#include "engine/graphics/render/rasterizer.h"
 #include "engine/graphics/render/sdl_handles.h"
 
 namespace pelora {
@@ -25,12 +26,18 @@ public:
         size_t serial = 0;
     };
 
-    explicit Atlas(SDL_Renderer& renderer);
+    /// `early` may already be at work on the first frame's rasters.
+    Atlas(SDL_Renderer& renderer, Rasterizer early);
     ~Atlas();
 
     /// While something grows or shrinks, a size that is at hand stands in for the one wanted, unless `exact` is set.
     /// The size of a page follows the frame's height in pixels.
     void BeginFrame(int frameHeight, bool exact);
+
+    /// Whether `Find` would rasterise the artwork now. Asking does not change what `Find` does.
+    bool Lacks(const std::shared_ptr<const Artwork>& artwork, Tone tone, int width);
+    /// Has the rasters that this frame lacks made in the background, to be found shortly.
+    void Foresee(std::vector<Rasterizer::Order> orders) { rasterizer_.Start(std::move(orders)); }
 
     /// The artwork about `width` pixels wide. The region is good until the next frame begins, or the atlas starts
     /// afresh.
@@ -67,6 +74,9 @@ private:
         std::vector<Wish> wishes;
     };
 
+    Entry& EntryFor(const std::shared_ptr<const Artwork>& artwork, Tone tone);
+    /// The raster that will do for `width`, or none when a new one is due.
+    const Raster* Usable(Entry& entry, int width);
     const Raster& Choose(Entry& entry, const Artwork& artwork, Tone tone, int width);
     bool HasSettled(Entry& entry, int width) const;
     Raster Upload(const Bitmap& bitmap, int width);
@@ -75,6 +85,7 @@ private:
     void Empty(Page& page);
 
     SDL_Renderer& renderer_;
+    Rasterizer rasterizer_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::pair<const Artwork*, Tone>, Entry> entries_;
     int pageHeight_ = 0;

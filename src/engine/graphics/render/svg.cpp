@@ -59,6 +59,8 @@ public:
         return bitmap;
     }
 
+    bool RasterizesOnAnyThread() const override { return true; }
+
 private:
     std::string document_;
 };

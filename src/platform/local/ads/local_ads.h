@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "platform/ad_presenter.h"
 
 namespace pelora {

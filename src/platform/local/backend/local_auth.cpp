@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 #include "platform/local/faults.h"
 
 namespace pelora {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
+#include "platform/encoding/url.h"
 #include "platform/local/faults.h"
-#include "platform/url.h"
 
 namespace pelora {
 namespace {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/data/calendar.h"
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 #include "platform/local/faults.h"
 
 namespace pelora {

@@ -1,6 +1,6 @@
 #include "platform/local/sign_in/local_sign_in_clients.h"
 
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 #include "platform/local/faults.h"
 
 namespace pelora {

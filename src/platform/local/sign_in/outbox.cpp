@@ -2,7 +2,7 @@
 
 #include "engine/data/calendar.h"
 #include "platform/cloud/cloud_auth.h"
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 
 namespace pelora {
 namespace {

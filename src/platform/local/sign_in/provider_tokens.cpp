@@ -1,6 +1,6 @@
 #include "platform/local/sign_in/provider_tokens.h"
 
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 
 namespace pelora {
 

@@ -1,6 +1,6 @@
 #include "platform/local/storage/databases.h"
 
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 #include "platform/local/storage/database_file.h"
 
 namespace pelora {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 #include "platform/local/faults.h"
 
 namespace pelora {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/data/content.h"
-#include "platform/xxtea.h"
+#include "platform/encoding/xxtea.h"
 
 namespace pelora {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/local/web/tracking_server.h"
 
 #include "engine/data/json.h"
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 
 namespace pelora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/ui/virtual_list.h"
+#include "engine/ui/scrolling/virtual_list.h"
 #include "progression/arena/views/battle_pass_rows.h"
 
 namespace pelora {

@@ -1,7 +1,7 @@
 #include "progression/quests/views/quest_progress_drawer.h"
 
 #include "engine/core/log.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 #include "foundation/helpers/list_ext.h"
 #include "progression/quests/user_quest.h"
 #include "ui/helpers/optional_parts.h"

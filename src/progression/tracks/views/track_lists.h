@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "engine/ui/virtual_list.h"
+#include "engine/ui/scrolling/virtual_list.h"
 #include "progression/tracks/views/ui_stat_progress.h"
 
 namespace pelora {

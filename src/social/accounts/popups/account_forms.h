@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 #include "social/accounts/popups/form_popup.h"
 
 namespace pelora {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/graphics/canvas_group.h"
-#include "engine/ui/virtual_list.h"
+#include "engine/ui/scrolling/virtual_list.h"
 #include "social/leaderboards/lists/ui_leaderboard_record.h"
 
 namespace pelora {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 /// The player's refresh timers as the server keeps them, by owner key and id. Every answer is the number of seconds
 /// from now to a timer's end; a call that fails, fails its task.

@@ -1,6 +1,6 @@
-#include "cloud/cloud_function_helper.h"
+#include "cloud/functions/cloud_function_helper.h"
 
-#include "cloud/function_call.h"
+#include "cloud/functions/function_call.h"
 #include "engine/core/log.h"
 
 namespace pelora::CloudFunctionHelper {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/template.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 
 namespace pelora {
 

@@ -1,8 +1,8 @@
-#include "cloud/sync_date.h"
+#include "cloud/functions/sync_date.h"
 
 #include <utility>
 
-#include "cloud/function_call.h"
+#include "cloud/functions/function_call.h"
 #include "engine/core/world.h"
 #include "engine/data/fields.h"
 #include "platform/cloud/cloud_functions.h"

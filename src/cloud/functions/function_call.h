@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/task.h"
 #include "engine/data/json.h"
+#include "engine/routines/task.h"
 
 /// What the clients of the backend's functions share.
 namespace pelora::detail {

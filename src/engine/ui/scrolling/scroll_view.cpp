@@ -1,4 +1,4 @@
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/task.h"
 #include "engine/data/date_time.h"
+#include "engine/routines/task.h"
 
 namespace pelora {
 

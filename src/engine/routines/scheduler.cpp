@@ -1,10 +1,10 @@
-#include "engine/core/scheduler.h"
+#include "engine/routines/scheduler.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/task.h"
 #include "engine/core/world.h"
+#include "engine/routines/task.h"
 
 namespace pelora::detail {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/task.h"
+#include "engine/routines/task.h"
 
 /// Exchanges the tokens of the platform's identity provider through the backend. Neither task ever fails.
 namespace pelora::CloudFunctionHelper {

@@ -1,4 +1,4 @@
-#include "cloud/function_call.h"
+#include "cloud/functions/function_call.h"
 
 #include "foundation/foundation_settings.h"
 #include "platform/cloud/cloud_functions.h"

@@ -1,4 +1,4 @@
-#include "platform/url.h"
+#include "platform/encoding/url.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "cloud/sync_arena.h"
+#include "cloud/functions/sync_arena.h"
 
-#include "cloud/function_call.h"
+#include "cloud/functions/function_call.h"
 #include "engine/data/calendar.h"
 
 namespace pelora::SyncArena {

@@ -1,4 +1,4 @@
-#include "engine/ui/virtual_list.h"
+#include "engine/ui/scrolling/virtual_list.h"
 
 #include <utility>
 

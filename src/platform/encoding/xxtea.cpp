@@ -1,9 +1,9 @@
-#include "platform/xxtea.h"
+#include "platform/encoding/xxtea.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 
 namespace pelora::Xxtea {
 namespace {

@@ -8,8 +8,8 @@
 #include <type_traits>
 
 #include "engine/core/component.h"
-#include "engine/core/scheduler.h"
-#include "engine/core/wait.h"
+#include "engine/routines/scheduler.h"
+#include "engine/routines/wait.h"
 
 namespace pelora {
 

@@ -1,4 +1,4 @@
-#include "platform/crypto.h"
+#include "platform/encoding/crypto.h"
 
 #include <sodium.h>
 

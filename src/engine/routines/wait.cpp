@@ -1,4 +1,4 @@
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/owner.h"
-#include "engine/core/wait.h"
+#include "engine/routines/wait.h"
 
 namespace pelora {
 class Component;
