@@ -152,6 +152,9 @@ TEST_F(TabsTest, OnlyTheSelectedPageShowsAlsoForATabAddedLater) {
     Tap("threeBtn");
     EXPECT_EQ(Texts(*tabs->contentContainer), "Three");
     EXPECT_EQ(tabs->CurrTabIndex(), 2);
+    std::string selected;
+    for (const Handle<UITabItem>& tab : tabs->TabItems()) selected += tab->Selected() ? "x" : "-";
+    EXPECT_EQ(selected, "--x");
 }
 
 class NavigationTest : public WidgetTest {
