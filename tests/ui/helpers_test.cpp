@@ -68,7 +68,9 @@ TEST_F(HelpersTest, APanelKeepsToTheSafeAreaAndBackdropsReachTheEdges) {
     EXPECT_TRUE(panel->ApplyingSafeArea());
     Display::Ins().SetSafeArea(safe);
     panel->SetApplyTop(false);
-    EXPECT_EQ(panel->GetNode().WorldRect().max, kScreenSize);
+    EXPECT_EQ(panel->GetNode().WorldRect(), (Rect{safe.min, kScreenSize}));
+    panel->SetApplyBottom(false);
+    EXPECT_EQ(panel->GetNode().WorldRect(), (Rect{{}, kScreenSize}));
 }
 
 TEST_F(HelpersTest, ALinkLightsUpUnderThePointerAndOpensOnAClick) {

@@ -20,6 +20,11 @@ void SafeArea::SetApplyTop(bool apply) {
     ForceRefresh();
 }
 
+void SafeArea::SetApplyBottom(bool apply) {
+    applyBottom_ = apply;
+    ForceRefresh();
+}
+
 void SafeArea::Refresh() {
     if (GetSafeArea() != lastSafeArea_) ForceRefresh();
 }

@@ -14,6 +14,7 @@ public:
     bool ApplyBottom() const { return applyBottom_; }
     /// The top goes with the right side, and the bottom with the left.
     void SetApplyTop(bool apply);
+    void SetApplyBottom(bool apply);
 
     /// Whether the area last applied trims the top or the bottom.
     bool ApplyingSafeArea() const { return applyingSafeArea_; }
