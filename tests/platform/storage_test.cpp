@@ -152,6 +152,9 @@ TEST_F(StorageTest, StartsOnAFullDiskWithWhatWasSaved) {
 
     EXPECT_EQ(soundWhileFull, kEntries);
     EXPECT_TRUE(reported);
+    // The file that the first launch could not fill must not pass for a damaged one, nor would one cut short by a kill.
+    Restart();
+    EXPECT_TRUE(Log::History().empty()) << Log::History().front().text;
     SwitchDevice("phone");
     EXPECT_EQ(SoundEntries(), kEntries);
 }

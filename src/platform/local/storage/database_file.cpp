@@ -139,11 +139,25 @@ Database Salvage(const fs::path& file, std::span<const Table> tables) {
     return rescued;
 }
 
-/// The damaged file gives way only once its successor is complete. Returns where it went.
-fs::path Replace(const fs::path& file, Database& rescued) {
+/// Writes the whole of `database` beside `file`, as what will take its name.
+fs::path WriteSuccessor(const fs::path& file, Database& database) {
     const fs::path successor = WithSuffix(file, ".new");
     fs::remove(successor);
-    rescued.Run("VACUUM INTO ?", successor.string());
+    database.Run("VACUUM INTO ?", successor.string());
+    return successor;
+}
+
+/// SQLite makes a file empty and fills it later, so a game killed in between would leave one that passes for damaged.
+/// A new file therefore gets its name only once it is complete.
+void CreateWhole(const fs::path& file, std::span<const Table> tables) {
+    if (fs::exists(file)) return;
+    Database blank = BlankInMemory(tables);
+    fs::rename(WriteSuccessor(file, blank), file);
+}
+
+/// The damaged file gives way only once its successor is complete. Returns where it went.
+fs::path Replace(const fs::path& file, Database& rescued) {
+    const fs::path successor = WriteSuccessor(file, rescued);
 
     const fs::path aside = PlaceAside(file);
     fs::rename(file, aside);
@@ -200,6 +214,7 @@ Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
     try {
         NoticeEmptyFile(file);
         NoticeDamagedLog(file);
+        CreateWhole(file, tables);
         try {
             return OpenOnDisk(file, tables);
         } catch (const ServiceError& error) {
