@@ -256,13 +256,22 @@ TEST_F(AdsTest, PlacementNamesAreMappedAndTheLastOneIsKept) {
         Close(AdFormat::Rewarded);
         return Local<LocalKeyedAdSdk>().Settings().at("placement");
     };
-    Ads::ShowRewardAds("a", {}, "Shop");
+    const RewardsAdsPlacementName shop = std::string("Shop");
+    EXPECT_EQ(static_cast<const std::string&>(shop), shop.ToString());
+    Ads::ShowRewardAds("a", {}, shop);
     Ads::ShowRewardAds("refused", {}, "Elsewhere");
     EXPECT_EQ(placementShown(), "shop-coins");
     Ads::ShowRewardAds(Ads::Completion(), "Elsewhere");
     EXPECT_EQ(placementShown(), "shop-coins");
     Ads::ShowRewardAds("a", {}, "Elsewhere");
     EXPECT_EQ(placementShown(), "main");
+}
+
+TEST_F(AdsTest, LookupsGiveANetworksFirstEntryAndTheSectionThisBuildReads) {
+    Settings().networks.push_back({.id = ADMOB, .enabled = false});
+    EXPECT_EQ(Ads::GetAdsNetworkConfig(ADMOB), &Settings().networks.at(2));
+    EXPECT_EQ(Ads::GetAdsNetworkConfig(AMAZON), nullptr);
+    EXPECT_EQ(&AdsController::AdsPlatform(), &Settings().android);
 }
 
 TEST_F(AdsTest, ConsentIsPassedOnOnlyWhenEveryAdPurposeIsGranted) {

@@ -1,6 +1,7 @@
 #include "board/boosters/booster_tool.h"
 #include "board/effects/object_pool.h"
 #include "board_fixture.h"
+#include "bot/bot.h"
 
 namespace pelora {
 namespace {
@@ -103,6 +104,21 @@ TEST_P(EveryBoosterTest, CanBeLeftAtAnyMoment) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryBoosterTest, testing::ValuesIn(kUses),
                          [](const auto& info) { return std::string(info.param.booster); });
+
+// The pacing counts on the bot's boosters doing what the game's do.
+TEST(BotBoosterTest, SpendsTheBagAsTheGameUsesItsBoosters) {
+    BoardState board = *BoardState::Parse(kBoard);
+    Bot::Bag bag{.hammers = 1, .pipingBags = 1};
+    EXPECT_EQ(Bot::Rescue(board, bag), 0);
+    EXPECT_EQ(board.ToString(), kUses[1].board) << "the hammer goes where it smashes most";
+    EXPECT_EQ(Bot::Rescue(board, bag), 1);
+    EXPECT_EQ(board.ToString(), "3,1=MM----");
+    EXPECT_EQ(Bot::Rescue(board, bag), std::nullopt);
+
+    board = *BoardState::Parse("0,0=PPPPP- 1,0=BBGU-- 2,0=MY----");
+    Bot::TakeGift(board);
+    EXPECT_EQ(board.ToString(), "0,0=PPPPP- 2,0=MY----") << "the shovel takes the dish of most colours";
+}
 
 TEST_F(BoosterTest, ATurnCanBeLeftAtAnyMoment) {
     constexpr char kBefore[] = "0,2=PPP--- 3,2=GG----";

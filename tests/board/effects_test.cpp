@@ -8,6 +8,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "foundation/audio/mixer_volume.h"
 #include "foundation/audio/sound_player.h"
 #include "foundation/platform/haptic_source.h"
 #include "platform/local/local_device.h"
@@ -121,6 +122,24 @@ TEST_F(EffectsTest, AButtonVibratesOnlyTheEnabledHandlersOfItsKey) {
     EXPECT_THAT(Local<LocalHaptics>().Played(), ElementsAre(HapticType::Success));
 }
 
+TEST_F(EffectsTest, TheHubTellsANewObserverAtOnceAndLetsItGo) {
+    struct Listener final : IObserver {
+        void OnNotify(IObservable& data, const Scopes& scopes) override {
+            games.push_back(dynamic_cast<GameManager*>(&data));
+            heard.push_back(fmt::format("{}", fmt::join(scopes, "+")));
+        }
+        std::vector<const GameManager*> games;
+        std::vector<std::string> heard;
+    } listener;
+    GameBroker::Subscribe(listener, {"Hint", "Score"});
+    GameBroker::Notify({"Score"});
+    GameBroker::Notify({"Combo"});
+    GameBroker::Unsubscribe(listener);
+    GameBroker::Notify({"Hint"});
+    EXPECT_THAT(listener.heard, ElementsAre("Hint+Score", "Score"));
+    EXPECT_THAT(listener.games, testing::Each(&Game()));
+}
+
 TEST_F(EffectsTest, SmallComponentsTurnAndSizeTheirNodes) {
     Node& canvas = AddCanvas();
     Node& node = canvas.AddChild("Pointer");
@@ -174,6 +193,14 @@ TEST_F(EffectsTest, AnEffectCanBeDelayedOrReplaceTheLastOne) {
     EXPECT_FALSE(first);
     RunSeconds(0.2);
     EXPECT_THAT(Audio::Ins().History(), ElementsAre("Sfx/Oven", "Sfx/Spinner", "Sfx/Pick"));
+}
+
+TEST_F(EffectsTest, EachVolumeGoesToItsOwnMixerParameter) {
+    SoundManager& sounds = SoundManager::Ins();
+    sounds.SetMusicVolume(-12);
+    sounds.SetSoundVolume(-3);
+    EXPECT_EQ(MixerVolume::GetVolume("music"), -12);
+    EXPECT_EQ(MixerVolume::GetVolume("sfx"), -3);
 }
 
 }  // namespace

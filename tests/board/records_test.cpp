@@ -51,6 +51,8 @@ TEST_F(RecordsTest, ColoursUnlockWithScoreAndLevelAndAreNeverTakenAway) {
     CrashAndRestart();
     EXPECT_THAT(unlocked(), testing::UnorderedElementsAreArray(kSliceColors));
     EXPECT_TRUE(SelectBoosterLocalData::Ins().ContainUserStatID(UserProperty::kBoosterBrush));
+    EXPECT_THAT(SelectBoosterLocalData::Ins().LoadSelectedBoosters(),
+                testing::ElementsAre(UserProperty::kBoosterBrush));
 }
 
 TEST_F(RecordsTest, AnUpgradeTakesCardsAndCoinsAndRedrawsItsSlices) {
@@ -75,6 +77,7 @@ TEST_F(RecordsTest, AnUpgradeTakesCardsAndCoinsAndRedrawsItsSlices) {
     const PlacedDishController& dish = *Game().Grid().GetGridTile({0, 0})->GetPlacedDishController();
     EXPECT_EQ(dish.SliceAt(0).sliceSprite->sprite.Name(), "donuts/pink_2");
     EXPECT_EQ(dish.SliceAt(1).sliceSprite->sprite.Name(), "donuts/green_1");
+    EXPECT_FALSE(dish.IsEmpty() || dish.IsDone());
 
     while (collection.CheatUpgradeLevel(pink)) collection.AddCard(pink, 1000);
     EXPECT_EQ(collection.GetCollection(pink)->currentLevel, 5);

@@ -51,7 +51,19 @@ TEST_F(AchievementTest, IsPaidOnceWhetherItStaysListedOrNot) {
     ASSERT_EQ(cells.size(), 4);
     EXPECT_EQ(cells[0]->claimedText->Text(), "Claimed");
     EXPECT_EQ(cells[1]->progress->progressText->Text(), "5 / 20");
+    EXPECT_EQ(cells[1]->Achievement()->Progress(), 5);
+    EXPECT_EQ(UserAchievement::Ins().FindGroup(kTrophies)->Detail()->name, "Trophies");
     EXPECT_FALSE(cells[0]->claimButton->Interactable() || cells[1]->claimButton->Interactable());
+}
+
+TEST_F(AchievementTest, SwitchingOneOffIsAnnouncedUnderItsId) {
+    const AchievementPtr journeyman = UserAchievement::Ins().Find(kJourneyman);
+    int heard = 0;
+    UserAchievement::Ins().Subscribe(std::to_string(kJourneyman), {*this, [&](BaseUserData&) { ++heard; }}, false);
+    EXPECT_TRUE(journeyman->Active());
+    journeyman->SetActive(false);
+    EXPECT_FALSE(journeyman->Active());
+    EXPECT_EQ(heard, 1);
 }
 
 class BadgeTest : public AchievementTest {

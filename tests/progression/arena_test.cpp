@@ -189,6 +189,7 @@ TEST_F(ConnectedArenaTest, TheServersNextSeasonPaysTheLeagueOnce) {
     EXPECT_EQ(Arena().Season(), season + 1);
     Flush();
 
+    EXPECT_EQ(Arena().LeagueReward(), 2);
     const double coins = Coins();
     for (const char* device : {"tablet", "phone"}) {
         SwitchDevice(device);

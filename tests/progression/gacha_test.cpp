@@ -195,6 +195,8 @@ TEST_F(GachaTest, EachBoxIsPaidForOnceAndRevealsAnotherPrize) {
     std::set<int> prizes;
     for (const LuckyBoxPtr& box : Store().LuckyBoxes()->Boxes()) prizes.insert(box->Config()->id);
     EXPECT_EQ(prizes.size(), 9);
+    EXPECT_EQ(Store().LuckyBoxes()->Id(), GatchaAsset::Ins().luckyBoxes[0].id);
+    EXPECT_EQ(Store().LuckyBoxes()->Boxes()[0]->Id(), Store().LuckyBoxes()->Boxes()[0]->Config()->id);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "definitions/settings/global_config.h"
 #include "engine/data/random.h"
 #include "progression/offers/iap_package_process.h"
 #include "progression/offers/iap_trigger_controller.h"
@@ -90,6 +91,18 @@ TEST_F(OfferTest, ARotatingGroupRestocksOnlyWhenItIsDue) {
     Calendar::Ins().Skip(TimeSpan::FromDays(1));
     Store().UpdateNewDayLogin();
     EXPECT_TRUE(Store().HaveFreePackage(kWeeklyDeals));
+}
+
+TEST_F(OfferTest, AGroupIsNamedByItsConfigurationAndFollowsTheGameOnProductIds) {
+    Store().UpdateLogin();
+    const InStorePackageGroupPtr group = Store().FindGroup(kWeeklyDeals);
+    EXPECT_EQ(group->ToString(), "Weekly Deals");
+    for (const bool unify : {false, true}) {
+        GlobalConfig::Ins().unifyProductId = unify;
+        EXPECT_EQ(group->UnifyProductId(), unify);
+    }
+    Detail(kSmallCoins).effectiveValue = 4.99f;
+    EXPECT_EQ(Store().Find(kSmallCoins)->EffectiveValue(), 4.99f);
 }
 
 TEST_F(OfferTest, AGroupWithoutALimitGainsItsMissingPackagesOnTheSameDay) {

@@ -114,6 +114,7 @@ TEST_P(PassListTest, HoldsOnlyTheRowsInSightAndLetsEachEnterOnce) {
 
     BattlePassListBase& list = ShowList();
     EXPECT_EQ(RowAt<UIBattlePassLevel>(list, 500).levelText->Text(), "501");
+    EXPECT_EQ(RowAt<UIBattlePassLevel>(list, 500).Level()->level, 501);
     EXPECT_GT(Entering<UIBattlePassLevel>(), 0);
     RunFrames(4);
     list.ScrollTo(9'000);

@@ -13,6 +13,7 @@
 #include "progression/quests/views/quest_progress_drawer.h"
 #include "progression/quests/views/quests_layout.h"
 #include "progression/quests/views/ui_quest_group.h"
+#include "progression/quests/views/ui_quest_points.h"
 #include "support/game_test.h"
 #include "support/player_test.h"
 #include "support/showcase.h"
@@ -147,6 +148,9 @@ TEST_F(QuestScreenTest, TheListSortsByStatusAndPaysQuestsAndMilestonesOnce) {
     Drive("wait 2");
     EXPECT_EQ(std::ranges::count(Audio::Ins().History(), "Sfx/CoinImpact"), 10);
     EXPECT_TRUE(Shows("10/40"));
+    const UIQuestPointProgress& points = *OnScreen<UIQuestPointProgress>().at(0);
+    EXPECT_EQ(points.MaxRequired(), 40);
+    EXPECT_EQ(points.QuestGroup()->ToString(), "Weekly Orders");
 
     Tap(markers[0]->button);
     markers[0]->ClaimReward();

@@ -121,7 +121,7 @@ TEST_F(ShopTest, SellsEachKindOfContentAndLosesNothingToACrash) {
     UserShop::Ins().OnShopItemUpdated.Add(*this, [&](Shop&, ShopItem&) { ++updates; });
     view.UIShopItems()[2]->button->Click();
     view.UIShopItems()[0]->button->Click();
-    EXPECT_EQ(view.UIShopItems()[0]->ShopItem()->detailId, kLooseFlour) << "the sold-out chest leaves the list";
+    EXPECT_EQ(view.UIShopItems()[0]->ShopItem()->DetailId(), kLooseFlour) << "the sold-out chest leaves the list";
     view.UIShopItems()[0]->button->Click();
     EXPECT_EQ(updates, 2) << "an unlimited item has no stock to tell of";
 

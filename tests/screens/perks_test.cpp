@@ -157,25 +157,37 @@ TEST_F(PerksTest, ACardPerkAddsItsCardsToTheCollectionOnlyWhenClaimed) {
     EXPECT_EQ(CardYellow(), 0);
 }
 
-TEST_F(PerksTest, OnlyAGlazeTooDarkForTheTicketIsShownBrighterAndItsTextStaysAsItIs) {
+TEST_F(PerksTest, AGlazeNameReadsOnBothTicketsAndItsTextStaysAsItIs) {
     const auto brightness = [](Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b; };
     struct Case {
         UserStatId card;
         std::string_view glaze;
         std::string_view color;
+        /// Too dark for the plain ticket.
         bool lifted;
     };
     for (const auto& [card, glaze, color, lifted] :
-         {Case{kCardBrown, "Chocolate", "#a94b31", true}, Case{kCardYellow, "Vanilla", "#fddb8c", false}}) {
+         {Case{kCardBrown, "Chocolate", "#a94b31", true}, Case{kCardYellow, "Vanilla", "#fddb8c", false},
+          Case{kCardPink, "Strawberry", "#ff97c8", false}}) {
         SnapToItem& reel = FirstReel(OpenGift(11));
         TurnTo(reel, card);
         const Label& text = *reel.perkDescription;
         const std::string plain = fmt::format("+{} {} Card", reel.GetCard()->CardAmount(), glaze);
         EXPECT_EQ(text.Text(), fmt::format("<color=#FFC41E>+{}</color> <color={}>{}</color> Card",
                                            reel.GetCard()->CardAmount(), color, glaze));
-        const Color shown = text.CharacterColor(static_cast<int>(plain.find(glaze)));
+        const int name = static_cast<int>(plain.find(glaze));
+        const Color shown = text.CharacterColor(name);
         EXPECT_EQ(shown == Color::Parse(color), !lifted) << glaze;
         EXPECT_GE(brightness(shown), 0.5f) << glaze;
+        EXPECT_EQ(text.CharacterColor(0), Color::Hex(0xFFC41E)) << glaze;
+
+        // The chosen ticket is pink.
+        Drive("tap perkBtn1");
+        for (int index = 0; index < text.CharacterCount(); ++index) {
+            EXPECT_EQ(text.CharacterColor(index), text.color) << glaze << " at " << index;
+        }
+        Drive("tap perkBtn1");
+        EXPECT_EQ(text.CharacterColor(name), shown) << glaze;
         EXPECT_EQ(text.CharacterColor(0), Color::Hex(0xFFC41E)) << glaze;
         Close();
     }

@@ -7,6 +7,7 @@
 #include "platform/local/faults.h"
 #include "platform/local/local_services.h"
 #include "platform/local/sign_in/local_sign_in_clients.h"
+#include "platform/preferences.h"
 #include "social/accounts/authenticate_node.h"
 #include "social/accounts/popups/sign_in_by_email_popup.h"
 #include "support/game_test.h"
@@ -116,6 +117,22 @@ TEST_F(AccountScreensTest, AnAutomaticGamesSignInFallsBackToAGuestOnce) {
     Tap("playGamesButton");
     EXPECT_TRUE(InGame());
     EXPECT_FALSE(UserData::Linked());
+}
+
+TEST_F(AccountScreensTest, AFirstGuestSwitchedOffWaitsForATap) {
+    BootToSignInScreen();
+    AuthenticateNode& screen = *FindInScene<AuthenticateNode>();
+    Service<Preferences>().SetInt(AuthenticateNode::kFirstAuth, 1);
+    screen.DisableAutoAnonymousLogin();
+    screen.Show();
+    Drive("settle");
+    EXPECT_FALSE(InGame());
+    EXPECT_THAT(Listed("buttons"), testing::Contains("anonymousButton"));
+
+    screen.autoLoginAnonymous = true;
+    screen.Show();
+    Drive("settle");
+    EXPECT_TRUE(InGame());
 }
 
 TEST_F(AccountScreensTest, AnEmailAccountIsCreatedVerifiedResetAndChangedAndLeaksNoSecret) {

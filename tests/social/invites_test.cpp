@@ -104,6 +104,12 @@ TEST_F(InvitesTest, ARewardWaitsThroughCrashesUntilItIsClaimedOnce) {
     EXPECT_EQ(Check(), 0);
 }
 
+TEST_F(InvitesTest, ARewardRecordIsStoredUnderItsFieldNames) {
+    const Json stored = ToJson(InviteRewardData{.rewardId = 3, .amount = 40}, JsonForm::Save);
+    EXPECT_EQ(stored, Json::Parse(R"({"rewardId": 3, "amount": 40})"));
+    EXPECT_EQ(FromJson<InviteRewardData>(stored, JsonForm::Save).amount, 40);
+}
+
 TEST_F(InvitesTest, NoFriendIsCountedTwiceOrLostAroundTheDelete) {
     Await(GameSocial::GetOrCreateInviteLink());
     Join({"bob", "cat"});

@@ -113,6 +113,21 @@ TEST_F(BasesTest, AToastStacksTenLinesAtMostAndHidesWithTheLast) {
     EXPECT_FALSE(BaseToast::Ins());
 }
 
+TEST_F(BasesTest, OnlyANewToastTakesTheParameters) {
+    struct NotingToast final : BaseToast {
+        explicit NotingToast(std::string& log) : log_(log) {}
+        void SetParams(const ScreenParams& params) override { log_ += std::any_cast<std::string>(params.at(0)); }
+        std::string& log_;
+    };
+    Templates::Ins().Add(TemplateKind::Popup, "Noting",
+                         [this](Node& root) { ToastFrame(root.Add<NotingToast>(heard), "Hello"); });
+    BaseToast::ShowWithParams("Noting", {std::string("first")});
+    RunFrames();
+    BaseToast::ShowWithParams("Noting", {std::string("second")});
+    EXPECT_EQ(heard, "first");
+    EXPECT_EQ(BaseToast::Ins()->Count(), 2);
+}
+
 TEST_F(BasesTest, AToastAskedForWhileOneHidesComesInANewOne) {
     BaseToast::Show("Toast");
     ASSERT_TRUE(RunUntil([] { return BaseToast::Ins() && BaseToast::Ins()->Hiding(); }));
@@ -153,6 +168,7 @@ TEST_F(BasesTest, ATooltipOpensTowardsTheMiddleAndReplacesThatOfAnotherTarget) {
         const Node& bubble = BaseTooltip::Ins()->GetWindow().container->GetNode();
         EXPECT_LT(glm::distance(bubble.Pivot(), pivot), 0.001f);
         EXPECT_LT(glm::distance(bubble.Position(), point + offset), 0.01f);
+        EXPECT_EQ(BaseTooltip::Ins()->TargetPosition(), point);
         EXPECT_EQ(bubble.WorldRect().Intersection({{}, kScreenSize}), bubble.WorldRect());
     }
     Tap(Vec2{500, 500});

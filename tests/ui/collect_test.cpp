@@ -79,6 +79,7 @@ TEST_F(CollectTest, CoinsWaitForTheQueueThenFlyToTheCounterAndCountUp) {
 
     Popups::Ins().HideAll();
     ASSERT_TRUE(RunUntil([&] { return Flying() == 10; }));
+    EXPECT_EQ(handler->animConfig->MaxUnit(), 10);
     ASSERT_TRUE(RunUntil([&] { return Flying() <= 5; }));
     EXPECT_EQ(Shown(), std::to_string(100 - 5 * Flying()));
     RunSeconds(2);
@@ -132,6 +133,8 @@ TEST_F(CollectTest, AnAmountOfZeroLeavesARunningBurstAlone) {
     Gold().AddValue(0.5);
     RunSeconds(2);
     EXPECT_EQ(Heard(), "start start end");
+    handler->HandleCollectingEnd();
+    EXPECT_EQ(Heard(), "end");
 }
 
 TEST_F(CollectTest, AGainWaitsForItsReceiverToBeEnabled) {
@@ -166,6 +169,19 @@ TEST_F(CollectTest, ItemAndKeyReceiversTakeOnlyTheirOwn) {
     UserInventory::FindOrCreateChestKey(kChest).AddAmount(3);
     RunSeconds(2.1);
     EXPECT_EQ(Heard(), "1:0.3 2:0.7 3:1.0");
+
+    // A granted chest only leaves its keys to be flown at the next announcement; other grants leave nothing.
+    ConsumedReward chest("Wooden", Sprite("chest/key"), 2), coins("Gold", 9);
+    chest.type = RewardType::Chest;
+    coins.type = RewardType::Currency;
+    Manager().AddRequest(chest);
+    Manager().AddRequest(coins);
+    RunSeconds(2.1);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_FALSE(Manager().Find(CollectType::Currency, false));
+    Manager().NotifyAll();
+    RunSeconds(2.1);
+    EXPECT_EQ(Heard(), "1:0.5 2:1.0");
 }
 
 TEST_F(CollectTest, AStatFliesOnlyWhenItRisesAndEndsOnItsValue) {

@@ -90,11 +90,13 @@ TEST_F(ControlsTest, ARadioButtonCyclesFromItsDefault) {
         auto& radio = TextButton(root, "radioBtn", {}).Add<UIRadioButton>();
         radio.nodes = {{"A", 1}, {"B", 2}, {"C", 3}};
         radio.defaultValue = 2;
-        radio.onChanged.Add(*this, [this, &root](int value) { Note(Texts(root) + std::to_string(value)); });
+        radio.onChanged.Add(*this, [this, &root, &radio](int value) {
+            Note(Texts(root) + radio.DisplayValue() + std::to_string(value));
+        });
     });
     EXPECT_EQ(Texts(screen), "B");
     for (int i = 0; i < 3; ++i) Tap("radioBtn");
-    EXPECT_EQ(Heard(), "C3 A1 B2");
+    EXPECT_EQ(Heard(), "CC3 AA1 BB2");
 }
 
 TEST_F(ControlsTest, ACountdownEndsOneTickAfterZeroAndCatchesUpWhenEnabled) {

@@ -113,6 +113,28 @@ TEST_F(HelpersTest, AFollowerPassesEveryPointOfALoopAndStopsOnAnOpenSpline) {
     EXPECT_FALSE(follower.Target());
 }
 
+TEST_F(HelpersTest, APointIsNoisyOnlyOnItsNoisyAxesAndMeasuresFromItsPlace) {
+    Node& spline = Node::Create("Spline");
+    auto& near = spline.AddChild("Near").Add<Point>();
+    auto& far = spline.AddChild("Far").Add<Point>();
+    spline.SetPosition({100, 100});
+    far.GetNode().SetLocalPosition({3, 4});
+    EXPECT_EQ(near.Distance(far), 5);
+    EXPECT_EQ(far.GetPosition(), Vec2(103, 104));
+
+    far.useNoise = true;
+    far.noiseRadius = 2;
+    far.noiseY = true;
+    std::set<float> ys;
+    for (int draw = 0; draw < 20; ++draw) {
+        const Vec2 at = far.GetPosition();
+        EXPECT_EQ(at.x, 103);
+        EXPECT_LE(std::abs(at.y - 104), 2);
+        ys.insert(at.y);
+    }
+    EXPECT_GT(ys.size(), 1u);
+}
+
 TEST_F(HelpersTest, TheOverlayShowsTheSmoothedFrameRate) {
     Node::Create("Debug").Add<FPSDisplay>();
     RunSeconds(2);

@@ -117,6 +117,10 @@ TEST_F(PagesTest, SwipesThatThePagerCannotUseScrollWhatItIsIn) {
     pager->AddTab(*late.tab, *late.tab->tabContent);
     Swipe({-300, 0});
     EXPECT_EQ(Rested(), "C0");
+    for (const auto& [asked, kept] : {std::pair{-1, 0}, {99, 5}}) {
+        pager->SetVisiblePage(asked);
+        EXPECT_EQ(pager->VisiblePage(), kept) << asked;
+    }
 }
 
 TEST_F(PagesTest, AListInAPageKeepsVerticalSwipesAndPassesOnTheOthers) {
@@ -148,6 +152,9 @@ TEST_F(TabsTest, OnlyTheSelectedPageShowsAlsoForATabAddedLater) {
     Tap("threeBtn");
     EXPECT_EQ(Texts(*tabs->contentContainer), "Three");
     EXPECT_EQ(tabs->CurrTabIndex(), 2);
+    std::string selected;
+    for (const Handle<UITabItem>& tab : tabs->TabItems()) selected += tab->Selected() ? "x" : "-";
+    EXPECT_EQ(selected, "--x");
 }
 
 class NavigationTest : public WidgetTest {
@@ -179,6 +186,25 @@ TEST_F(NavigationTest, StepsKeepTheirDelaysAndAnUnknownEventEndsTheWay) {
     NavigationHandler::Ins().DoNavigate(404);
     RunSeconds(1);
     EXPECT_EQ(Popups::Ins().VisibleCount(), 0);
+}
+
+TEST_F(NavigationTest, AnObserverHearsItsScopeUntilItUnsubscribes) {
+    struct Listener : Owner {
+        void Hear(NavigationHandler& from) { heard.push_back(&from); }
+        std::vector<const NavigationHandler*> heard;
+    } listener;
+    NavigationHandler& navigation = NavigationHandler::Ins();
+    const NavigationHandler::Handler hear{&listener, &Listener::Hear};
+    navigation.Subscribe("Shop", hear, false);
+    EXPECT_THAT(listener.heard, testing::IsEmpty());
+    navigation.Subscribe("Shop", hear, true);
+    navigation.Notify({"Quests"});
+    navigation.Notify({"Shop"});
+    EXPECT_THAT(listener.heard, testing::ElementsAre(&navigation, &navigation));
+
+    navigation.Unsubscribe("Shop", hear);
+    navigation.Notify({"Shop"});
+    EXPECT_EQ(listener.heard.size(), 2u);
 }
 
 TEST_F(NavigationTest, ButtonsOfOneNameShareAnEventAndOnlyAWholeClickIsReported) {

@@ -120,6 +120,15 @@ TEST_F(RewardsTest, AmountsAndNamesReadAsTheKindOfRewardAsks) {
             {{std::make_shared<ConsumedReward>("a", 7), std::make_shared<ConsumedReward>("b", 12'345'678)}});
     });
     EXPECT_EQ(Texts(results), "x7|x12,345K");
+    const UIConsumedRewards& row = *results.FindInChildren<UIConsumedRewards>();
+    EXPECT_EQ(row.RewardResults().list.size(), 2u);
+    std::string shown;
+    for (const UIConsumedReward* view : row.UIRewards()) {
+        if (!view->RewardResult()) continue;
+        shown += view->RewardResult()->name;
+        EXPECT_FALSE(view->RewardPrefab());
+    }
+    EXPECT_EQ(shown, "ab");
 }
 
 TEST_F(RewardsTest, TheInfoButtonAsksTheHandlerOfItsKind) {

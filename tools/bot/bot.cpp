@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "board/rules/booster_rules.h"
 #include "board/rules/sorting_pass.h"
 
 namespace pelora::Bot {
@@ -51,6 +52,31 @@ double Tidiness(const BoardState& board) {
     return worth;
 }
 
+std::optional<Cell> BestHammerTarget(const BoardState& board) {
+    std::optional<Cell> best;
+    std::size_t most = 0;
+    for (const Cell cell : board.DishCells()) {
+        const std::size_t smashed = board.WithDish(HammerCells(board.Shape(), cell)).size();
+        if (smashed <= most) continue;
+        most = smashed;
+        best = cell;
+    }
+    return best;
+}
+
+/// The dish that needs fewest slices to be whole, with the colour that it would take.
+std::optional<std::pair<Cell, ColorType>> BestPipingBagTarget(const BoardState& board) {
+    std::optional<std::pair<Cell, ColorType>> best;
+    int most = 0;
+    for (const Cell cell : board.DishCells()) {
+        const std::optional<ColorType> color = AutoCompleteColor(board.At(cell));
+        if (!color || board.At(cell).Count(*color) <= most) continue;
+        most = board.At(cell).Count(*color);
+        best = {cell, *color};
+    }
+    return best;
+}
+
 }  // namespace
 
 std::vector<int> Play(BoardState& board, const Piece& piece, Cell cell) {
@@ -90,6 +116,31 @@ std::optional<Move> ChooseMove(const BoardState& board, std::span<const Piece> p
         }
     }
     return best;
+}
+
+std::optional<int> Rescue(BoardState& board, Bag& bag) {
+    if (bag.hammers > 0) {
+        if (const std::optional<Cell> target = BestHammerTarget(board)) {
+            --bag.hammers;
+            for (const Cell cell : board.WithDish(HammerCells(board.Shape(), *target))) board.Remove(cell);
+            return 0;
+        }
+    }
+    if (bag.pipingBags > 0) {
+        if (const auto target = BestPipingBagTarget(board)) {
+            --bag.pipingBags;
+            board.Remove(target->first);
+            return 1;
+        }
+    }
+    return std::nullopt;
+}
+
+void TakeGift(BoardState& board) {
+    const std::vector<Cell> dishes = board.DishCells();
+    const auto heaviest =
+        std::ranges::max_element(dishes, std::less{}, [&](Cell cell) { return Burden(board.At(cell)); });
+    if (heaviest != dishes.end()) board.Remove(*heaviest);
 }
 
 }  // namespace pelora::Bot

@@ -38,7 +38,7 @@ Routine BoardTutorial::TutorialCoroutine() {
     handFX_ = GameManager::Ins().customObjPool->HandTutorial->GetObject();
     MoveHand();
     co_await Until([] { return !Input::Ins().Touches().empty(); });
-    StopTutorial();
+    GameManager::Ins().StopTutorial();
 }
 
 Routine BoardTutorial::MoveHand() {

@@ -26,8 +26,15 @@ void GameBroker::Subscribe(const std::string& scope, const Handler& handler, boo
 }
 
 void VibrateHandler::OnEnable() {
-    const auto vibrate = [this](GameManager&) { GetNode().Require<HapticSource>().Play(); };
-    GameBroker::Subscribe(EnumName(listenKey_), {WhileEnabled(), vibrate}, false);
+    GameBroker::Subscribe(EnumName(listenKey_), {this, &VibrateHandler::DoVibrate}, false);
+}
+
+void VibrateHandler::OnDisable() {
+    GameBroker::Unsubscribe(EnumName(listenKey_), {this, &VibrateHandler::DoVibrate});
+}
+
+void VibrateHandler::DoVibrate() {
+    GetNode().Require<HapticSource>().Play();
 }
 
 void NotifyHaptic::OnFirstFrame() {

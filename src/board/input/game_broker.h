@@ -42,8 +42,11 @@ public:
     explicit VibrateHandler(VibrateKey listenKey) : listenKey_(listenKey) {}
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void DoVibrate();
+
     VibrateKey listenKey_;
 };
 

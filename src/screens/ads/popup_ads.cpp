@@ -36,8 +36,13 @@ void PopupAdsHandler::OnWillHide() {
 }
 
 void HideAdsWhenMultiPopup::OnEnable() {
-    GameBroker::Subscribe(kHideNativeAds, {WhileEnabled(), [this](GameManager&) { ShowSlot(false); }}, false);
-    GameBroker::Subscribe(kShowNativeAds, {WhileEnabled(), [this](GameManager&) { ShowSlot(true); }}, false);
+    GameBroker::Subscribe(kHideNativeAds, {this, &HideAdsWhenMultiPopup::OnHideNativeAds}, false);
+    GameBroker::Subscribe(kShowNativeAds, {this, &HideAdsWhenMultiPopup::OnShowNativeAds}, false);
+}
+
+void HideAdsWhenMultiPopup::OnDisable() {
+    GameBroker::Unsubscribe(kHideNativeAds, {this, &HideAdsWhenMultiPopup::OnHideNativeAds});
+    GameBroker::Unsubscribe(kShowNativeAds, {this, &HideAdsWhenMultiPopup::OnShowNativeAds});
 }
 
 void HideAdsWhenMultiPopup::OnUpdate() {

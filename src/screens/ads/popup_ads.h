@@ -42,6 +42,7 @@ public:
     static constexpr char kShowNativeAds[] = "ShowNativeAds";
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     Handle<Node> adsNode;
@@ -49,6 +50,8 @@ public:
     int popupIndex = 1;
 
 private:
+    void OnHideNativeAds() const { ShowSlot(false); }
+    void OnShowNativeAds() const { ShowSlot(true); }
     void ShowSlot(bool shown) const;
 
     bool isMulti_ = false;

@@ -6,6 +6,7 @@
 #include "board/state/game_configs.h"
 #include "board/state/user_property.h"
 #include "engine/data/random.h"
+#include "engine/text/rich_text.h"
 #include "screens/perks/gift_booster_action_mapper.h"
 #include "screens/perks/ui_perk_table.h"
 #include "ui/helpers/optional_parts.h"
@@ -124,6 +125,16 @@ void SnapToItem::SetPerkDescText(UserStatId stat) {
     SetPartText(perkDescription, Describe(stat));
     if (perkDescription) LiftDarkColors(*perkDescription);
     SetEnablePerkDescText(true);
+}
+
+void SnapToItem::ShowOnChosenTicket(bool chosen) {
+    if (!perkDescription) return;
+    Label& label = *perkDescription;
+    const RichText own = RichText::Parse(label.Text());
+    for (int index = 0; index < label.CharacterCount(); ++index) {
+        label.SetCharacterColor(index, chosen ? label.color : own.characters.at(index).color.value_or(label.color));
+    }
+    if (!chosen) LiftDarkColors(label);
 }
 
 void SnapToItem::SetEnablePerkDescText(bool shown) {

@@ -30,6 +30,9 @@ public:
     void SetPerkDescText(const UIUserStat& item);
     void SetPerkDescText(UserStatId stat);
     void SetEnablePerkDescText(bool shown);
+    /// The glaze names of the description stand out on the plain ticket, which is mid-blue. The chosen ticket is
+    /// strawberry pink, where a pink or a dark name would sink in, so there the description is all in plain letters.
+    void ShowOnChosenTicket(bool chosen);
 
     Handle<InfiniteScroll> infScroll;
     /// The perk that it last snapped to; 0 until then.

@@ -43,7 +43,7 @@ void UIPerkItem::CheckCurrentLevel() {
 void UIPerkItem::SelectItem() {
     table->DeselectAllButtons(this);
     Selected = !Selected;
-    ShowPart(SelectedNode, Selected);
+    ShowSelected();
     if (!Selected) {
         if (!IsPerkTutorialLevel()) userStatId = 0;
         return HideClaimButton();
@@ -52,6 +52,11 @@ void UIPerkItem::SelectItem() {
     ShowClaimButton();
     table->hands->SetActivePerkItemHand(false);
     DelayedCall(WhileEnabled(), HandTutorialActive::kHintDelay, [this] { table->hands->SetActiveClaimBtnHand(true); });
+}
+
+void UIPerkItem::ShowSelected() {
+    ShowPart(SelectedNode, Selected);
+    if (snapToItem) snapToItem->ShowOnChosenTicket(Selected);
 }
 
 void UIPerkItem::TakeSnappedPerk() {
@@ -97,7 +102,7 @@ void UIPerkTable::DeselectAllButtons(const UIPerkItem* clickedPerk) {
     for (const auto& item : perkItems) {
         if (item.Get() == clickedPerk) continue;
         item->Selected = false;
-        ShowPart(item->SelectedNode, false);
+        item->ShowSelected();
     }
 }
 

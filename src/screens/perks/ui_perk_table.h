@@ -13,6 +13,8 @@ class UIPerkItem : public Component {
 public:
     /// Toggles the selection.
     void SelectItem();
+    /// Shows whether it is `Selected`, on its ticket and in its text.
+    void ShowSelected();
     void CheckCurrentLevel();
 
     Handle<Button> button;
