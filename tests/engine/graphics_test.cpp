@@ -203,7 +203,9 @@ TEST_F(GraphicsTest, ImagesSliceTileOrKeepTheirShape) {
     auto& image = Box(*canvas, {0, 0}, {200, 100}).Add<Image>(Sprite("frame"));
     const DrawList sliced = BuildDrawList();
     ASSERT_EQ(sliced.shapes.size(), 9u);
-    const size_t centre = 4 * 4;
+    // The centre is the fifth of the nine pieces, and each piece has four corners.
+    constexpr std::size_t kCorners = 4;
+    const std::size_t centre = 4 * kCorners;
     EXPECT_EQ(sliced.vertices[centre], (DrawList::Vertex{{10, 5}, Vec2(10, 5) / 64.f}));
     EXPECT_EQ(sliced.vertices[centre + 2], (DrawList::Vertex{{170, 80}, Vec2(34, 44) / 64.f}));
 

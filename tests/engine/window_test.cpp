@@ -83,7 +83,7 @@ TEST_F(WindowTest, ForgetsPicturesThatAreNoLongerShown) {
     // Beside the changing picture, so that both are repainted as one.
     Box(*canvas, {200, 150}, {50, 50}).Add<Image>(Sprite("blue"));
     auto& image = Box(*canvas, {200, 200}, {780, 780}).Add<Image>();
-    std::vector<std::uint8_t> grey(390 * 390 * Texture::kBytesPerPixel, 128);
+    std::vector<std::uint8_t> grey(std::size_t{390} * 390 * Texture::kBytesPerPixel, 128);
     for (int i = 0; i < 35; ++i) {
         image.sprite = Sprite(Texture(390, 390, grey));
         window.Present();

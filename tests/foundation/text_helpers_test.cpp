@@ -19,6 +19,7 @@ using StringExtTest = WorldTest;
 using HelperTest = WorldTest;
 
 TEST(NumberExtTest, ShortensAmountsWithoutRoundingTheFraction) {
+    const auto thousandTo = [](std::size_t power) { return "1" + std::string(3 * power, '0'); };
     const std::pair<std::string, const char*> cases[] = {
         {ToShortString(999), "999"},
         {ToShortString(1234), "1K"},
@@ -31,8 +32,8 @@ TEST(NumberExtTest, ShortensAmountsWithoutRoundingTheFraction) {
         {ToShortString(1234.0, 8), "1,234.00"},
         {ToShortString(std::int64_t{1'000'000}), "1.00M"},
         {ToShortString(1e15), "1.00aa"},
-        {ToShortString("1" + std::string(3 * 31, '0'), 3), "1ba"},
-        {ToShortString("1" + std::string(3 * 700, '0'), 3), "1zz"},
+        {ToShortString(thousandTo(31), 3), "1ba"},
+        {ToShortString(thousandTo(700), 3), "1zz"},
         {ToShortString("1234.5", 4, 2), "1,234.50"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);

@@ -59,11 +59,14 @@ protected:
     static int SoundEntries() {
         int sound = 0;
         for (int i = 0; i < kEntries; ++i) {
+            std::string loaded;
             try {
-                EXPECT_EQ(Store().Load(std::to_string(i), "secret"), ContentOf(i));
-                ++sound;
+                loaded = Store().Load(std::to_string(i), "secret");
             } catch (const ServiceError&) {
+                continue;  // A damaged entry fails to load, and does not count.
             }
+            EXPECT_EQ(loaded, ContentOf(i));
+            ++sound;
         }
         return sound;
     }

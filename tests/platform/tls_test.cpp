@@ -10,7 +10,7 @@ namespace pelora {
 namespace {
 
 constexpr char kHost[] = "127.0.0.1";
-constexpr long kSecondsADay = 24 * 60 * 60;
+constexpr long kSecondsADay = 24L * 60 * 60;
 
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;

@@ -18,11 +18,7 @@ void AddFile(Target& target, const std::string& file, void (*load)()) {
         Sandbox sandbox;
         Content::Ins().AddPack(RichContent());
         Content::Ins().Override(file, bytes);
-        try {
-            load();
-        } catch (const JsonError&) {
-        } catch (const ContentError&) {
-        }
+        Refusable<JsonError, ContentError>(load);
         sandbox.Finish();
     });
 }

@@ -30,6 +30,21 @@ private:
     std::vector<std::string> samples_;
 };
 
+/// Runs `read`, which may refuse its bytes by throwing one of `Refusals`. Anything else that it throws goes on, as a
+/// fault.
+template <class Refusal, class... Refusals, class Read>
+void Refusable(const Read& read) {
+    try {
+        if constexpr (sizeof...(Refusals) == 0) {
+            read();
+        } else {
+            Refusable<Refusals...>(read);
+        }
+    } catch (const Refusal&) {
+        return;
+    }
+}
+
 Target SaveEntries();
 Target ContentFiles();
 Target WebReplies();

@@ -16,7 +16,7 @@ namespace pelora::fuzz {
 namespace {
 
 /// libFuzzer calls plain functions, and ends the process itself; so the target is a global, and is never destroyed.
-const Target* chosen = nullptr;
+const Target* chosen = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 /// libFuzzer leaves flags with two dashes alone.
 std::string_view Flag(std::span<char*> arguments, std::string_view prefix) {

@@ -41,10 +41,9 @@ void Deliver(Sandbox& sandbox, const std::string& node, const std::string& messa
 void ReadProfile(Sandbox& sandbox, const std::string& text) {
     const auto profile = fbig::FBInstantPlugin::GetMyProfile();
     Deliver(sandbox, "FBInstantObject", "OnGraphCallbackDone", text);
-    try {
+    Refusable<JsonError>([&profile] {
         if (profile.Done()) profile.Result();
-    } catch (const JsonError&) {
-    }
+    });
 }
 
 }  // namespace

@@ -109,10 +109,7 @@ Target WebReplies() {
         target.AddSample(name, wiretap.heard);
         target.Add(name, [sandbox, request, &wiretap](const std::string& bytes) {
             wiretap.forged = bytes;
-            try {
-                request(*sandbox);
-            } catch (const JsonError&) {
-            }
+            Refusable<JsonError>([&] { request(*sandbox); });
             sandbox->Finish();
         });
     }

@@ -3,14 +3,8 @@
 #include "core/boot/boot_messages.h"
 #include "engine/core/node.h"
 #include "foundation/helpers/string_ext.h"
-#include "foundation/timing/tick_interval.h"
 
 namespace pelora {
-namespace {
-
-constexpr int kMostDots = 3;
-
-}  // namespace
 
 void BootStatusNode::OnFirstFrame() {
     if (!statusText) statusText = GetNode().FindInChildren<Label>(Search::All);
@@ -20,15 +14,14 @@ void BootStatusNode::OnFirstFrame() {
 
 void BootStatusNode::Show(const std::string& status) {
     text_ = StringExt::ToLocalized(status);
-    dot_ = 0;
+    dots_.Restart();
     statusText->GetNode().SetActive(true);
     statusText->SetText(text_);
 }
 
 void BootStatusNode::OnTick() {
     if (text_.empty()) return;
-    statusText->SetText(text_ + std::string(dot_, '.'));
-    dot_ = (dot_ + 1) % (kMostDots + 1);
+    statusText->SetText(dots_.Next(text_));
 }
 
 void BootProgressNode::OnFirstFrame() {

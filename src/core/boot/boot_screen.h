@@ -4,6 +4,7 @@
 
 #include "engine/screens/progress_indicator.h"
 #include "engine/text/label.h"
+#include "foundation/timing/tick_interval.h"
 
 namespace pelora {
 
@@ -22,7 +23,7 @@ private:
     void OnTick();
 
     std::string text_;
-    int dot_ = 0;
+    LoadingDots dots_;
 };
 
 /// Shows the boot's progress messages.

@@ -26,7 +26,7 @@ float Back(float t) {
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
-// A fall and three rebounds, each a quarter as high as the one before.
+/// A fall and three rebounds, each a quarter as high as the one before.
 float Bounce(float t) {
     const float time = t * 2.75f;
     if (time < 1) return Quad(time);

@@ -4,6 +4,11 @@
 #include "engine/core/time.h"
 
 namespace pelora {
+namespace {
+
+constexpr int kMostDots = 3;
+
+}  // namespace
 
 void TickInterval::Restart() {
     paused_ = false;
@@ -43,6 +48,12 @@ void TickInterval::OnUpdate() {
 void TickInterval::BeginInterval() {
     lastTickTime_ = Time::Real();
     nextTickTime_ = lastTickTime_ + interval;
+}
+
+std::string LoadingDots::Next(const std::string& text) {
+    std::string shown = text + std::string(dots_, '.');
+    dots_ = (dots_ + 1) % (kMostDots + 1);
+    return shown;
 }
 
 }  // namespace pelora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
@@ -35,6 +37,17 @@ private:
     double lastTickTime_ = 0;
     double pausedTime_ = 0;
     bool paused_ = false;
+};
+
+/// The dots that count after a waiting text: none, one, two, three, and none again, one step a tick.
+class LoadingDots {
+public:
+    /// `text` with the dots of this step, and moves on to the next.
+    std::string Next(const std::string& text);
+    void Restart() { dots_ = 0; }
+
+private:
+    int dots_ = 0;
 };
 
 }  // namespace pelora

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/text/label.h"
+#include "foundation/timing/tick_interval.h"
 #include "ui/bases/base_view.h"
 
 namespace pelora {
@@ -21,7 +22,7 @@ public:
     std::string text = "Loading";
 
 private:
-    int dot_ = 0;
+    LoadingDots dots_;
 };
 
 }  // namespace pelora
