@@ -35,7 +35,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::Paint(Painter painter) const {
-    const auto artwork = sprite.Load();
+    const auto& artwork = loaded_.Of(sprite);
     if (sprite && !artwork) return;
     Rect area = GetNode().LocalRect();
     if (artwork && preserveAspect) area = FitInside(area, artwork->Size());

@@ -51,6 +51,9 @@ private:
     void PaintArea(const Painter& painter, const Painter::ArtworkPtr& artwork, const Rect& area) const;
     void PaintBar(Painter painter, const Painter::ArtworkPtr& artwork, Rect area) const;
     void PaintSector(const Painter& painter, const Painter::ArtworkPtr& artwork, const Rect& area) const;
+
+    /// Only `Paint` uses it, on the main thread.
+    mutable LoadedSprite loaded_;
 };
 
 }  // namespace pelora

@@ -44,10 +44,10 @@ void ParticleEmitter::Play() {
 
 void ParticleEmitter::Emit(int count) {
     if (style.sprites.empty()) return;
-    const auto anyOf = [this](const auto& choices) { return choices[random_() % choices.size()]; };
+    const auto anyOf = [this](const auto& choices) -> const auto& { return choices[random_() % choices.size()]; };
     for (; count > 0 && particles_.size() < kMostParticles; --count) {
         const float direction = Between(style.direction);
-        particles_.push_back({.sprite = anyOf(style.sprites),
+        particles_.push_back({.artwork = anyOf(style.sprites).Load(),
                               .color = style.colors.empty() ? kWhite : anyOf(style.colors),
                               .position = style.area * Vec2{Between({-0.5f, 0.5f}), Between({-0.5f, 0.5f})},
                               .velocity = Rotated({Between(style.speed), 0}, direction),
@@ -91,7 +91,7 @@ void ParticleEmitter::Advance(float seconds) {
 void ParticleEmitter::Paint(Painter painter) const {
     const Affine emitter = painter.transform * Affine::From({}, 0, Vec2(painter.unit));
     for (const Particle& particle : particles_) {
-        const auto artwork = particle.sprite.Load();
+        const std::shared_ptr<const Artwork>& artwork = particle.artwork;
         if (!artwork) continue;
         const float life = particle.age / particle.lifetime;
         const float scale = particle.scale * std::lerp(1.f, style.endScale, life);

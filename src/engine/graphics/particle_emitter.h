@@ -85,7 +85,8 @@ public:
 
 private:
     struct Particle {
-        Sprite sprite;
+        /// Loaded once at its birth rather than looked up by name in every frame; null for a missing picture.
+        std::shared_ptr<const Artwork> artwork;
         Color color;
         Vec2 position;
         Vec2 velocity;

@@ -43,4 +43,21 @@ private:
     Texture texture_;
 };
 
+/// What a sprite that is drawn in every frame loads, kept until the sprite changes: seeing that it has not costs less
+/// than looking its picture up by name again.
+class LoadedSprite {
+public:
+    const std::shared_ptr<const Artwork>& Of(const Sprite& sprite) {
+        if (!(sprite == sprite_)) {
+            artwork_ = sprite.Load();
+            sprite_ = sprite;
+        }
+        return artwork_;
+    }
+
+private:
+    Sprite sprite_;
+    std::shared_ptr<const Artwork> artwork_;
+};
+
 }  // namespace pelora

@@ -8,7 +8,7 @@ Rect SpriteRenderer::Bounds(Vec2 naturalSize) const {
 }
 
 void SpriteRenderer::Paint(Painter painter) const {
-    const auto artwork = sprite.Load();
+    const auto& artwork = loaded_.Of(sprite);
     if (!artwork) return;
     for (const HalfPlane& kept : cuts) painter.Clip(kept);
     if (flipX || flipY) painter.transform = painter.transform * Mirror();

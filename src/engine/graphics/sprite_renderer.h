@@ -37,6 +37,8 @@ public:
 
 private:
     Rect Bounds(Vec2 naturalSize) const;
+    /// Only `Paint` uses it, on the main thread.
+    mutable LoadedSprite loaded_;
     Affine Mirror() const { return {.x = {flipX ? -1 : 1, 0}, .y = {0, flipY ? -1 : 1}}; }
 };
 
