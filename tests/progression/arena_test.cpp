@@ -1,5 +1,7 @@
 #include "definitions/layers/layer_asset.h"
+#include "definitions/settings/global_config.h"
 #include "platform/local/faults.h"
+#include "platform/save_store.h"
 #include "progression/arena/user_arena.h"
 #include "progression/reward_consumer.h"
 #include "support/player_test.h"
@@ -221,6 +223,18 @@ TEST_F(ConnectedArenaTest, ADocumentWithoutAPassStartsTheServersSeason) {
     ASSERT_TRUE(RunUntil([] { return Arena().Level() == 1; }));
     Flush();
     EXPECT_EQ(CloudDocument().At("Arena").At("Season").AsInt(), Arena().Season());
+}
+
+TEST_F(ArenaTest, ADamagedLevelIsTakenAsTheNearestLevelTheArenaHas) {
+    CheckSeason();
+    UserData::SetStat(kPassStars, 18);
+    for (const auto& [saved, level] : {std::pair(-2147483648LL, 1), {0, 1}, {2147483647, 8}}) {
+        Json entry = SavedEntry("UserArena");
+        entry["level"] = Json(saved);
+        Service<SaveStore>().Save(LocalData::EncodeString("UserArena"), entry.Dump(), GlobalConfig::Ins().savePassword);
+        CrashAndRestart();
+        EXPECT_EQ(Arena().Level(), level) << saved;
+    }
 }
 
 TEST_F(ArenaTest, TheShowcaseRepeatsEveryStatOfTheGame) {

@@ -51,10 +51,16 @@ void UserArena::OnInit() {
 }
 
 void UserArena::OnLoad() {
+    level_ = KnownLevel(level_);
     lastValue_ = RequireStat();
     UserData::Ins().Subscribe(IdScope(Arena().requireStatId), {this, &UserArena::OnRequireUpdated}, true);
     UserData::Ins().Subscribe(IdScope(Arena().premiumStatId), {this, &UserArena::OnPremiumUpdated}, true);
     if (GlobalConfig::Ins().StoreRemoteData()) AttachCloudWriters();
+}
+
+int UserArena::KnownLevel(int level) {
+    // A damaged record could hold any number, and climbing from far below the first level would take for ever.
+    return level == kNoLevel ? kNoLevel : std::clamp(level, 1, std::max(Arena().MaxLevel(), 1));
 }
 
 int UserArena::RequireOf(int level) {
@@ -239,7 +245,7 @@ void UserArena::OnRemoteDataSync(FirestoreUserData& document) {
     const remotedata::RemoteArena& record = *document.Arena;
     paidPremium_ = record.Premium;
     season_ = record.Season;
-    level_ = record.Level;
+    level_ = KnownLevel(record.Level);
     exp_ = record.Exp;
     leagueReward_ = record.LeagueClaim;
     claims_ = record.Claims.value_or(std::vector<int>());
