@@ -1,7 +1,9 @@
 #include <set>
 
+#include "definitions/settings/global_config.h"
 #include "engine/data/random.h"
 #include "engine/screens/popups.h"
+#include "platform/save_store.h"
 #include "progression/gacha/user_gatcha.h"
 #include "progression/gacha/views/gacha_layout.h"
 #include "progression/gacha/views/ui_lucky_boxes.h"
@@ -82,6 +84,20 @@ TEST_F(GachaTest, TheWheelAndTheBoxesTakeTurnsForTheirDays) {
     LogInAfter(1);
     ASSERT_TRUE(Store().Spin() && !Store().LuckyBoxes());
     EXPECT_EQ(Store().Spin()->Point(), 0);
+}
+
+TEST_F(GachaTest, AnyTurnNumberInADamagedSaveLeadsToTheWheelOrTheBoxes) {
+    LogInAfter(0);
+    for (const auto& [saved, wheel] : {std::pair(2147483647, false), {-1, false}, {-2, true}, {0, true}}) {
+        Json entry = SavedEntry("UserGatcha");
+        entry["type"] = Json(saved);
+        Service<SaveStore>().Save(LocalData::EncodeString("UserGatcha"), entry.Dump(),
+                                  GlobalConfig::Ins().savePassword);
+        CrashAndRestart();
+        LogInAfter(5);
+        EXPECT_EQ(Store().Spin() != nullptr, wheel) << saved;
+        EXPECT_EQ(Store().LuckyBoxes() != nullptr, !wheel) << saved;
+    }
 }
 
 TEST_F(GachaTest, WithoutBoxesAWheelFollowsAnotherWheelAndOneThatVanishesIsDropped) {

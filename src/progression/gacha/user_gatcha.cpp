@@ -44,7 +44,8 @@ void UserGatcha::UpdateNewDayLogin() {
 
 void UserGatcha::StartNextGame() {
     const GatchaAsset& asset = GatchaAsset::Ins();
-    type_ = (type_ + 1) % 2;
+    // A damaged save may hold any number here; the turns go on from its evenness.
+    type_ = type_ % 2 == 0 ? 1 : 0;
     const SpinPtr lastWheel = std::exchange(spin_, nullptr);
     const LuckyBoxesPtr lastBoxes = std::exchange(luckyBoxes_, nullptr);
 
