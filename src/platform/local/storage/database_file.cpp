@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "platform/local/storage/data_folder.h"
 
 namespace pelora {
 namespace {
@@ -143,6 +144,8 @@ Database Salvage(const fs::path& file, std::span<const Table> tables) {
 fs::path WriteSuccessor(const fs::path& file, Database& database) {
     const fs::path successor = WithSuffix(file, ".new");
     fs::remove(successor);
+    // SQLite would make the file open to all. It fills an empty one, keeping its mode.
+    CreatePrivateFile(successor);
     database.Run("VACUUM INTO ?", successor.string());
     return successor;
 }
@@ -202,7 +205,7 @@ void NoticeDamagedLog(const fs::path& file) {
         return;  // The trouble is with the file itself, which is looked at next.
     }
     const fs::path aside = PlaceAside(logFile);
-    std::ofstream(aside, std::ios::binary) << log;
+    WritePrivateFile(aside, log);
     Log::Error("{} was damaged: the latest changes are lost, and the old file is kept as {}", logFile.string(),
                aside.filename().string());
 }
