@@ -4,6 +4,7 @@
 #include "board/input/game_broker.h"
 #include "progression/offers/views/offers_layout.h"
 #include "progression/quests/views/quests_layout.h"
+#include "screens/flow/damaged_data_popup.h"
 #include "screens/flow/game_screens.h"
 #include "screens/flow/ingame_show_handler.h"
 #include "screens/flow/no_internet_popup.h"
@@ -18,6 +19,7 @@ void BuildMainScene(Node& scene) {
     MixerController::Ins();
     AddHaptics(scene.AddChild("Haptics"));
     scene.AddChild("InternetHandler").Add<InternetHandler>();
+    scene.AddChild("DamagedDataHandler").Add<DamagedDataHandler>();
 
     const GameplayGroup field = BuildGameplayGroup(scene, Pickups());
     scene.AddChild("IngameShowHandler").Add<IngameShowHandler>(field);

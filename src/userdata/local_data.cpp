@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "definitions/settings/global_config.h"
+#include "platform/damaged_data.h"
 #include "platform/encoding/crypto.h"
 #include "platform/save_store.h"
 
@@ -91,8 +92,10 @@ void LocalData::BackUpIfOwed(const std::string& entry) {
         int number = 1;
         while (store.Exists(BackupName(entry, number))) ++number;
         store.Copy(entry, BackupName(entry, number));
-        Log::Error("The saved {} could not be read: it starts afresh, and the old entry is kept as {}",
-                   Crypto::FromBase64(entry).value_or(entry), BackupName(entry, number));
+        const std::string name = Crypto::FromBase64(entry).value_or(entry);
+        Log::Error("The saved {} could not be read: it starts afresh, and the old entry is kept as {}", name,
+                   BackupName(entry, number));
+        DamagedData::Report({.what = "the saved " + name, .keptAs = BackupName(name, number)});
     }
     owedBackups_.erase(entry);
 }

@@ -3,8 +3,10 @@
 #include "engine/core/template.h"
 #include "engine/graphics/visual_tweens.h"
 #include "foundation/timing/tick_interval.h"
+#include "platform/app_info.h"
 #include "screens/ads/popup_ads.h"
 #include "screens/booster_tile.h"
+#include "screens/flow/damaged_data_popup.h"
 #include "screens/flow/no_internet_popup.h"
 #include "screens/flow/splash_view.h"
 #include "screens/ingame/level_bar.h"
@@ -214,6 +216,25 @@ void BuildUseBoosterPopup(Node& root) {
     popup.listCloseButton = {CloseButton(card).Size(96).Inside(kTopRight, 18, 16)};
 }
 
+void BuildDamagedDataPopup(Node& root) {
+    const auto panel = PopupFrame(root, "Damaged save", {.ribbon = Flavor::Blue});
+    auto& popup = root.Add<DamagedDataPopup>();
+    popup.listCloseButton = {panel.closeButton};
+
+    Icon(panel, "warning", 180);
+    Text(panel,
+         "Some of your saved data was damaged. All that could be read is back in the bakery, and a copy of "
+         "the damaged data was kept:");
+    auto kept = Column(panel, 12).Backed("ui/well").Pad({32, 28, 32, 28}).Width(kWellWidth);
+    popup.damagesText = Text(kept, {}, 34).Width(kWellWidth - 64);
+    Caption(kept, "in the folder");
+    popup.folderText = Text(kept, {}, 30).Width(kWellWidth - 64);
+    if (const AppInfo* app = World::Current().Find<AppInfo>()) {
+        popup.folderText->SetText(DamagedDataPopup::FolderLines(app->dataFolder));
+    }
+    popup.listCloseButton.push_back(TextButton(panel, "okBtn", "OK", Flavor::Green).Size(360, 128));
+}
+
 void BuildNoInternetPopup(Node& root) {
     const auto panel = PopupFrame(root, "No connection", {.ribbon = Flavor::Blue});
     auto& popup = root.Add<NoInternetPopup>();
@@ -235,6 +256,7 @@ void RegisterRunPopups() {
     templates.Add(TemplateKind::Popup, GameOverPopup::kName, BuildGameOverPopup);
     templates.Add(TemplateKind::Popup, UseBoosterPopup::kName, BuildUseBoosterPopup);
     templates.Add(TemplateKind::Popup, NoInternetPopup::kName, BuildNoInternetPopup);
+    templates.Add(TemplateKind::Popup, DamagedDataPopup::kName, BuildDamagedDataPopup);
 }
 
 }  // namespace pelora

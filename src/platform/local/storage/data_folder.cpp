@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/service_error.h"
@@ -25,11 +26,58 @@ ServiceError Unwritable(const fs::path& path, int reason) {
                                     std::generic_category().message(reason)));
 }
 
+constexpr mode_t kOwnerOnly = S_IRWXU;
+constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
+
+/// The folder is made closed, rather than closed once made, so that nobody can open it in between.
+void MakeClosedFolder(const fs::path& path, std::error_code& error) {
+    const fs::path folder = path.has_filename() ? path : path.parent_path();
+    if (fs::exists(folder, error) || error) return;
+    fs::create_directories(folder.parent_path(), error);
+    if (!error && mkdir(folder.c_str(), kOwnerOnly) != 0 && errno != EEXIST) {
+        error.assign(errno, std::generic_category());
+    }
+}
+
+/// Closes the folder and the files in it to everybody but their owner. What cannot be changed (a file of another
+/// user, say) stays as it is: the folder around it is closed all the same.
+void CloseToOthers(const fs::path& folder) {
+    chmod(folder.c_str(), kOwnerOnly);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && !entry.is_symlink(error)) chmod(entry.path().c_str(), kPrivate);
+    }
+}
+
 }  // namespace
+
+void CreatePrivateFile(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivate);
+    if (descriptor < 0) return;
+    // The mode asked of open passes through the umask, which could take even the owner's rights.
+    fchmod(descriptor, kPrivate);
+    close(descriptor);
+}
+
+bool WritePrivateFile(const fs::path& file, std::string_view bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivate);
+    if (descriptor < 0) return false;
+    fchmod(descriptor, kPrivate);
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t step = write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (step < 0 && errno == EINTR) continue;
+        if (step <= 0) {
+            close(descriptor);
+            return false;
+        }
+        written += static_cast<std::size_t>(step);
+    }
+    return close(descriptor) == 0;
+}
 
 DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path)) {
     std::error_code error;
-    fs::create_directories(path_, error);
+    MakeClosedFolder(path_, error);
     // With no room even for the folder there is nothing to protect, and the game is played from memory.
     if (error == std::errc::no_space_on_device) return;
     if (error) throw Unwritable(path_, error.value());
@@ -42,6 +90,7 @@ DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path)) {
         close(lock_);
         throw ServiceError(fmt::format("Another copy of the game is using the data folder {}", path_.string()));
     }
+    CloseToOthers(path_);
 }
 
 DataFolder::~DataFolder() {

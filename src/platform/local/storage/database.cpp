@@ -4,10 +4,13 @@
 
 #include <sqlite3.h>
 
+#include "platform/local/storage/data_folder.h"
+
 namespace pelora {
 namespace {
 
 constexpr int kBusyTimeoutMs = 1000;
+constexpr char kInMemory[] = ":memory:";
 
 struct Binder {
     sqlite3_stmt* statement;
@@ -76,6 +79,8 @@ void Database::Closer::operator()(sqlite3* connection) const {
 }
 
 Database::Database(const std::filesystem::path& file) {
+    // SQLite would make the file open to all, and gives its journals the mode of the file.
+    if (file != kInMemory && !std::filesystem::exists(file)) CreatePrivateFile(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
@@ -84,7 +89,7 @@ Database::Database(const std::filesystem::path& file) {
 }
 
 Database Database::InMemory() {
-    return Database(":memory:");
+    return Database(kInMemory);
 }
 
 Database Database::FromImage(std::string_view image) {

@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "platform/damaged_data.h"
+#include "platform/local/storage/data_folder.h"
 
 namespace pelora {
 namespace {
@@ -143,6 +145,8 @@ Database Salvage(const fs::path& file, std::span<const Table> tables) {
 fs::path WriteSuccessor(const fs::path& file, Database& database) {
     const fs::path successor = WithSuffix(file, ".new");
     fs::remove(successor);
+    // SQLite would make the file open to all. It fills an empty one, keeping its mode.
+    CreatePrivateFile(successor);
     database.Run("VACUUM INTO ?", successor.string());
     return successor;
 }
@@ -174,6 +178,7 @@ void NoticeEmptyFile(const fs::path& file) {
         fs::resize_file(file, kPageSize);
     } else {
         Log::Error("{} is empty: there is nothing in it to recover", file.string());
+        DamagedData::Report({.what = file.filename().string()});
     }
 }
 
@@ -202,9 +207,10 @@ void NoticeDamagedLog(const fs::path& file) {
         return;  // The trouble is with the file itself, which is looked at next.
     }
     const fs::path aside = PlaceAside(logFile);
-    std::ofstream(aside, std::ios::binary) << log;
+    WritePrivateFile(aside, log);
     Log::Error("{} was damaged: the latest changes are lost, and the old file is kept as {}", logFile.string(),
                aside.filename().string());
+    DamagedData::Report({.what = logFile.filename().string(), .keptAs = aside.filename().string()});
 }
 
 }  // namespace
@@ -225,6 +231,7 @@ Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
         Database database = OpenOnDisk(file, tables);
         Log::Error("{} was damaged: what could be read was recovered, and the old file is kept as {}", file.string(),
                    aside.filename().string());
+        DamagedData::Report({.what = file.filename().string(), .keptAs = aside.filename().string()});
         return database;
     } catch (const std::runtime_error& error) {
         Log::Error("{} cannot be written ({}): changes made in this run will not be kept", file.string(), error.what());
