@@ -85,8 +85,8 @@ Task<> SynchronizableTime::Move(DateTime onDevice, Push onServer, std::string ke
     }
 }
 
-void SynchronizableTime::Accept(double secondsFromNow) {
-    localTime_ = Now().AddSeconds(secondsFromNow);
+void SynchronizableTime::Accept(DateTime serverTime) {
+    localTime_ = serverTime;
     GetOrCreateCachedTime(id_).SetTime(localTime_);
 }
 
@@ -108,7 +108,7 @@ Task<> SynchronizableTime::CacheTimes(std::string key) {
     const auto timers = co_await SyncDate::Gets(std::move(key));
     TimerCache::Ins().fetchFailed = !timers;
     if (!timers) co_return;
-    for (const auto& [id, seconds] : *timers) GetOrCreateCachedTime(id).SetTime(Now().AddSeconds(seconds));
+    for (const auto& [id, time] : *timers) GetOrCreateCachedTime(id).SetTime(time);
 }
 
 CachedTime& SynchronizableTime::GetOrCreateCachedTime(int id) {

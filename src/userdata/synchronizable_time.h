@@ -60,10 +60,10 @@ public:
     static CachedTime& GetOrCreateCachedTime(int id);
 
 private:
-    using Push = Task<double> (*)(std::string key, int id, int count);
+    using Push = Task<DateTime> (*)(std::string key, int id, int count);
 
     Task<> Move(DateTime onDevice, Push onServer, std::string key, int count);
-    void Accept(double secondsFromNow);
+    void Accept(DateTime serverTime);
 
     int id_ = 0;
     DateTime localTime_;

@@ -13,9 +13,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Optional;
 using testing::Pair;
+using testing::ResultOf;
 
-constexpr double kHour = 3600;
-constexpr double kDay = 24 * kHour;
+/// How far an end lies from now, or from another moment.
+double SecondsTo(DateTime end, DateTime from = Calendar::Ins().Now()) {
+    return (end - from).TotalSeconds();
+}
 
 int ErrorLines() {
     return static_cast<int>(std::ranges::count(Log::History(), Log::Level::Error, &Log::Line::level));
@@ -26,12 +29,13 @@ protected:
     std::string player = SignIn();
 };
 
-TEST_F(ServerFunctionsTest, DaysWeeksAndMonthsEndAtALocalMidnight) {
+TEST_F(ServerFunctionsTest, DaysWeeksAndMonthsEndExactlyAtALocalMidnight) {
     Calendar::Ins().Set(DateTime(2026, 1, 31, 23), TimeSpan::FromHours(-5));
-    EXPECT_NEAR(Await(SyncDate::PushSeconds(player, 1, 600)), 600, 0.001);
-    EXPECT_NEAR(Await(SyncDate::PushDays(player, 2, 1)), kHour, 1);
-    EXPECT_NEAR(Await(SyncDate::PushWeek(player, 3, 2)), kHour + 13 * kDay, 1);
-    EXPECT_NEAR(Await(SyncDate::PushMonth(player, 4, 1)), kHour + 27 * kDay, 1);
+    const DateTime pushed = Calendar::Ins().Now();
+    EXPECT_NEAR(SecondsTo(Await(SyncDate::PushSeconds(player, 1, 600)), pushed), 600, 0.1);
+    EXPECT_EQ(Await(SyncDate::PushDays(player, 2, 1)), DateTime(2026, 2, 1));
+    EXPECT_EQ(Await(SyncDate::PushWeek(player, 3, 2)), DateTime(2026, 2, 14));
+    EXPECT_EQ(Await(SyncDate::PushMonth(player, 4, 1)), DateTime(2026, 2, 28));
 }
 
 TEST_F(ServerFunctionsTest, TimersAreKeptForEachPlayerAndKey) {
@@ -42,16 +46,19 @@ TEST_F(ServerFunctionsTest, TimersAreKeptForEachPlayerAndKey) {
     SwitchDevice("stranger");
     EXPECT_THROW(Await(SyncDate::Get("shared", 5)), ServiceError);
     SignIn();
-    EXPECT_EQ(Await(SyncDate::Get("shared", 5)), -1);
+    const DateTime asked = Calendar::Ins().Now();
+    EXPECT_NEAR(SecondsTo(Await(SyncDate::Get("shared", 5)), asked), -1, 1e-6) << "unknown, so due a second ago";
     EXPECT_THAT(Await(SyncDate::Gets("shared")), Optional(IsEmpty()));
     Await(SyncDate::Delete("shared"));
 
     SwitchDevice("phone");
     Calendar::Ins().Skip(TimeSpan::FromSeconds(130));
-    EXPECT_THAT(Await(SyncDate::Gets("shared")), Optional(ElementsAre(Pair(5, DoubleNear(-30, 1)))));
+    EXPECT_THAT(
+        Await(SyncDate::Gets("shared")),
+        Optional(ElementsAre(Pair(5, ResultOf([](DateTime end) { return SecondsTo(end); }, DoubleNear(-30, 1))))));
     Await(SyncDate::Delete("shared"));
-    EXPECT_EQ(Await(SyncDate::Get("shared", 5)), -1);
-    EXPECT_NEAR(Await(SyncDate::Get("other", 6)), 370, 1);
+    EXPECT_NEAR(SecondsTo(Await(SyncDate::Get("shared", 5))), -1, 0.1);
+    EXPECT_NEAR(SecondsTo(Await(SyncDate::Get("other", 6))), 370, 1);
 }
 
 TEST_F(ServerFunctionsTest, AFailedCallFailsEveryPushOfItsBatchAndIsNotAnEmptyList) {
@@ -71,7 +78,7 @@ TEST_F(ServerFunctionsTest, AFailedCallFailsEveryPushOfItsBatchAndIsNotAnEmptyLi
 
 TEST_F(ServerFunctionsTest, ANewSeasonBeginsEveryMonday) {
     const ArenaInfo arena = Await(SyncArena::GetArena()).value();
-    EXPECT_NEAR((arena.nextSeasonTime - DateTime(2026, 3, 16)).TotalSeconds(), 0, 0.1);
+    EXPECT_EQ(arena.nextSeasonTime, DateTime(2026, 3, 16));
 
     Calendar::Ins().Set(arena.nextSeasonTime.AddSeconds(-1));
     EXPECT_EQ(Await(SyncArena::GetArena()).value().season, arena.season);
@@ -91,11 +98,16 @@ TEST_F(ServerFunctionsTest, ACodeIsExchangedOnceAndItsTokenRevokedOnce) {
 struct ScriptedFunctions : CloudFunctions {
     Task<std::string> Call(std::string function, Json payload) override {
         calls.push_back(function + " " + payload.Dump());
+        calledAt.push_back(Calendar::Ins().Now());
         return Faults::Ins().Serve("scripted", [this] { return answer; });
     }
 
+    /// The seconds that an answer counts, from when the last call reached this server.
+    double SecondsFromCall(DateTime end) const { return SecondsTo(end, calledAt.back()); }
+
     std::string answer;
     std::vector<std::string> calls;
+    std::vector<DateTime> calledAt;
 };
 
 class FunctionProtocolTest : public WorldTest {
@@ -122,16 +134,18 @@ TEST_F(FunctionProtocolTest, PushesOfOneWindowTravelInOneCallForEachKindAndKey) 
                                           R"(syncdate-pushdays {"key":"b","ids":[1],"values":[2]})",
                                           R"(syncdate-pushseconds {"key":"b","ids":[9],"values":[50]})"));
     Faults::Ins().Clear();
-    EXPECT_EQ(Await(first), 1.5);
-    EXPECT_EQ(Await(repeated), 1.5);
-    EXPECT_EQ(Await(leftOut), 0);
+    // The answers come frames later, and count from when their call went out.
+    const DateTime firstCall = server.calledAt.front();
+    EXPECT_NEAR(SecondsTo(Await(first), firstCall), 1.5, 1e-6);
+    EXPECT_NEAR(SecondsTo(Await(repeated), firstCall), 1.5, 1e-6);
+    EXPECT_NEAR(SecondsTo(Await(leftOut), firstCall), 0, 1e-6);
 }
 
 TEST_F(FunctionProtocolTest, AnAnswerThatCannotBeReadLeavesNothingPending) {
     for (const char* answer : {"", "12"}) {
         server.answer = answer;
         const int errors = ErrorLines();
-        EXPECT_EQ(Await(SyncDate::PushDays("key", 1, 1)), 0);
+        EXPECT_NEAR(server.SecondsFromCall(Await(SyncDate::PushDays("key", 1, 1))), 0, 1e-6);
         EXPECT_EQ(ErrorLines(), errors + 1);
         EXPECT_THROW(Await(SyncDate::PushWeek("key", 1, 1)), JsonError);
         EXPECT_THROW(Await(SyncArena::GetArena()), JsonError);
@@ -141,7 +155,7 @@ TEST_F(FunctionProtocolTest, AnAnswerThatCannotBeReadLeavesNothingPending) {
 
 TEST_F(FunctionProtocolTest, APartialAnswerGivesWhatItHolds) {
     server.answer = R"({"seconds":"2.25","result":0})";
-    EXPECT_EQ(Await(SyncDate::Get("key", 1)), 2.25);
+    EXPECT_NEAR(server.SecondsFromCall(Await(SyncDate::Get("key", 1))), 2.25, 1e-6);
     EXPECT_FALSE(Await(SyncArena::GetArena()));
     EXPECT_EQ(Await(CloudFunctionHelper::GetRefreshToken("code")), "");
 }

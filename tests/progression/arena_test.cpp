@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "definitions/layers/layer_asset.h"
 #include "definitions/settings/global_config.h"
 #include "platform/local/faults.h"
@@ -225,15 +227,35 @@ TEST_F(ConnectedArenaTest, ADocumentWithoutAPassStartsTheServersSeason) {
     EXPECT_EQ(CloudDocument().At("Arena").At("Season").AsInt(), Arena().Season());
 }
 
-TEST_F(ArenaTest, ADamagedLevelIsTakenAsTheNearestLevelTheArenaHas) {
+TEST_F(ArenaTest, ADamagedLevelIsTakenAsTheNearestLevelThatPlayCanReach) {
     CheckSeason();
     UserData::SetStat(kPassStars, 18);
-    for (const auto& [saved, level] : {std::pair(-2147483648LL, 1), {0, 1}, {2147483647, 8}}) {
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    for (const auto& [saved, level] : {std::pair(-2147483648LL, 1), {0, 1}, {kHighest, kHighest}}) {
         Json entry = SavedEntry("UserArena");
         entry["level"] = Json(saved);
         Service<SaveStore>().Save(LocalData::EncodeString("UserArena"), entry.Dump(), GlobalConfig::Ins().savePassword);
         CrashAndRestart();
         EXPECT_EQ(Arena().Level(), level) << saved;
+    }
+    UserData::AddStat(kPassStars, 100);
+    Arena().ClaimFinalReward();
+    EXPECT_EQ(LevelAndExp(), std::pair(kHighest, 0)) << "a final claim at the highest level leaves it there";
+}
+
+TEST_F(ConnectedArenaTest, ALevelPastTheFinalOneStaysAfterARestartAndOnAnotherDevice) {
+    CheckSeason();
+    UserData::SetStat(kPassStars, kAllLevels + 100);
+    Arena().ClaimFinalReward();
+    UserData::AddStat(kPassStars, 100);
+    Arena().ClaimFinalReward();
+    Flush();
+    for (const std::string device : {"", "tablet"}) {
+        device.empty() ? Restart() : SwitchDevice(device);
+        UserData::AddStat(kPassStars, 1);
+        Flush();
+        EXPECT_EQ(Arena().Level(), 10) << device;
+        EXPECT_EQ(CloudDocument().At("Arena").At("Level").AsInt(), 10) << device;
     }
 }
 

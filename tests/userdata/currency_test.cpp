@@ -68,8 +68,15 @@ TEST_F(CurrencyTest, RegrowsOneUnitAPeriodUpToTheCap) {
     struct Case {
         double spend, overdue, amount, nextIn;
     };
-    for (const Case& c :
-         {Case{2, -1, 18, 1}, {2, 1, 19, 600}, {5, 900, 16, 300}, {5, 1200, 17, 600}, {2, 9000, 20, -9000}}) {
+    // What is left over counts in whole seconds, and less than one second left over is a whole period to wait.
+    for (const Case& c : {Case{2, -1, 18, 1},
+                          {2, 1, 19, 600},
+                          {5, 900, 16, 300},
+                          {5, 900.5, 16, 300},
+                          {5, 1200, 17, 600},
+                          {5, 1200.5, 17, 600},
+                          {5, 1799.5, 17, 599},
+                          {2, 9000, 20, -9000}}) {
         SCOPED_TRACE(c.overdue);
         Energy().SetValue(20);
         Energy().AddValue(-1);
@@ -81,6 +88,9 @@ TEST_F(CurrencyTest, RegrowsOneUnitAPeriodUpToTheCap) {
         Energy().UpdateGrow();
         EXPECT_EQ(Energy().Value(), c.amount);
         EXPECT_EQ(Energy().LastSeconds(), c.nextIn);
+        Skip(0.5);
+        Energy().UpdateGrow();
+        EXPECT_EQ(Energy().Value(), c.amount) << "half a second later";
     }
     EXPECT_THAT(UserCurrency::Ins().GrowableCurrencies(), ElementsAre(&Energy()));
 }

@@ -135,11 +135,24 @@ TEST_P(TimerTest, MovesCountFromNowOrFromMidnight) {
     SynchronizableTime timer(5);
     for (const auto& [period, due] : moves) {
         Await(timer.UpdateTime(UserData::UserId(), period));
-        EXPECT_NEAR((timer.LocalTime() - due).TotalSeconds(), 0, 0.2) << EnumName(period.type);
+        if (period.type == PeriodType::Second) {
+            EXPECT_NEAR((timer.LocalTime() - due).TotalSeconds(), 0, 0.2);
+        } else {
+            EXPECT_EQ(timer.LocalTime(), due) << EnumName(period.type);
+        }
     }
 
     timer.SetLocalTime(DateTime(2030, 1, 1));
     EXPECT_EQ(timer.LocalTime().Year(), GlobalConfig::Ins().SyncDate() ? 2026 : 2030);
+}
+
+TEST_P(TimerTest, ThreeDaysAwayAreTwoDaysMissedAndTheNextDayBeginsAtMidnight) {
+    EXPECT_TRUE(LogIn());
+    EXPECT_EQ(UserData::NextDay(), DateTime(2026, 3, 11));
+    Skip(3 * kDay);
+    EXPECT_TRUE(LogIn());
+    EXPECT_EQ(UserData::OfflineDay(), 2);
+    EXPECT_EQ(UserData::NextDay(), DateTime(2026, 3, 14));
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheDeviceAndOnTheServer, TimerTest, testing::Values("offline", "connected"));

@@ -1,5 +1,7 @@
 #include "cloud/functions/function_call.h"
 
+#include <cmath>
+
 #include "foundation/foundation_settings.h"
 #include "platform/cloud/cloud_functions.h"
 
@@ -17,6 +19,11 @@ Task<Json> CallForObject(std::string function, Json payload) {
 
 Json AsNumber(const Json& value) {
     return value.IsText() ? Json::Parse(value.AsText()) : value;
+}
+
+DateTime EndOf(DateTime asked, double seconds) {
+    if (!std::isfinite(seconds)) return asked.AddSeconds(seconds);
+    return DateTime::FromUnixSeconds(asked.UnixSeconds() + seconds).ToLocal();
 }
 
 }  // namespace pelora::detail

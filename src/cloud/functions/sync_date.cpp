@@ -4,12 +4,14 @@
 
 #include "cloud/functions/function_call.h"
 #include "engine/core/world.h"
+#include "engine/data/calendar.h"
 #include "engine/data/fields.h"
 #include "platform/cloud/cloud_functions.h"
 
 namespace pelora::SyncDate {
 namespace {
 
+using detail::EndOf;
 using detail::TraceCall;
 
 constexpr double kBatchWindow = 0.05;
@@ -18,7 +20,7 @@ constexpr double kNoValue = -1;
 struct PushRequest {
     int id;
     int value;
-    TaskSource<double> tcs;
+    TaskSource<DateTime> tcs;
 };
 
 struct RequestResponse {
@@ -48,10 +50,11 @@ Task<> SendBatch(std::string function, std::string key, std::vector<PushRequest>
         payload["values"].Append(request.value);
     }
     try {
+        const DateTime asked = Calendar::Ins().Now();
         const auto responses = ReadResponses(co_await Service<CloudFunctions>().Call(function, std::move(payload)));
         for (const PushRequest& request : requests) {
             const auto response = std::ranges::find(responses, request.id, &RequestResponse::id);
-            request.tcs.SetResult(response == responses.end() ? 0 : response->seconds);
+            request.tcs.SetResult(EndOf(asked, response == responses.end() ? 0 : response->seconds));
         }
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
@@ -62,7 +65,7 @@ Task<> SendBatch(std::string function, std::string key, std::vector<PushRequest>
 /// The pushes that wait for their window to end, by function and then by key.
 class PushQueue : public PerWorld<PushQueue> {
 public:
-    Task<double> Push(const std::string& function, const std::string& key, int id, int value) {
+    Task<DateTime> Push(const std::string& function, const std::string& key, int id, int value) {
         if (pushRequests_.empty()) SendRequests();
         return pushRequests_[function][key].emplace_back(id, value).tcs.GetTask();
     }
@@ -78,42 +81,48 @@ private:
     OrderedMap<std::string, OrderedMap<std::string, std::vector<PushRequest>>> pushRequests_;
 };
 
-Task<double> CallForSeconds(std::string function, Json payload) {
+Task<DateTime> CallForEnd(std::string function, Json payload) {
+    const DateTime asked = Calendar::Ins().Now();
     const Json answer = co_await detail::CallForObject(std::move(function), std::move(payload));
     const Json* seconds = answer.Find("seconds");
-    co_return seconds ? detail::AsNumber(*seconds).AsDouble() : kNoValue;
+    co_return EndOf(asked, seconds ? detail::AsNumber(*seconds).AsDouble() : kNoValue);
 }
 
 }  // namespace
 
-Task<double> PushSeconds(std::string key, int id, int seconds) {
+Task<DateTime> PushSeconds(std::string key, int id, int seconds) {
     return PushQueue::Ins().Push("syncdate-pushseconds", key, id, seconds);
 }
 
-Task<double> PushDays(std::string key, int id, int day) {
+Task<DateTime> PushDays(std::string key, int id, int day) {
     return PushQueue::Ins().Push("syncdate-pushdays", key, id, day);
 }
 
-Task<double> PushWeek(std::string key, int id, int week) {
+Task<DateTime> PushWeek(std::string key, int id, int week) {
     TraceCall("SyncDate - PushWeek");
-    return CallForSeconds("syncdate-pushweek", Json::Object({{"key", key}, {"id", id}, {"week", week}}));
+    return CallForEnd("syncdate-pushweek", Json::Object({{"key", key}, {"id", id}, {"week", week}}));
 }
 
-Task<double> PushMonth(std::string key, int id, int month) {
+Task<DateTime> PushMonth(std::string key, int id, int month) {
     TraceCall("SyncDate - PushMonth");
-    return CallForSeconds("syncdate-pushmonth", Json::Object({{"key", key}, {"id", id}, {"month", month}}));
+    return CallForEnd("syncdate-pushmonth", Json::Object({{"key", key}, {"id", id}, {"month", month}}));
 }
 
-Task<double> Get(std::string key, int id) {
+Task<DateTime> Get(std::string key, int id) {
     TraceCall("SyncDate - Get");
-    return CallForSeconds("syncdate-get", Json::Object({{"key", key}, {"id", id}}));
+    return CallForEnd("syncdate-get", Json::Object({{"key", key}, {"id", id}}));
 }
 
-Task<std::optional<std::map<int, double>>> Gets(std::string key) {
+Task<std::optional<std::map<int, DateTime>>> Gets(std::string key) {
     TraceCall("SyncDate - Gets");
     try {
+        const DateTime asked = Calendar::Ins().Now();
         const Json answer = co_await detail::CallForObject("syncdate-gets", Json::Object({{"key", key}}));
-        co_return FromJson<std::map<int, double>>(answer, JsonForm::Wire);
+        std::map<int, DateTime> ends;
+        for (const auto& [id, seconds] : FromJson<std::map<int, double>>(answer, JsonForm::Wire)) {
+            ends.emplace(id, EndOf(asked, seconds));
+        }
+        co_return ends;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         co_return std::nullopt;

@@ -1,6 +1,7 @@
 #include "progression/arena/user_arena.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "cloud/functions/sync_arena.h"
@@ -59,8 +60,9 @@ void UserArena::OnLoad() {
 }
 
 int UserArena::KnownLevel(int level) {
-    // A damaged record could hold any number, and climbing from far below the first level would take for ever.
-    return level == kNoLevel ? kNoLevel : std::clamp(level, 1, std::max(Arena().MaxLevel(), 1));
+    // A damaged record could hold any number, and climbing from far below the first level would take for ever. Final
+    // claims take the level past the last one the arena defines, and play may go on from there.
+    return level == kNoLevel ? kNoLevel : std::max(level, 1);
 }
 
 int UserArena::RequireOf(int level) {
@@ -134,7 +136,7 @@ void UserArena::ClaimReward(int level, bool premium) {
 void UserArena::ClaimFinalReward() {
     if (!CanClaimFinalReward()) return;
     exp_ = 0;
-    ++level_;
+    if (level_ < std::numeric_limits<int>::max()) ++level_;
     RewardConsumer::ConsumeReward(Arena().finalLevel.reward, 1);
     Save();
     Changed();

@@ -33,7 +33,7 @@ public:
 
     /// The exp that completes a level: the final reward's from the final level on, and 0 before the first season.
     static int RequireOf(int level);
-    /// `level`, or the nearest level that the arena has; `kNoLevel` stays.
+    /// `level`, or the first level for one below it; `kNoLevel` stays.
     static int KnownLevel(int level);
     int Require() const { return RequireOf(level_); }
     std::string RequireDescription() const;

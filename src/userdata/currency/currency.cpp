@@ -160,9 +160,9 @@ Task<> Currency::GrantDueUnits() {
     const double units = std::max(1.0, std::floor(elapsed / period));
     if (value_ + units < cap) {
         // After a long absence the next unit comes when the remainder has passed once more, not the rest of a period.
-        const double remainder = elapsed > period ? std::fmod(elapsed, period) : 0;
-        co_await GrowTime().UpdateTimeBySecond(UserData::UserId(),
-                                               static_cast<int>(remainder == 0 ? period : remainder));
+        // The timer moves by whole seconds, and a remainder of less than one is a whole period, not a unit at once.
+        const int remainder = elapsed > period ? static_cast<int>(std::fmod(elapsed, period)) : 0;
+        co_await GrowTime().UpdateTimeBySecond(UserData::UserId(), remainder == 0 ? GrowPeriod() : remainder);
     }
 
     // The player may have earned or spent during the waits.
