@@ -40,6 +40,28 @@ TEST_F(ShippedContentTest, HasNoFaultsUnderAnyPack) {
     }
 }
 
+TEST_F(ShippedContentTest, NamesEverySoundThatTheGamePlaysAndThatHasNoFile) {
+    const struct {
+        std::string file, renamed, fault;
+    } renames[] = {
+        {"Sfx/GloveSwap.wav", "Sfx/Glove.wav", R"(sounds: there is no sound "Sfx/GloveSwap")"},
+        {"Music/IngameMusic.ogg", "Music/InGameMusic.ogg", R"(sounds: there is no sound "Music/IngameMusic")"},
+    };
+    for (const auto& [file, renamed, fault] : renames) {
+        NewWorld();
+        const TempFolder copy;
+        std::filesystem::copy(Content::Ins().Root(), copy.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::rename(copy.Path() / "sounds" / file, copy.Path() / "sounds" / renamed);
+        Content::Ins().SetRoot(copy.Path());
+        LoadDefinitions();
+        FillRegistries();
+        ContentAudit audit;
+        AuditDefinitions(audit);
+
+        EXPECT_THAT(audit.Faults(), testing::ElementsAre(fault));
+    }
+}
+
 class FaultyContentTest : public GameTest {
 protected:
     void PrepareWorld() override { Content::Ins().Override(faulty, R"({"sprinkles": 1})"); }

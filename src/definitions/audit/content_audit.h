@@ -23,9 +23,11 @@ public:
     /// The faults that follow are reported against this asset's file.
     template <class Asset>
     const Asset& TurnTo() {
-        file_ = Asset::FileName();
+        About(Asset::FileName());
         return Asset::Ins();
     }
+    /// The faults that follow are reported against this: a file, a template, a part of the game.
+    void About(std::string subject) { file_ = std::move(subject); }
 
     /// Turns to an asset, and checks every picture that it names.
     template <class Asset>
@@ -75,7 +77,8 @@ private:
     std::vector<std::string> faults_;
 };
 
-/// Audits every asset that `LoadDefinitions` reads: first its ids and references, then its values.
+/// Audits every asset that `LoadDefinitions` reads: first its ids and references, then its values; and that every
+/// sound that the game plays by name has its file.
 void AuditDefinitions(ContentAudit& audit);
 void AuditDefinitionValues(ContentAudit& audit);
 
