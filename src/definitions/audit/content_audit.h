@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 namespace pelora {
 
+class Node;
 class RewardDetail;
 struct TemplateName;
 
@@ -62,6 +64,10 @@ public:
 
     /// The game's templates must have been registered.
     void OptionalTemplate(const TemplateName& view);
+
+    /// Builds every registered template without waking it, and hands each to `check`, which reports against it.
+    /// Layouts are content too: a component that is wired wrongly can leave the game waiting for ever.
+    void Layouts(const std::function<void(Node& built)>& check);
 
     template <class... Args>
     void Expect(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
