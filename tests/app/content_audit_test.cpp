@@ -4,40 +4,88 @@
 #include "board/state/audit_board_content.h"
 #include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
-#include "driver/samples/samples.h"
 #include "engine/data/content.h"
 #include "progression/offers/display_price_asset.h"
+#include "progression/offers/views/ui_iap_package_group.h"
+#include "screens/perks/audit_perk_reels.h"
+#include "screens/perks/reward_spin_handler.h"
 #include "support/game_test.h"
 
 namespace pelora {
 namespace {
 
+/// Of the game as a launch composes it, since some layouts read the player's data as they are built.
 /// Each layer that has assets of its own adds its audit here.
 std::vector<std::string> FaultsInContent() {
-    LoadDefinitions();
-    FillRegistries();
     ContentAudit audit;
     AuditDefinitions(audit);
     AuditTutorials(audit);
     AuditBoardContent(audit);
     AuditDisplayPrices(audit);
+    AuditOfferCountdowns(audit);
+    AuditPerkReels(audit);
     return audit.Faults();
 }
 
 using ShippedContentTest = GameTest;
 
 TEST_F(ShippedContentTest, HasNoFaults) {
+    Launch();
     EXPECT_THAT(FaultsInContent(), testing::IsEmpty());
 }
 
 TEST_F(ShippedContentTest, HasNoFaultsUnderAnyPack) {
     for (const auto& pack : std::filesystem::directory_iterator(TestsFolder() / "packs")) {
         if (!pack.is_directory()) continue;
-        NewWorld();
-        Content::Ins().AddPack(pack.path());
-        RegisterSamples();
+        options.launch.contentFolder = pack.path();
+        Launch();
         EXPECT_THAT(FaultsInContent(), testing::IsEmpty()) << pack.path();
     }
+}
+
+TEST_F(ShippedContentTest, NamesEverySoundThatTheGamePlaysAndThatHasNoFile) {
+    const struct {
+        std::string file, renamed, fault;
+    } renames[] = {
+        {"Sfx/GloveSwap.wav", "Sfx/Glove.wav", R"(sounds: there is no sound "Sfx/GloveSwap")"},
+        {"Music/IngameMusic.ogg", "Music/InGameMusic.ogg", R"(sounds: there is no sound "Music/IngameMusic")"},
+    };
+    for (const auto& [file, renamed, fault] : renames) {
+        NewWorld();
+        const TempFolder copy;
+        std::filesystem::copy(Content::Ins().Root(), copy.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::rename(copy.Path() / "sounds" / file, copy.Path() / "sounds" / renamed);
+        Content::Ins().SetRoot(copy.Path());
+        LoadDefinitions();
+        FillRegistries();
+        ContentAudit audit;
+        AuditDefinitions(audit);
+
+        EXPECT_THAT(audit.Faults(), testing::ElementsAre(fault));
+    }
+}
+
+TEST_F(ShippedContentTest, NamesLayoutsThatWouldLeaveTheGameWaiting) {
+    const struct {
+        std::string name;
+        std::function<void(Node&)> build;
+        std::string fault;
+    } layouts[] = {
+        {"ReelessSpin", [](Node& root) { root.Add<RewardSpinHandler>(); }, "a spin has no reel to end it"},
+        {"EmptyReel", [](Node& root) { root.Add<InfiniteScroll>(); }, "a reel can be left empty"},
+        {"LimpSnap", [](Node& root) { root.AddChild("Reel").Add<SnapToItem>().snapForce = 0; },
+         "a reel snaps with a force of 0,"},
+        {"BareNextDraw", [](Node& root) { root.Add<UIIAPPackageGroupRefreshTime>().groupId = 7; },
+         "the next draw of group 7 has no countdown"},
+    };
+    Launch();
+    for (const auto& layout : layouts) Templates::Ins().Add(TemplateKind::Piece, layout.name, layout.build);
+
+    const std::vector<std::string> faults = FaultsInContent();
+    for (const auto& layout : layouts) {
+        EXPECT_THAT(faults, testing::Contains(testing::StartsWith("template " + layout.name + ": " + layout.fault)));
+    }
+    EXPECT_EQ(faults.size(), std::size(layouts));
 }
 
 class FaultyContentTest : public GameTest {

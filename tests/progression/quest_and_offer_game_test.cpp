@@ -263,6 +263,17 @@ TEST_F(OfferScreenTest, FixedCardsAndButtonsSellTheRecordOfTheLatestDraw) {
     EXPECT_EQ(Coins(), coins + 2 * 75);
 }
 
+TEST_F(OfferScreenTest, ANextDrawWithoutACountdownStillShowsWhetherTheGroupRotates) {
+    Handle<UIIAPPackageGroupRefreshTime> rotating;
+    Mount([&](Node& root) {
+        rotating = root.AddChild("NextDraw").Add<UIIAPPackageGroupRefreshTime>();
+        rotating->groupId = kWeeklyDeals;
+    });
+    PassAWeek();
+    EXPECT_TRUE(rotating->GetNode().ActiveSelf());
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+}
+
 TEST_F(OfferScreenTest, APackageWithACardOfItsOwnDoesNotLendItToTheOthers) {
     Templates::Ins().Add(TemplateKind::Piece, "PlainCard", [](Node& root) { root.Add<UIIAPPackage>(); });
     FindById(IAPPackageAsset::Ins().datas, kSmallCoins)->customPrefab = {"PlainCard"};

@@ -11,6 +11,7 @@
 #include "screens/gifts/pickups.h"
 #include "screens/gifts/ui_custom_pie_fillbar.h"
 #include "screens/perks/gift_booster_action_mapper.h"
+#include "screens/perks/reward_spin_handler.h"
 #include "screens/run/use_booster_popup.h"
 #include "support/game_test.h"
 #include "ui/hud/user_texts.h"
@@ -140,6 +141,44 @@ TEST_F(PerksTest, AReelRunsDownFrameByFrameAndLandsOnTheNearestItem) {
         Drive("wait 0.5");
         EXPECT_EQ(reel.itemStatId, ItemsOf(reel)[index]);
         EXPECT_NEAR(reel.snappedGO->WorldRect().Center().y, reel.GetNode().WorldRect().Center().y, 0.1);
+    }
+}
+
+TEST_F(PerksTest, ReelsThatCannotTurnOrLandStillLetThePlayerChoose) {
+    const struct {
+        const char* fault;
+        std::function<void(Node&)> spoil;
+    } faults[] = {
+        {"no reel", [](Node& root) { root.FindInChildren<RewardSpinHandler>(Search::All)->snapToItemList.clear(); }},
+        {"empty reels",
+         [](Node& root) {
+             for (InfiniteScroll* reel : root.FindAllInChildren<InfiniteScroll>(Search::All)) {
+                 reel->DefaultStatPrefabs.clear();
+                 reel->CardPrefabs.clear();
+                 reel->StatPrefabs.clear();
+             }
+         }},
+        {"no snap force",
+         [](Node& root) {
+             for (SnapToItem* reel : root.FindAllInChildren<SnapToItem>(Search::All)) reel->snapForce = 0;
+         }},
+        {"a snap force that pushes away",
+         [](Node& root) {
+             for (SnapToItem* reel : root.FindAllInChildren<SnapToItem>(Search::All)) reel->snapForce = -40;
+         }},
+    };
+    const Template gift = Templates::Ins().Get(BakeryGiftPopup::kName);
+    for (const auto& [fault, spoil] : faults) {
+        SCOPED_TRACE(fault);
+        Templates::Ins().Add(TemplateKind::Popup, BakeryGiftPopup::kName, [&gift, &spoil](Node& root) {
+            gift.build(root);
+            spoil(root);
+        });
+        OpenGift(6);
+        Drive("wait 4");
+        EXPECT_TRUE(IsUp("respinBtn") && IsUp("viewBoardBtn"));
+        EXPECT_EQ(Log::ExceptionCount(), 0);
+        Close();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "definitions/game/game_sounds.h"
+
 namespace pelora {
 
 /// The pages of the main screen.
@@ -9,53 +11,6 @@ inline constexpr char kLeaderboard[] = "LeaderboardTab";
 inline constexpr char kShop[] = "ShopTab";
 inline constexpr char kCollection[] = "CollectionTab";
 }  // namespace UITabDefine
-
-/// The files of content/sounds/Sfx.
-namespace SFXDefine {
-inline constexpr char kShowError[] = "ShowError";
-inline constexpr char kMatch1[] = "Match1";
-inline constexpr char kMatch2[] = "Match2";
-inline constexpr char kMatch3[] = "Match3";
-inline constexpr char kMatch4[] = "Match4";
-inline constexpr char kMatch5[] = "Match5";
-inline constexpr char kMatch6[] = "Match6";
-inline constexpr char kDonutDone[] = "DonutDone";
-inline constexpr char kDonutUpgrade[] = "DonutUpgrade";
-inline constexpr char kCoin[] = "Coin";
-inline constexpr char kCoinImpact[] = "CoinImpact";
-inline constexpr char kBarFill[] = "BarFill";
-inline constexpr char kRewardClaim[] = "RewardClaim";
-inline constexpr char kPick[] = "Pick";
-inline constexpr char kPlaceNew[] = "PlaceNew";
-inline constexpr char kSpinner[] = "Spinner";
-inline constexpr char kSpinnerSingle[] = "SpinnerSingle";
-inline constexpr char kStarAppearance[] = "StarAppearance";
-inline constexpr char kSwish[] = "Swish";
-inline constexpr char kGiftOpen[] = "GiftOpen";
-inline constexpr char kBoosterGift[] = "BoosterGift";
-inline constexpr char kBoosterGiftArrived[] = "BoosterGiftArrived";
-inline constexpr char kLevelComplete[] = "LevelComplete";
-inline constexpr char kBrush[] = "Brush";
-inline constexpr char kGlove[] = "GloveSwap";
-inline constexpr char kHammer[] = "Hammer";
-inline constexpr char kScissors[] = "Scissors";
-inline constexpr char kPinwheel[] = "Pinwheel";
-inline constexpr char kShovel[] = "Shovel";
-inline constexpr char kGoldenShovel[] = "GoldenShovel";
-inline constexpr char kPipingBag[] = "PipingBag";
-inline constexpr char kSpoon[] = "Spoon";
-inline constexpr char kEraser[] = "Eraser";
-inline constexpr char kPaint[] = "Paint";
-inline constexpr char kSweeper[] = "Sweeper";
-inline constexpr char kOven[] = "Oven";
-inline constexpr char kFlourbag[] = "Flourbag";
-}  // namespace SFXDefine
-
-/// The files of content/sounds/Music.
-namespace BGMDefine {
-inline constexpr char kMainMenuMusic[] = "MainMenuMusic";
-inline constexpr char kIngameMusic[] = "IngameMusic";
-}  // namespace BGMDefine
 
 /// Keys of the remote configuration.
 namespace RemoteDefine {

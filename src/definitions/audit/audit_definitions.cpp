@@ -1,5 +1,7 @@
 #include "definitions/all_assets.h"
 #include "definitions/audit/content_audit.h"
+#include "definitions/game/game_sounds.h"
+#include "engine/audio/audio.h"
 
 namespace pelora {
 namespace {
@@ -355,6 +357,9 @@ private:
 void AuditDefinitions(ContentAudit& audit) {
     ForEachDefinitionAsset(DefinitionsAudit(audit));
     AuditDefinitionValues(audit);
+    // A sound that is not there plays as silence, so only the audit can tell.
+    audit.About("sounds");
+    for (const auto& [category, name] : kGameSounds) audit.Sound(AudioClip::Of(category, name).name);
 }
 
 }  // namespace pelora

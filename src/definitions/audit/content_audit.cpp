@@ -5,6 +5,7 @@
 #include "definitions/game/user_property_asset.h"
 #include "definitions/items/item_asset.h"
 #include "engine/audio/audio.h"
+#include "engine/core/template.h"
 
 namespace pelora {
 
@@ -54,6 +55,18 @@ void ContentAudit::Sound(const std::string& name) {
 
 void ContentAudit::OptionalTemplate(const TemplateName& view) {
     Expect(!view || view.Find(), "there is no template \"{}\"", view.name);
+}
+
+void ContentAudit::Layouts(const std::function<void(Node& built)>& check) {
+    for (const TemplateKind kind :
+         {TemplateKind::Piece, TemplateKind::Popup, TemplateKind::Screen, TemplateKind::Scene}) {
+        for (const std::string& name : Templates::Ins().Names(kind)) {
+            About("template " + name);
+            Node& built = Instantiate(Templates::Ins().Get(name), nullptr, [](Node& node) { node.SetActive(false); });
+            check(built);
+            built.DestroyNow();
+        }
+    }
 }
 
 }  // namespace pelora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 namespace pelora {
 
+class Node;
 class RewardDetail;
 struct TemplateName;
 
@@ -23,9 +25,11 @@ public:
     /// The faults that follow are reported against this asset's file.
     template <class Asset>
     const Asset& TurnTo() {
-        file_ = Asset::FileName();
+        About(Asset::FileName());
         return Asset::Ins();
     }
+    /// The faults that follow are reported against this: a file, a template, a part of the game.
+    void About(std::string subject) { file_ = std::move(subject); }
 
     /// Turns to an asset, and checks every picture that it names.
     template <class Asset>
@@ -61,6 +65,10 @@ public:
     /// The game's templates must have been registered.
     void OptionalTemplate(const TemplateName& view);
 
+    /// Builds every registered template without waking it, and hands each to `check`, which reports against it.
+    /// Layouts are content too: a component that is wired wrongly can leave the game waiting for ever.
+    void Layouts(const std::function<void(Node& built)>& check);
+
     template <class... Args>
     void Expect(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
         if (!holds) faults_.push_back(file_ + ": " + fmt::format(fault, std::forward<Args>(args)...));
@@ -75,7 +83,8 @@ private:
     std::vector<std::string> faults_;
 };
 
-/// Audits every asset that `LoadDefinitions` reads: first its ids and references, then its values.
+/// Audits every asset that `LoadDefinitions` reads: first its ids and references, then its values; and that every
+/// sound that the game plays by name has its file.
 void AuditDefinitions(ContentAudit& audit);
 void AuditDefinitionValues(ContentAudit& audit);
 

@@ -26,6 +26,7 @@ void InfiniteScroll::SpawnItems() {
 
 void InfiniteScroll::InitScroller() {
     Node& content = *scrollRect->content;
+    if (!HasItems()) return SetOffset(0);
     const int turn = std::ssize(finalWheelList);
     const int repeats = static_cast<int>(std::ceil(scrollRect->Viewport().Size().y / Pitch()));
     for (int i = 0; i < repeats; ++i) {
@@ -61,7 +62,8 @@ Sprite InfiniteScroll::FindPrefabImageByStat(UserStatId stat) const {
 }
 
 float InfiniteScroll::Pitch() const {
-    return scrollRect->content->Child(0).Size().y + VLG->spacing;
+    const Node& content = *scrollRect->content;
+    return content.ChildCount() == 0 ? 0 : content.Child(0).Size().y + VLG->spacing;
 }
 
 void InfiniteScroll::SetOffset(float offset) {
@@ -72,6 +74,7 @@ void InfiniteScroll::SetOffset(float offset) {
 // The scroll view keeps its velocity when its content is moved, so the jump cannot be seen.
 void InfiniteScroll::Wrap() {
     const float turn = Pitch() * finalWheelList.size();
+    if (turn <= 0) return;
     if (Offset() < 0 || Offset() > turn) SetOffset(Repeat(Offset(), turn));
 }
 

@@ -20,7 +20,9 @@ public:
     std::vector<CardStatRectTransform> GetCardBoosters(const std::vector<ColorType>& colors) const;
     Sprite FindPrefabImageByStat(UserStatId stat) const;
 
-    /// From one item to the next.
+    /// Whether it has anything to turn. A reel is left empty when none of its items is offered.
+    bool HasItems() const { return !finalWheelList.empty() && Pitch() > 0; }
+    /// From one item to the next; 0 while it holds none.
     float Pitch() const;
     /// How far the content has scrolled: at `i` pitches its child `i` is in the window.
     float Offset() const { return scrollRect->content->AnchoredPosition().y; }

@@ -31,7 +31,10 @@ void RewardSpinHandler::StartAutoScroll() {
     table->hands->HideHands();
 
     activeList_ = snapToItemList;
-    std::erase_if(activeList_, [](const auto& reel) { return !reel->GetNode().ActiveInHierarchy(); });
+    // A reel with nothing on it would never report, and the choice would never come.
+    std::erase_if(activeList_, [](const auto& reel) {
+        return !reel || !reel->GetNode().ActiveInHierarchy() || !reel->infScroll->HasItems();
+    });
     for (const auto& reel : activeList_) {
         reel->ItemSnapped.Clear();
         reel->SetInteractable(false);
@@ -46,6 +49,7 @@ void RewardSpinHandler::SpinReels() {
         if (!reel->isAutoScrolling) reel->ToggleAutoScroll();
         reel->ItemSnapped.Set(this, &RewardSpinHandler::OnItemStoppedScrolling);
     }
+    if (activeList_.empty()) OnAllItemsStopped();
 }
 
 void RewardSpinHandler::OnItemStoppedScrolling() {

@@ -69,16 +69,20 @@ void SnapToItem::StopAutoScroll() {
 }
 
 void SnapToItem::SnapToNearestItem() {
+    snapping_.Stop();
+    isSnapped = false;
+    // An empty reel has nothing to land on, and nothing to report.
+    if (!infScroll->HasItems()) return;
     // A long last frame may have carried the content beyond its last item.
     infScroll->Wrap();
     infScroll->scrollRect->StopMovement();
-    isSnapped = false;
-    snapping_.Stop();
     snapping_ = SnapTo(RoundToInt(infScroll->Offset() / infScroll->Pitch()));
 }
 
 Routine SnapToItem::SnapTo(int index) {
     const float target = index * infScroll->Pitch();
+    // Without a force that draws it on, the reel would never arrive: it lands at once.
+    if (!(snapForce > 0)) infScroll->SetOffset(target);
     for (float step = 0; infScroll->Offset() != target;) {
         step += snapForce * Time::Delta();
         infScroll->SetOffset(MoveTowards(infScroll->Offset(), target, step));

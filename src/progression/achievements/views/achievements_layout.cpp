@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "definitions/game/game_sounds.h"
 #include "engine/audio/audio.h"
 #include "progression/achievements/user_achievement.h"
 #include "progression/achievements/views/ui_achievement.h"
@@ -32,7 +33,7 @@ void BuildAchievementCell(Node& root) {
     cell.claimButton = claim;
     cell.claimedText = claim.label;
     claim->onClick.Add(&cell, &UIAchievement::Claim);
-    claim->onClick.Add(cell, [] { Audio::Ins().Play("Sfx", "RewardClaim"); });
+    claim->onClick.Add(cell, [] { Audio::Ins().Play("Sfx", SFXDefine::kRewardClaim); });
 }
 
 /// Names the popup after the group that it is given, and makes it as high as the group's list.

@@ -1,5 +1,6 @@
 #include "progression/arena/views/battle_pass_layout.h"
 
+#include "definitions/game/game_sounds.h"
 #include "progression/feature_layout.h"
 #include "ui/widgets.h"
 
@@ -134,7 +135,7 @@ Placed<UIBattlePassButton> theme::BattlePassButton(Node& parent, Node& screen) {
     view.levelText = Number(view.icon->GetNode(), {}, 48).Size(64, 60).At(0, -6);
     view.highlightNode = Badge(body).Hidden();
 
-    view.animSfx = SoundEffect(button, "BarFill");
+    view.animSfx = SoundEffect(button, SFXDefine::kBarFill);
     view.tokenCollect = Flight<CollectStatHandler>(screen, view.icon->GetNode());
     view.tokenCollect->statId = ArenaAsset::Ins().requireStatId;
     return Place(view);

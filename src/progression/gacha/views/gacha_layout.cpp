@@ -1,5 +1,6 @@
 #include "progression/gacha/views/gacha_layout.h"
 
+#include "definitions/game/game_sounds.h"
 #include "engine/tween/node_tweens.h"
 #include "progression/feature_layout.h"
 #include "progression/gacha/user_gatcha.h"
@@ -75,11 +76,11 @@ public:
         UILuckyBoxesController::OnBoxClicked(view);
         if (wasOpen) return;
         if (view.LuckyBox()->Opened()) {
-            Audio::Ins().Play("Sfx", "GiftOpen");
+            Audio::Ins().Play("Sfx", SFXDefine::kGiftOpen);
             view.reward->GetNode().SetLocalScale(0);
             TweenScale(view.reward->GetNode(), 1, 0.4).SetEase(Ease::OutBack);
         } else {
-            Audio::Ins().Play("Sfx", "ShowError");
+            Audio::Ins().Play("Sfx", SFXDefine::kShowError);
         }
     }
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "definitions/game/game_sounds.h"
 #include "engine/tween/node_tweens.h"
 #include "progression/feature_layout.h"
 #include "ui/widgets.h"
@@ -27,7 +28,7 @@ public:
         const int under = static_cast<int>(std::lround(rotator_->LocalRotation() / segmentAngle_));
         // The wheel only ever turns clockwise; the other way it is merely being wound back for the next spin.
         if (under >= std::exchange(lastUnder_, under) || flick_.Active()) return;
-        Audio::Ins().Play("Sfx", "SpinnerSingle");
+        Audio::Ins().Play("Sfx", SFXDefine::kSpinnerSingle);
         flick_ = TweenValue(*this, 24.0f, 0.0f, 0.11, [this](float angle) { GetNode().SetLocalRotation(angle); });
     }
 
@@ -69,7 +70,7 @@ void AddPrizeReveal(Node& wheel, UISpin& view) {
         prize.SetData(won.Config()->reward);
         reveal.SetLocalScale(0);
         TweenScale(reveal, 1, 0.4).SetEase(Ease::OutBack);
-        Audio::Ins().Play("Sfx", "RewardClaim");
+        Audio::Ins().Play("Sfx", SFXDefine::kRewardClaim);
     });
 }
 
@@ -91,8 +92,8 @@ Placed<Node> PrizeWheel(Node& parent, UISpin& view, const SpinDetail& detail) {
     AddPrizeReveal(wheel, view);
 
     view.anglePadding = std::min(view.anglePadding, segmentAngle / 3);
-    view.spinSfx = SoundEffect(wheel, "Swish");
-    view.bigWinSfx = SoundEffect(wheel, "LevelComplete");
+    view.spinSfx = SoundEffect(wheel, SFXDefine::kSwish);
+    view.bigWinSfx = SoundEffect(wheel, SFXDefine::kLevelComplete);
     return stand;
 }
 

@@ -1,5 +1,6 @@
 #include "progression/offers/views/ui_iap_package_group.h"
 
+#include "definitions/audit/content_audit.h"
 #include "foundation/helpers/list_ext.h"
 #include "progression/group_scopes.h"
 #include "progression/offers/user_store.h"
@@ -12,11 +13,11 @@ int StatusKey(const Handle<UIIAPPackage>& card) {
     return package.Detail()->free ? 0 : package.OutStock() ? -1 : 1;
 }
 
-void ShowNextDraw(Node& node, UICountDownTime& countdown, int groupId) {
+void ShowNextDraw(Node& node, UICountDownTime* countdown, int groupId) {
     const InStorePackageGroupPtr group = UserStore::Ins().FindGroup(groupId);
     const bool rotates = group && group->Refreshable();
     node.SetActive(rotates);
-    if (rotates) countdown.StartWithDuration(group->LastSeconds());
+    if (rotates && countdown) countdown->StartWithDuration(group->LastSeconds());
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void UIIAPPackageGroup::OnNotify(IObservable&, const Scopes&) {
     container.SetList(GetNode(), UserStore::Ins().FindActiveInGroup(groupId));
     if (statusSort) SortCards();
     OnPostUpdatePackages();
-    if (refreshTime) ShowNextDraw(refreshTime->GetNode(), *refreshTime, groupId);
+    if (refreshTime) ShowNextDraw(refreshTime->GetNode(), refreshTime.Get(), groupId);
 }
 
 void UIIAPPackageGroup::SortCards() const {
@@ -53,7 +54,16 @@ void UIIAPPackageGroupRefreshTime::OnFirstFrame() {
 }
 
 void UIIAPPackageGroupRefreshTime::OnNotify(IObservable&, const Scopes&) {
-    ShowNextDraw(GetNode(), *refreshTime, groupId);
+    ShowNextDraw(GetNode(), refreshTime.Get(), groupId);
+}
+
+void AuditOfferCountdowns(ContentAudit& audit) {
+    audit.Layouts([&](Node& built) {
+        for (UIIAPPackageGroupRefreshTime* next : built.FindAllInChildren<UIIAPPackageGroupRefreshTime>(Search::All)) {
+            audit.Expect(next->refreshTime || next->GetNode().FindInChildren<UICountDownTime>(Search::All),
+                         "the next draw of group {} has no countdown to be shown in", next->groupId);
+        }
+    });
 }
 
 }  // namespace pelora

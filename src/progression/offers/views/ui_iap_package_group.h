@@ -5,6 +5,8 @@
 
 namespace pelora {
 
+class ContentAudit;
+
 /// The active offers of one group, as cards below its node, kept up to date while enabled. For a group that the
 /// player does not hold it is empty.
 class UIIAPPackageGroup : public Component, public IObserver {
@@ -43,5 +45,8 @@ public:
     /// When left out, the first countdown at or below its node.
     Handle<UICountDownTime> refreshTime;
 };
+
+/// Names the layouts where a group's next draw has no countdown to be shown in.
+void AuditOfferCountdowns(ContentAudit& audit);
 
 }  // namespace pelora

@@ -1,5 +1,6 @@
 #include "progression/online_rewards/views/online_rewards_layout.h"
 
+#include "definitions/game/game_sounds.h"
 #include "engine/audio/audio.h"
 #include "progression/feature_layout.h"
 #include "progression/online_rewards/user_online_reward.h"
@@ -49,7 +50,7 @@ void BuildOnlineRewardsPopup(Node& root) {
     Instantiate({"OnlineRewardRung", BuildRung}, grid).SetActive(false);
     auto& ladder = grid.Add<UIOnlineRewardController>();
     ladder.OnOnlineRewardClicked.Add(ladder, [](UIOnlineReward&) {
-        Audio::Ins().Play("Sfx", "RewardClaim");
+        Audio::Ins().Play("Sfx", SFXDefine::kRewardClaim);
         UserOnlineReward::Ins().ClaimReward();
     });
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "definitions/game/game_sounds.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/screens/view.h"
@@ -41,7 +42,7 @@ void AddPointBar(Node& parent, UIQuestGroup& view) {
 
     view.pointProgress = points;
     view.pointImage = Place(Instantiate({"QuestPoint", BuildPointIcon}, well).Require<Image>()).At(kLeft, 88, 20);
-    view.pointSfx = SoundEffect(well, "CoinImpact");
+    view.pointSfx = SoundEffect(well, SFXDefine::kCoinImpact);
 }
 
 /// Names the popup after the group that it is given, and shows the point bar if that has milestones.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "definitions/game/game_definition_asset.h"
+#include "definitions/game/game_sounds.h"
 #include "engine/audio/audio.h"
 #include "progression/feature_layout.h"
 #include "progression/shops/views/ui_shop.h"
@@ -70,7 +71,7 @@ void BuildShopPopup(Node& root) {
     const auto grid = Tiles(*shelves->content, kColumns, kCellSize);
     Instantiate({"ShopCard", BuildShopCard}, grid).SetActive(false);
     popup.view = grid.Add<UIShop>();
-    popup.view->onBuyShopItem.Add(popup, [](UIShopItem&) { Audio::Ins().Play("Sfx", "Coin"); });
+    popup.view->onBuyShopItem.Add(popup, [](UIShopItem&) { Audio::Ins().Play("Sfx", SFXDefine::kCoin); });
 
     const auto restock = Row(panel, 48).Hidden();
     Heading(restock, "Fresh stock in", 44);

@@ -1,3 +1,4 @@
+#include "definitions/game/game_sounds.h"
 #include "engine/tween/node_tweens.h"
 #include "social/leaderboards/lists/leaderboard_layout.h"
 #include "social/leaderboards/rank_up/rank_up_anim_controller.h"
@@ -58,10 +59,10 @@ RankUpAnimController& AddRankUpWindow(Node& parent, std::string leaderboardId) {
     ScoreRowLook(*controller.myScore);
     DefineClips(controller, row);
 
-    controller.startSfx = AddSound(root, "Swish");
-    controller.rankStepSfx = AddSound(root, "SpinnerSingle");
-    controller.scrollEndSfx = AddSound(root, "StarAppearance");
-    controller.endSfx = AddSound(root, "RewardClaim");
+    controller.startSfx = AddSound(root, SFXDefine::kSwish);
+    controller.rankStepSfx = AddSound(root, SFXDefine::kSpinnerSingle);
+    controller.scrollEndSfx = AddSound(root, SFXDefine::kStarAppearance);
+    controller.endSfx = AddSound(root, SFXDefine::kRewardClaim);
     controller.scaleInVfx = AddBurst(row, {.sprites = {"fx/sparkle"},
                                            .colors = {kGold},
                                            .rate = 24,

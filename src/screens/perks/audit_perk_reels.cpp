@@ -1,0 +1,25 @@
+#include "screens/perks/audit_perk_reels.h"
+
+#include "definitions/audit/content_audit.h"
+#include "screens/perks/reward_spin_handler.h"
+
+namespace pelora {
+
+void AuditPerkReels(ContentAudit& audit) {
+    audit.Layouts([&](Node& built) {
+        for (const RewardSpinHandler* spin : built.FindAllInChildren<RewardSpinHandler>(Search::All)) {
+            const auto& reels = spin->snapToItemList;
+            audit.Expect(!reels.empty() && std::ranges::all_of(reels, [](const auto& reel) { return bool(reel); }),
+                         "a spin has no reel to end it");
+        }
+        for (const InfiniteScroll* reel : built.FindAllInChildren<InfiniteScroll>(Search::All)) {
+            audit.Expect(!reel->StatPrefabs.empty(), "a reel can be left empty, for no item is always on it");
+        }
+        for (const SnapToItem* snap : built.FindAllInChildren<SnapToItem>(Search::All)) {
+            audit.Expect(snap->snapForce > 0, "a reel snaps with a force of {}, so it would never come to rest",
+                         snap->snapForce);
+        }
+    });
+}
+
+}  // namespace pelora
