@@ -79,6 +79,7 @@ std::optional<std::string> Obstacle(Vec2 point) {
 std::optional<std::string> LiftRefusal(int slot) {
     const GameManager& game = Game();
     if (!Tile(game.PlayerGrid(), {slot, 0}).GetPlayerDishController()) return "that slot holds no piece";
+    if (game.IsDraggingDish()) return "another piece is in the player's hand";
     if (game.boosters->AllowsPickUp()) return std::nullopt;
     return game.boosters->IsArmed() ? "a booster waits for its target" : "a booster is at work";
 }
