@@ -73,7 +73,7 @@ void TapBoard(Driver& driver, Vec2 point, std::string_view what, std::string_vie
     driver.Player().Tap(point);
     if (PickEffects::Now() != before) return;
     if (GameManager::Ins().IsMovingSlices())
-        throw std::runtime_error(fmt::format("{} waits while the slices move", what));
+        throw std::runtime_error(fmt::format("{} takes no tap while the slices move", what));
     throw std::runtime_error(fmt::format("{} {}", what, unmoved));
 }
 
