@@ -277,6 +277,46 @@ TEST_F(BoosterTest, ThePaintToolIsDippedInTheColourEachTime) {
     }
 }
 
+// With a single target a tool still shows its work: the golden shovel digs in below the dish and lifts it out above,
+// and the sweeper sweeps the one piece once, where it lies.
+TEST_F(BoosterTest, AToolWithALoneTargetWorksOnIt) {
+    const auto flight = [this] {
+        std::vector<Vec2> points;
+        EXPECT_TRUE(RunUntil([&] {
+            if (const BoosterTool* tool = FindInScene<BoosterTool>()) points.push_back(tool->GetNode().Position());
+            return !Game().IsBoosterInProgress();
+        }));
+        return points;
+    };
+    const auto passes = [](const std::vector<Vec2>& points, Vec2 point) {
+        return std::ranges::any_of(points, [&](Vec2 at) { return glm::distance(at, point) < 0.01f; });
+    };
+
+    Arrange("1,0=PP---- 2,3=GG----");
+    const Vec2 dish = Game().Grid().GetCellCenter({1, 0});
+    Game().UseGoldenShovelBooster(true);
+    Pick({1, 0});
+    const std::vector<Vec2> dig = flight();
+    EXPECT_TRUE(passes(dig, dish - Vec2{0, 2}));
+    EXPECT_TRUE(passes(dig, dish + Vec2{0, 2}));
+    EXPECT_EQ(TimesHeard("GoldenShovel"), 1);
+    EXPECT_EQ(Board(), "2,3=GG----");
+
+    Arrange(kBoard, {"", "PP-B--", ""});
+    Game().UsePaletteBooster(true);
+    Tap(BoardPlay::SlotPoint(1));
+    const std::vector<Vec2> sweep = flight();
+    const Vec2 piece = Game().PlayerGrid().GetCellCenter({1, 0}) + Vec2{-0.5f, 0};
+    const auto arrival = std::ranges::find_if(sweep, [&](Vec2 at) { return glm::distance(at, piece) < 0.01f; });
+    ASSERT_NE(arrival, sweep.end());
+    EXPECT_TRUE(std::all_of(arrival, sweep.end(), [&](Vec2 at) { return glm::distance(at, piece) < 0.01f; }));
+    EXPECT_EQ(TimesHeard("Sweeper"), 1);
+    EXPECT_EQ(Board(), kBoard);
+    Settle();
+    EXPECT_EQ(Tray(), "111");
+    EXPECT_EQ(Score(), 0);
+}
+
 TEST_F(BoosterTest, AnEraserWithNothingToEraseStillCloses) {
     Arrange("0,0=G-----");
     Game().UseEraserBooster(ColorType::Pink, true);

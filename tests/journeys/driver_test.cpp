@@ -14,9 +14,64 @@ TEST_F(DriverTest, PlayCountsOnlyTheDropsThatTheBoardTakes) {
     Drive("settle");
     Drive("tap closeBtn");
     Drive("settle");
-    EXPECT_EQ(Drive("play 1").At("moves").AsInt(), 0);
+    EXPECT_EQ(driver->Execute("play 1").Dump(), R"({"ok":false,"error":"a booster waits for its target"})");
     Drive("start");
     EXPECT_EQ(Drive("play 1").At("moves").AsInt(), 1);
+}
+
+// A script must never take a command that the game ignored for one that it carried out.
+TEST_F(DriverTest, WhatTheGameDoesNotTakeFailsWithTheReason) {
+    Boot();
+    Drive("start");
+    Drive("play 1");
+    Drive("set board 0,0=PP---- 1,1=GG----");
+    Drive("set tray 0 single BB----");
+    Drive("set tray 1 empty");
+    Drive("set tray 2 empty");
+    const auto expectRefusals = [&](const std::vector<std::pair<std::string, std::string>>& refusals) {
+        const Json before = State();
+        for (const auto& [command, reason] : refusals) {
+            const Json answer = driver->Execute(command);
+            EXPECT_FALSE(answer.At("ok").AsBool()) << command;
+            EXPECT_EQ(answer.At("error").AsText(), reason) << command;
+        }
+        const Json after = State();
+        EXPECT_EQ(after.At("board"), before.At("board"));
+        EXPECT_EQ(after.At("tray"), before.At("tray"));
+    };
+
+    expectRefusals({{"drop 0 0 0", "the piece does not fit at 0,0"},
+                    {"pick 1 1", "cell 1,1 takes no tap: no booster waits"},
+                    {"pick tray 0", "tray slot 0 takes no tap: no booster waits"},
+                    {"pick tray 1", "tray slot 1 takes no tap: no booster waits"},
+                    {"type Ada", "no text field has the focus"}});
+
+    Drive("tap settingsBtn");
+    Drive("settle");
+    expectRefusals({{"drop 0 2 2", "the tray is covered by SettingPopup"},
+                    {"lift 0 2 2", "the tray is covered by SettingPopup"},
+                    {"pick 1 1", "cell 1,1 is covered by SettingPopup"},
+                    {"pick tray 0", "tray slot 0 is covered by SettingPopup"},
+                    {"booster Hammer", "the board is covered by SettingPopup"},
+                    {"play 1", "the board is covered by SettingPopup"}});
+    Drive("tap closeBtn");
+    Drive("settle");
+
+    Drive("booster Hammer");
+    Drive("settle");
+    expectRefusals({{"booster Shovel", "another booster is in progress"},
+                    {"drop 0 2 2", "a booster waits for its target"},
+                    {"lift 0 2 2", "a booster waits for its target"},
+                    {"play 1", "a booster waits for its target"},
+                    {"pick 3 3", "cell 3,3 is not a target of the booster"},
+                    {"pick tray 0", "tray slot 0 is not a target of the booster"}});
+    Drive("pick 1 1");
+    Drive("settle");
+
+    Drive("set tray 0 empty");
+    expectRefusals({{"booster Hammer", "the board holds no dish"},
+                    {"booster Palette", "the tray holds no piece"},
+                    {"play 1", "the tray holds no piece"}});
 }
 
 }  // namespace

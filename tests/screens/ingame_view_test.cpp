@@ -109,7 +109,8 @@ TEST_F(IngameViewTest, ButtonsRestWhileAPieceIsDragged) {
 TEST_F(IngameViewTest, ATapBesideTheBagClosesItAndGivesTheBoardBack) {
     Tap("boosterBagBtn");
     RunSeconds(0.3);
-    Drive("pick 1 4");
+    EXPECT_EQ(driver->Execute("pick 1 4").At("error").AsText(), "cell 1,4 is covered by OverlayNode");
+    driver->Player().Tap(BoardPlay::CellPoint({1, 4}));
     EXPECT_FALSE(CanTap("boosterHammerBtn"));
     Drive("set tray 0 single GG----");
     Drive("drop 0 3 0");

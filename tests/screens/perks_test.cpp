@@ -330,7 +330,7 @@ TEST_F(PerksTest, ThePopupIsOutOfSightWhileTheViewButtonIsHeld) {
 TEST_F(PerksTest, ABoxTappedTwiceOpensOnceAndIsNotStoredAgain) {
     WinLevel();
     Drive("pick gift");
-    Drive("pick gift");
+    EXPECT_EQ(driver->Execute("pick gift").At("error").AsText(), "the gift box takes no tap");
     GameManager::Ins().SaveBoard();
     Drive("settle");
     EXPECT_FALSE(UserBoardSaveData::Ins().playerMap[0].isGift);

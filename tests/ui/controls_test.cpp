@@ -1,3 +1,5 @@
+#include "definitions/features/unlock_content_asset.h"
+#include "engine/data/content.h"
 #include "foundation/audio/mixer_volume.h"
 #include "platform/local/local_device.h"
 #include "ui/switches/switch_targets.h"
@@ -222,6 +224,38 @@ TEST_F(HudTest, TextsFollowTheProfileOnlyWhileEnabled) {
     EXPECT_EQ(Texts(screen), "Lv 4|ABC123");
     screen.SetActive(true);
     EXPECT_EQ(Texts(screen), "Lv 5|XYZ789");
+}
+
+// A name that a player typed shows as typed, markup and all, in the plain label, and as markup in the other.
+TEST_F(HudTest, AnAttributeShowsInBothLabelsAndAnUnlockConditionByItsName) {
+    Content::Ins().Override("texts/English.json", R"({"TXT_NEEDS": "Needs "})");
+    UnlockContentAsset::Ins().Add(UnlockConditionDetail(7, "Level 5"));
+    const int name = FindByName(UserPropertyAsset::Ins().properties.attributes, UserPropertyDefinition::kName)->id;
+    UserData::SetAttr(name, "<color=red>Ada</color>");
+    Handle<Label> typed;
+    Handle<Label> marked;
+    Handle<UIUnlockInfo> condition;
+    Node& screen = Build([&](Node& root) {
+        auto& attribute = root.Add<UIUserAttribute>();
+        attribute.attribute = name;
+        attribute.target = typed = Text(root, {});
+        attribute.tmTarget = marked = Text(root, {});
+        condition = root.Add<UIUnlockInfo>();
+        condition->target = Text(root, {});
+        condition->prefix = "TXT_NEEDS";
+        condition->suffix = " to open";
+        condition->SetUnlockId(7);
+    });
+    EXPECT_EQ(Texts(screen), "<color=red>Ada</color>|<color=red>Ada</color>|Needs Level 5 to open");
+    EXPECT_EQ(typed->CharacterCount(), 22);
+    EXPECT_EQ(marked->CharacterCount(), 3);
+
+    screen.SetActive(false);
+    UserData::SetAttr(name, "Bea");
+    EXPECT_EQ(typed->Text(), "<color=red>Ada</color>");
+    screen.SetActive(true);
+    condition->SetUnlockId(8);
+    EXPECT_EQ(Texts(screen), "Bea|Bea|Needs No Condition to open");
 }
 
 TEST_F(HudTest, ARegrowingCurrencyShowsItsCountdownOnlyBelowTheCap) {

@@ -130,9 +130,9 @@ private:
         drawCalls_ = std::max(drawCalls_, window.DrawCalls());
     }
 
-    /// A few turns by the bot. A gift is opened, and whatever else comes up is tapped away.
+    /// A few turns by the bot. When it can make none, a gift is opened, and whatever else came up is tapped away.
     void PlayOn() {
-        if (Run("play 10").At("moves").AsInt() > 0) return;
+        if (driver_.Execute("play 10").At("ok").AsBool()) return;
         driver_.Execute("pick gift");
         if (Run("state").At("stats").At("CurrentMapIndex").AsInt() > 0) Run("set stat CurrentMapIndex 0");
         Run("start");

@@ -1,5 +1,6 @@
 #include "driver/board_commands.h"
 
+#include "board/boosters/booster_controller.h"
 #include "board/game_manager.h"
 #include "board/state/currencies.h"
 #include "board/state/user_collection_save_data.h"
@@ -30,36 +31,102 @@ ColorType ReadColor(Arguments& arguments) {
     return Required(word.size() == 1 ? ColorFromLetter(word[0]) : ParseEnum<ColorType>(word), "a colour");
 }
 
+/// Fails, without touching the screen, when the player's finger would not reach the board there.
+void Reach(Vec2 point, std::string_view what) {
+    if (const auto obstacle = BoardPlay::Obstacle(point))
+        throw std::runtime_error(fmt::format("{} is {}", what, *obstacle));
+}
+
+/// Drops by real input, and says why the game did not take the piece, if it did not.
+std::optional<std::string> DropPiece(Driver& driver, int slot, Cell cell) {
+    if (const auto obstacle = BoardPlay::Obstacle(BoardPlay::SlotPoint(slot))) return "the tray is " + *obstacle;
+    const std::optional<std::string> refusal = BoardPlay::DropRefusal(slot, cell);
+    if (BoardPlay::Drop(driver.Player(), slot, cell)) return std::nullopt;
+    return refusal.value_or("the game did not take the piece");
+}
+
 void Drop(Driver& driver, Arguments& arguments, Json&) {
     const int slot = arguments.Int();
-    BoardPlay::Drop(driver.Player(), slot, ReadCell(arguments));
+    if (const auto refusal = DropPiece(driver, slot, ReadCell(arguments))) throw std::runtime_error(*refusal);
+}
+
+/// What a tap on the board or the tray can change.
+struct PickEffects {
+    bool armed = false;
+    std::size_t picked = 0;
+    const UIProgressPieAnim* pie = nullptr;
+    std::size_t openingGifts = 0;
+
+    static PickEffects Now() {
+        const GameManager& game = GameManager::Ins();
+        const std::vector<LevelUpGiftbox*> gifts = SceneRoot().FindAllInChildren<LevelUpGiftbox>();
+        return {game.boosters->IsArmed(), game.boosters->Picked().size(), FindInScene<UIProgressPieAnim>(),
+                static_cast<std::size_t>(std::ranges::count_if(gifts, &LevelUpGiftbox::Opening))};
+    }
+    bool operator==(const PickEffects&) const = default;
+};
+
+/// Taps by real input, and fails with the reason when the tap changed nothing.
+void TapBoard(Driver& driver, Vec2 point, std::string_view what, std::string_view unmoved) {
+    Reach(point, what);
+    const PickEffects before = PickEffects::Now();
+    driver.Player().Tap(point);
+    if (PickEffects::Now() != before) return;
+    if (GameManager::Ins().IsMovingSlices())
+        throw std::runtime_error(fmt::format("{} takes no tap while the slices move", what));
+    throw std::runtime_error(fmt::format("{} {}", what, unmoved));
 }
 
 template <class Pickup>
 void TapPickup(Driver& driver, std::string_view what) {
     const Pickup* pickup = FindInScene<Pickup>();
     if (!pickup) throw std::invalid_argument(fmt::format("there is no {}", what));
-    driver.Player().Tap(Camera::Main()->WorldToScreen(pickup->GetNode().Position()));
+    TapBoard(driver, Camera::Main()->WorldToScreen(pickup->GetNode().Position()), fmt::format("the {}", what),
+             "takes no tap");
+}
+
+std::string_view TargetRefusal() {
+    return GameManager::Ins().boosters->IsArmed() ? "is not a target of the booster" : "takes no tap: no booster waits";
 }
 
 void Pick(Driver& driver, Arguments& arguments, Json&) {
-    if (arguments.NextIsNumber()) return driver.Player().Tap(BoardPlay::CellPoint(ReadCell(arguments)));
+    if (arguments.NextIsNumber()) {
+        const Cell cell = ReadCell(arguments);
+        const std::string what = fmt::format("cell {},{}", cell.x, cell.y);
+        return TapBoard(driver, BoardPlay::CellPoint(cell), what, TargetRefusal());
+    }
     const std::string what = arguments.Word();
-    if (what == "gift") return TapPickup<LevelUpGiftbox>(driver, what);
+    if (what == "gift") return TapPickup<LevelUpGiftbox>(driver, "gift box");
     if (what == "pie") return TapPickup<UIProgressPieAnim>(driver, what);
     if (what != "tray") throw std::invalid_argument("expected a cell, 'gift', 'pie', or 'tray' and a slot");
-    driver.Player().Tap(BoardPlay::SlotPoint(arguments.Int()));
+    const int slot = arguments.Int();
+    TapBoard(driver, BoardPlay::SlotPoint(slot), fmt::format("tray slot {}", slot), TargetRefusal());
+}
+
+/// Why the bot cannot make a move now, if it cannot; otherwise it makes one.
+std::optional<std::string> BotMove(Driver& driver) {
+    const Handle<GameManager> game = GameManager::TryIns();
+    if (!game || !game->IsPlaying()) return "no board is being played";
+    if (Service<LocalAds>().CoversScreen()) return "an ad covers the screen";
+    if (game->boosters->IsArmed()) return "a booster waits for its target";
+    if (const std::vector<PopupWindow*> popups = Popups::Ins().Visible(); !popups.empty())
+        return "the board is covered by " + popups.back()->Name();
+    const std::optional<BoardPlay::Placement> best = BoardPlay::BestPlacement();
+    if (!best) return game->CheckIfPlayerGridIsEmpty() ? "the tray holds no piece" : "no piece fits the board";
+    return DropPiece(driver, best->slot, best->cell);
 }
 
 /// Lets the bot make so many moves, or as many as it can before the game wants something else of the player.
+/// Fails when it can make none.
 void Play(Driver& driver, Arguments& arguments, Json& answer) {
     const int wanted = arguments.Int();
-    const auto boardIsOpen = [] {
-        return GameManager::Ins().IsPlaying() && Popups::Ins().VisibleCount() == 0 &&
-               !Service<LocalAds>().CoversScreen();
-    };
     int moves = 0;
-    for (; moves < wanted && boardIsOpen() && BoardPlay::DropBest(driver.Player()); ++moves) driver.Settle();
+    for (; moves < wanted; ++moves) {
+        const std::optional<std::string> stop = BotMove(driver);
+        if (stop && moves == 0) throw std::runtime_error(*stop);
+        if (stop) break;
+        driver.Settle();
+    }
     answer["moves"] = moves;
 }
 
@@ -111,6 +178,8 @@ void Set(Driver&, Arguments& arguments, Json&) {
 }
 
 void Booster(Driver&, Arguments& arguments, Json&) {
+    const GridShape board = Snapshot(GameManager::Ins().Grid()).Shape();
+    Reach(BoardPlay::CellPoint({board.width / 2, board.height / 2}), "the board");
     const std::string name = arguments.Word();
     BoardPlay::StartBooster(name, arguments.Empty() ? ColorType::None : ReadColor(arguments));
 }

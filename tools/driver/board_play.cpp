@@ -1,13 +1,19 @@
 #include "driver/board_play.h"
 
+#include "board/boosters/booster_controller.h"
 #include "board/dishes/dish_spawner.h"
 #include "board/dishes/placed_dish_controller.h"
 #include "board/dishes/player_placed_dish_controller.h"
 #include "board/effects/object_pool.h"
 #include "board/game_manager.h"
 #include "board/grid/playing_field.h"
+#include "board/input/ui_input_handler.h"
 #include "board/rules/dealing.h"
+#include "board/state/currencies.h"
+#include "board/state/user_property.h"
 #include "bot/bot.h"
+#include "engine/input/hit_test.h"
+#include "engine/screens/popups.h"
 
 namespace pelora::BoardPlay {
 namespace {
@@ -26,6 +32,16 @@ GameManager& GameAtRest() {
 MapGridObject& Tile(const MapGrid& grid, Cell cell) {
     if (MapGridObject* tile = grid.GetGridTile(cell)) return *tile;
     throw std::invalid_argument("there is no such cell or slot");
+}
+
+/// Why a refused booster did not start, once the game has had its say.
+std::string BoosterRefusal(const GameManager& game, const MapGrid& grid) {
+    if (game.IsBoosterInProgress()) return "another booster is in progress";
+    if (game.IsMovingSlices()) return "the slices are still moving";
+    if (game.CheckIfGridIsEmpty(grid)) {
+        return &grid == &game.PlayerGrid() ? "the tray holds no piece" : "the board holds no dish";
+    }
+    return "the game refused it";
 }
 
 Json Describe(const PlayerPlacedDishController& piece) {
@@ -49,6 +65,35 @@ Vec2 DropPoint(int slot, Cell cell) {
     const PlayerPlacedDishController* piece = Tile(Game().PlayerGrid(), {slot, 0}).GetPlayerDishController();
     if (!piece) throw std::runtime_error("that slot holds no piece");
     return Game().field->camera->WorldToScreen(Game().Grid().GetCellCenter(cell) - piece->HeldOffset(0));
+}
+
+std::optional<std::string> Obstacle(Vec2 point) {
+    const Handle<UIInputHandler> board = UIInputHandler::Existing();
+    Node* hit = HitTest(point);
+    if (board && hit == &board->GetNode()) return std::nullopt;
+    if (!hit) return "out of reach";
+    const auto* popup = hit->FindInParents<PopupWindow>();
+    return "covered by " + (popup ? popup->Name() : hit->Name());
+}
+
+std::optional<std::string> LiftRefusal(int slot) {
+    const GameManager& game = Game();
+    if (!Tile(game.PlayerGrid(), {slot, 0}).GetPlayerDishController()) return "that slot holds no piece";
+    if (game.IsDraggingDish()) return "another piece is in the player's hand";
+    if (game.boosters->AllowsPickUp()) return std::nullopt;
+    return game.boosters->IsArmed() ? "a booster waits for its target" : "a booster is at work";
+}
+
+std::optional<std::string> DropRefusal(int slot, Cell cell) {
+    if (auto refusal = LiftRefusal(slot)) return refusal;
+    const GameManager& game = Game();
+    const PlayerPlacedDishController* piece = Tile(game.PlayerGrid(), {slot, 0}).GetPlayerDishController();
+    if (!game.boosters->AllowsDrop()) return "a booster is at work";
+    if (game.IsMovingSlices()) return "the slices are still moving";
+    if (!CanDrop(Snapshot(game.Grid()), PieceCells(piece->dishType, cell))) {
+        return fmt::format("the piece does not fit at {},{}", cell.x, cell.y);
+    }
+    return std::nullopt;
 }
 
 bool Drop(Gestures& player, int slot, Cell cell) {
@@ -121,14 +166,38 @@ void StartBooster(std::string_view name, ColorType color) {
         {"Palette", &GameManager::UsePaletteBooster},     {"Spoon", &GameManager::UseSpoonBooster},
         {"FlourBag", &GameManager::UseFlourBagBooster}};
     GameManager& game = Game();
-    if (const auto use = plain.find(name); use != plain.end()) return (game.*use->second)(true);
-    if (name == "Oven") return game.UseOvenBooster(true, false);
-    if (name == "Shuffle") return game.UseShuffleBooster();
-    if (name == "X2") return game.UseX2Booster();
-    if (name != "Paint" && name != "Eraser")
+    if (name == "Shuffle") {
+        const double coins = Coin::Value();
+        game.UseShuffleBooster();
+        if (Coin::Value() < coins) return;
+        if (coins < GameManager::kShufflePrice) throw std::runtime_error("a shuffle costs more coins than there are");
+        throw std::runtime_error(BoosterRefusal(game, game.Grid()));
+    }
+    if (name == "X2") {
+        if (UserProperty::X2BoosterMode() == 1) throw std::runtime_error("x2 is on already");
+        game.UseX2Booster();
+        if (UserProperty::X2BoosterMode() != 1) throw std::runtime_error(BoosterRefusal(game, game.Grid()));
+        return;
+    }
+
+    const auto use = plain.find(name);
+    if (use == plain.end() && name != "Oven" && name != "Paint" && name != "Eraser")
         throw std::invalid_argument(fmt::format("no booster is called '{}'", name));
-    if (!IsSliceColor(color)) throw std::invalid_argument("this booster takes a colour");
-    name == "Paint" ? game.UsePaintBooster(color, true) : game.UseEraserBooster(color, true);
+    if ((name == "Paint" || name == "Eraser") && !IsSliceColor(color))
+        throw std::invalid_argument("this booster takes a colour");
+    // The game raises this as a booster gets past its checks, and says nothing when it refuses one.
+    bool started = false;
+    const Owner listening;
+    game.boosters->OnBoosterActionMultiTilesCalled.Add(listening, [&started](bool) { started = true; });
+    if (use != plain.end()) {
+        (game.*use->second)(true);
+    } else if (name == "Oven") {
+        game.UseOvenBooster(true, false);
+    } else {
+        name == "Paint" ? game.UsePaintBooster(color, true) : game.UseEraserBooster(color, true);
+    }
+    const bool forTray = name == "Palette" || name == "FlourBag";
+    if (!started) throw std::runtime_error(BoosterRefusal(game, forTray ? game.PlayerGrid() : game.Grid()));
 }
 
 Json DescribeBoard() {

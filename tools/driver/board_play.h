@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,15 @@ Vec2 CellPoint(Cell cell);
 Vec2 SlotPoint(int slot);
 /// Where the pointer has to let a tray piece go for its first dish to land on the cell.
 Vec2 DropPoint(int slot, Cell cell);
+
+/// What keeps a finger at that point from reaching the board and the tray, such as "covered by SettingsPopup";
+/// nothing when the board would feel it.
+std::optional<std::string> Obstacle(Vec2 point);
+
+/// Why the game would not let the player lift that piece now, whatever lies over the tray; nothing when it would.
+std::optional<std::string> LiftRefusal(int slot);
+/// Why the game would not take that piece on that cell now, whatever lies over the board; nothing when it would.
+std::optional<std::string> DropRefusal(int slot, Cell cell);
 
 /// By real input. Says whether the game took the piece from its slot: it may refuse the drop.
 bool Drop(Gestures& player, int slot, Cell cell);
@@ -35,7 +45,8 @@ bool DropBest(Gestures& player);
 void SetBoard(const BoardState& board);
 void SetTraySlot(int slot, PlayerDishType type, const std::vector<DishSlots>& dishes);
 
-/// Starts a booster, free of charge, by the name of its stat without "Booster"; "Shuffle" costs its price.
+/// Starts a booster, free of charge, by the name of its stat without "Booster"; "Shuffle" costs its price. Throws with
+/// the reason when the game refuses it.
 void StartBooster(std::string_view name, ColorType color = ColorType::None);
 
 Json DescribeBoard();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "board/game_manager.h"
 #include "driver/board_commands.h"
 #include "driver/board_play.h"
 #include "driver/driver.h"
@@ -12,6 +13,7 @@
 #include "engine/data/calendar.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/window.h"
+#include "engine/input/input.h"
 
 namespace pelora {
 namespace {
@@ -53,16 +55,20 @@ void Hold(Driver& driver, Arguments& arguments, Json&) {
     driver.Player().PointerDown(spot.point, HeldFinger::kId);
 }
 
-/// The first half of a `drop`.
+/// The first half of a `drop`. Fails when the piece is not in the player's hand at the end, and then lets go.
 void Lift(Driver& driver, Arguments& arguments, Json&) {
     const int slot = arguments.Int();
     const Vec2 to = BoardPlay::DropPoint(slot, {arguments.Int(), arguments.Int()});
-    HeldFinger::Ins().point = to;
     const Vec2 from = BoardPlay::SlotPoint(slot);
+    if (const auto obstacle = BoardPlay::Obstacle(from)) throw std::runtime_error("the tray is " + *obstacle);
+    const std::optional<std::string> refusal = BoardPlay::LiftRefusal(slot);
     driver.Player().PointerDown(from, HeldFinger::kId);
     for (int frame = 1; frame <= kLiftFrames; ++frame) {
         driver.Player().PointerMove(Lerp(from, to, static_cast<float>(frame) / kLiftFrames), HeldFinger::kId);
     }
+    if (GameManager::Ins().IsDraggingDish()) return void(HeldFinger::Ins().point = to);
+    driver.Player().PointerUp(to, HeldFinger::kId);
+    throw std::runtime_error(refusal.value_or("the game did not lift the piece"));
 }
 
 void Release(Driver& driver, Arguments&, Json&) {
@@ -115,7 +121,10 @@ void AddCommands(Driver& driver) {
     driver.Add("hold", Hold);
     driver.Add("lift", Lift);
     driver.Add("release", Release);
-    driver.Add("type", [](Driver& driver, Arguments& arguments, Json&) { driver.Player().Type(arguments.Rest()); });
+    driver.Add("type", [](Driver& driver, Arguments& arguments, Json&) {
+        if (!Input::Ins().WantsText()) throw std::runtime_error("no text field has the focus");
+        driver.Player().Type(arguments.Rest());
+    });
     driver.Add("templates", ListTemplates);
     driver.Add("open", Open);
     driver.Add("pause", Pause);

@@ -48,6 +48,10 @@ public:
     bool IsAtWork() const { return IsActing() || phase_ == Phase::Closing || shuffle_.Running(); }
     /// The latest booster is one for the tray.
     bool BoosterForPlayerGrid() const { return target_ == BoosterTarget::TrayPiece; }
+    /// Waits for the player's pick.
+    bool IsArmed() const { return phase_ == Phase::Armed; }
+    /// The cells picked so far for a booster that takes more than one.
+    const MapCells& Picked() const { return picked_; }
     /// From the start of a tool until the end of its booster's close delay.
     bool LockSelectingMultipleTiles() const {
         return hasTool_ && (phase_ == Phase::Acting || phase_ == Phase::Closing);
