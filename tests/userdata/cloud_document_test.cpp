@@ -201,6 +201,37 @@ TEST_F(CloudDocumentTest, ARejectedUpdateIsSentAgainButNeverOverANewerValue) {
     EXPECT_EQ(Remote().TotalPurchase, 2);
 }
 
+TEST_F(CloudDocumentTest, ARefusedUpdateWaitsLongerEachTimeAndNothingIsSentWhileNobodyIsSignedIn) {
+    // The game's tick, for so many seconds; the number of updates sent meanwhile.
+    const auto tick = [this](double seconds) {
+        const int before = Faults::Ins().Count(kUpdate);
+        for (double passed = 0; passed < seconds; passed += 0.5) {
+            RemoteDataManager::Update();
+            RunSeconds(0.5);
+        }
+        return Faults::Ins().Count(kUpdate) - before;
+    };
+    const auto cloudGold = [this] { return CloudDocument().At("Currencies").At("9101").AsInt(); };
+    Flush();
+
+    Faults::Ins().Fail(kUpdate);
+    Gold().AddValue(1);
+    EXPECT_EQ(tick(31), 5) << "after 1, 2, 4, 8 and 16 s";
+    EXPECT_EQ(tick(300), 6) << "after 32 s, then each minute";
+    Faults::Ins().Clear();
+    EXPECT_EQ(tick(60), 1);
+    EXPECT_EQ(cloudGold(), 51);
+    Gold().AddValue(1);
+    EXPECT_EQ(tick(1), 1) << "a confirmed update ends the wait";
+
+    Service<CloudAuth>().SignOut();
+    Gold().AddValue(1);
+    EXPECT_EQ(tick(120), 0);
+    SignInAs(UserData::UserId());
+    EXPECT_EQ(tick(0.5), 1);
+    EXPECT_EQ(cloudGold(), 53);
+}
+
 TEST_F(CloudDocumentTest, DataThatIsNotSavedGetsNoUpdater) {
     struct Scratch : RemotableUserData<FirestoreUserData> {
         void Fields(FieldList&) override {}
