@@ -5,6 +5,7 @@
 #include "definitions/settings/global_config.h"
 #include "platform/encoding/crypto.h"
 #include "platform/save_store.h"
+#include "userdata/remote/update_journal.h"
 
 namespace pelora {
 namespace {
@@ -61,6 +62,9 @@ BaseUserData& LocalData::Load(const std::type_info& type, Factory make) {
     } catch (const std::exception& error) {
         Log::Warning("LocalData failed to {} data with Exeception: {}", ShortClassName(type), error.what());
         owedBackups_.insert(entry);
+        // The cloud may yet have what was lost.
+        lostEntry_ = true;
+        remotedata::UpdateJournal::ForgetOffline();
     }
 
     BaseUserData& fresh = Register(type, make());
@@ -77,6 +81,11 @@ void LocalData::Write(BaseUserData& data) {
         BackUpIfOwed(entry);
         Service<SaveStore>().Save(entry, ToJson(data, JsonForm::Save).Dump(), Password());
         data.dirty = false;
+        // What no cloud document hears of now must be told to it at the next start that keeps one.
+        if (!offlineNoted_ && !lostEntry_ && !GlobalConfig::Ins().StoreRemoteData()) {
+            remotedata::UpdateJournal::KeepOffline();
+            offlineNoted_ = true;
+        }
     } catch (const std::exception& error) {
         Log::Warning("LocalData failed to save {}", ShortClassName(typeid(data)));
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",

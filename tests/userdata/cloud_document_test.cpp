@@ -1,4 +1,5 @@
 #include "platform/cloud/cloud_auth.h"
+#include "userdata/remote/update_journal.h"
 #include "userdata/sample_player.h"
 
 namespace pelora {
@@ -21,6 +22,13 @@ protected:
         Await(Service<DocumentStore>().Update(Remote().Document, std::move(updates)));
         Restart();
     }
+
+    void PrepareWorld() override {
+        if (damaged) DamageEntry(LocalData::EncodeString(damaged));
+    }
+
+    /// The class whose entry is damaged at each start.
+    const char* damaged = nullptr;
 };
 
 TEST_F(CloudDocumentTest, ANewDocumentHasItsDefaultsAndIsFilledByTheFirstUpdate) {
@@ -139,6 +147,63 @@ TEST_F(CloudDocumentTest, WhatWasNeverConfirmedGivesWayToLaterPlayOnAnotherDevic
     SwitchDevice("phone");
     EXPECT_EQ(Gold().Value(), 250);
     EXPECT_THAT(Remote().Requests(), IsEmpty());
+}
+
+TEST_F(CloudDocumentTest, PlayWithoutTheCloudIsSentByTheNextConnectedStartUnlessAnotherDeviceWentOn) {
+    LogIn();
+    Gold().AddValue(1);
+    Flush();
+    const std::string code = UserData::ProfileId();
+    const auto playOffline = [this] {
+        profile = kOffline;
+        Restart();
+        Gold().AddValue(100);
+        UserData::SetStat(kStars, 9);
+        profile = kConnected;
+    };
+
+    playOffline();
+    Restart();
+    EXPECT_EQ(Gold().Value(), 151);
+    EXPECT_EQ(UserData::Stat(kStars), 9);
+    EXPECT_EQ(UserData::ProfileId(), code);
+    EXPECT_EQ(UserData::LoginDay(), 1);
+    Flush();
+    SwitchDevice("tablet");
+    EXPECT_EQ(Gold().Value(), 151) << "the cloud has it";
+    EXPECT_EQ(UserData::Stat(kStars), 9);
+
+    SwitchDevice("phone");
+    playOffline();
+    SwitchDevice("tablet");
+    Gold().AddValue(-50);
+    Flush();
+    SwitchDevice("phone");
+    EXPECT_EQ(Gold().Value(), 101) << "the tablet played later";
+    EXPECT_EQ(UserData::Stat(kStars), 9);
+    Restart();
+    EXPECT_EQ(Gold().Value(), 101);
+
+    playOffline();
+    damaged = "UserCurrency";
+    Restart();
+    EXPECT_EQ(Gold().Value(), 101) << "the cloud has what the device lost";
+}
+
+TEST_F(CloudDocumentTest, PlayWithoutTheCloudBelongsOnlyToTheDocumentThatTheDeviceFollowedLast) {
+    const DocumentPath ann{"Users", "ann"}, bob{"Users", "bob"};
+    const auto day = [](int loginDay) { return Json::Object({{"LoginDay", loginDay}}); };
+    UpdateJournal::Keep(bob, day(1), {});
+    UpdateJournal::Follow(bob);
+    UpdateJournal::Keep(ann, day(1), {{"LoginDay", 2}});
+    UpdateJournal::Follow(ann);
+    EXPECT_FALSE(UpdateJournal::Recover(ann, day(1)).deviceIsNewer);
+
+    UpdateJournal::KeepOffline();
+    EXPECT_FALSE(UpdateJournal::Recover(bob, day(1)).deviceIsNewer);
+    EXPECT_FALSE(UpdateJournal::Recover(ann, day(3)).deviceIsNewer) << "changed by another device";
+    EXPECT_TRUE(UpdateJournal::Recover(ann, day(1)).deviceIsNewer);
+    EXPECT_TRUE(UpdateJournal::Recover(ann, day(2)).deviceIsNewer) << "the last update arrived unanswered";
 }
 
 TEST_F(CloudDocumentTest, ADocumentWhoseFirstUpdateNeverArrivedIsFilledAsNew) {

@@ -41,10 +41,11 @@ void BaseFirestoreData::Queue(const std::string& path, Json value) {
 
 void BaseFirestoreData::Read(Json snapshot) {
     confirmed_ = snapshot;
-    const std::vector<FieldUpdate> recovered = UpdateJournal::Recover(Document, snapshot);
-    for (const FieldUpdate& update : recovered) update.ApplyTo(snapshot);
+    const UpdateJournal::Recovery recovered = UpdateJournal::Recover(Document, snapshot);
+    behind_ = recovered.deviceIsNewer;
+    for (const FieldUpdate& update : recovered.updates) update.ApplyTo(snapshot);
     ReadJson(snapshot, *this, JsonForm::Wire);
-    for (const FieldUpdate& update : recovered) Queue(update.path, update.value);
+    for (const FieldUpdate& update : recovered.updates) Queue(update.path, update.value);
     KeepJournalThisFrame();
 }
 
@@ -116,6 +117,7 @@ void BaseFirestoreData::KeepJournal() {
         if (request.upload != kConfirmed) unconfirmed.push_back({path, request.value});
     }
     UpdateJournal::Keep(Document, confirmed_, unconfirmed);
+    if (!following_) following_ = UpdateJournal::Follow(Document);
 }
 
 Task<> BaseFirestoreData::UploadAll() {

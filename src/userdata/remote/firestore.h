@@ -46,6 +46,7 @@ public:
 
     /// Takes the document's fields, and queues again what an earlier run could not get into them.
     void Read(Json snapshot);
+    bool Behind() const override { return behind_; }
 
     /// What the next upload will send.
     std::vector<FieldUpdate> Requests() const;
@@ -84,6 +85,8 @@ private:
     /// The document as the cloud is known to hold it.
     Json confirmed_;
     bool journalStale_ = false;
+    bool behind_ = false;
+    bool following_ = false;
     /// After a rejection, in unscaled seconds: how long the next upload waits, and from when it may go.
     double retryDelay_ = 0;
     double retryAt_ = 0;
