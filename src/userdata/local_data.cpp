@@ -6,6 +6,7 @@
 #include "platform/damaged_data.h"
 #include "platform/encoding/crypto.h"
 #include "platform/save_store.h"
+#include "userdata/remote/update_journal.h"
 
 namespace pelora {
 namespace {
@@ -62,6 +63,9 @@ BaseUserData& LocalData::Load(const std::type_info& type, Factory make) {
     } catch (const std::exception& error) {
         Log::Warning("LocalData failed to {} data with Exeception: {}", ShortClassName(type), error.what());
         owedBackups_.insert(entry);
+        // The cloud may yet have what was lost.
+        lostEntry_ = true;
+        remotedata::UpdateJournal::ForgetOffline();
     }
 
     BaseUserData& fresh = Register(type, make());
@@ -78,6 +82,11 @@ void LocalData::Write(BaseUserData& data) {
         BackUpIfOwed(entry);
         Service<SaveStore>().Save(entry, ToJson(data, JsonForm::Save).Dump(), Password());
         data.dirty = false;
+        // What no cloud document hears of now must be told to it at the next start that keeps one.
+        if (!offlineNoted_ && !lostEntry_ && !GlobalConfig::Ins().StoreRemoteData()) {
+            remotedata::UpdateJournal::KeepOffline();
+            offlineNoted_ = true;
+        }
     } catch (const std::exception& error) {
         Log::Warning("LocalData failed to save {}", ShortClassName(typeid(data)));
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",

@@ -81,6 +81,8 @@ private:
     std::vector<Slot> userDatas_;
     /// Entries that failed to load, and may not be overwritten until they have been copied.
     std::set<std::string> owedBackups_;
+    bool offlineNoted_ = false;
+    bool lostEntry_ = false;
 };
 
 }  // namespace pelora

@@ -1,4 +1,5 @@
 #include "platform/cloud/cloud_auth.h"
+#include "userdata/remote/update_journal.h"
 #include "userdata/sample_player.h"
 
 namespace pelora {
@@ -21,6 +22,13 @@ protected:
         Await(Service<DocumentStore>().Update(Remote().Document, std::move(updates)));
         Restart();
     }
+
+    void PrepareWorld() override {
+        if (damaged) DamageEntry(LocalData::EncodeString(damaged));
+    }
+
+    /// The class whose entry is damaged at each start.
+    const char* damaged = nullptr;
 };
 
 TEST_F(CloudDocumentTest, ANewDocumentHasItsDefaultsAndIsFilledByTheFirstUpdate) {
@@ -141,6 +149,63 @@ TEST_F(CloudDocumentTest, WhatWasNeverConfirmedGivesWayToLaterPlayOnAnotherDevic
     EXPECT_THAT(Remote().Requests(), IsEmpty());
 }
 
+TEST_F(CloudDocumentTest, PlayWithoutTheCloudIsSentByTheNextConnectedStartUnlessAnotherDeviceWentOn) {
+    LogIn();
+    Gold().AddValue(1);
+    Flush();
+    const std::string code = UserData::ProfileId();
+    const auto playOffline = [this] {
+        profile = kOffline;
+        Restart();
+        Gold().AddValue(100);
+        UserData::SetStat(kStars, 9);
+        profile = kConnected;
+    };
+
+    playOffline();
+    Restart();
+    EXPECT_EQ(Gold().Value(), 151);
+    EXPECT_EQ(UserData::Stat(kStars), 9);
+    EXPECT_EQ(UserData::ProfileId(), code);
+    EXPECT_EQ(UserData::LoginDay(), 1);
+    Flush();
+    SwitchDevice("tablet");
+    EXPECT_EQ(Gold().Value(), 151) << "the cloud has it";
+    EXPECT_EQ(UserData::Stat(kStars), 9);
+
+    SwitchDevice("phone");
+    playOffline();
+    SwitchDevice("tablet");
+    Gold().AddValue(-50);
+    Flush();
+    SwitchDevice("phone");
+    EXPECT_EQ(Gold().Value(), 101) << "the tablet played later";
+    EXPECT_EQ(UserData::Stat(kStars), 9);
+    Restart();
+    EXPECT_EQ(Gold().Value(), 101);
+
+    playOffline();
+    damaged = "UserCurrency";
+    Restart();
+    EXPECT_EQ(Gold().Value(), 101) << "the cloud has what the device lost";
+}
+
+TEST_F(CloudDocumentTest, PlayWithoutTheCloudBelongsOnlyToTheDocumentThatTheDeviceFollowedLast) {
+    const DocumentPath ann{"Users", "ann"}, bob{"Users", "bob"};
+    const auto day = [](int loginDay) { return Json::Object({{"LoginDay", loginDay}}); };
+    UpdateJournal::Keep(bob, day(1), {});
+    UpdateJournal::Follow(bob);
+    UpdateJournal::Keep(ann, day(1), {{"LoginDay", 2}});
+    UpdateJournal::Follow(ann);
+    EXPECT_FALSE(UpdateJournal::Recover(ann, day(1)).deviceIsNewer);
+
+    UpdateJournal::KeepOffline();
+    EXPECT_FALSE(UpdateJournal::Recover(bob, day(1)).deviceIsNewer);
+    EXPECT_FALSE(UpdateJournal::Recover(ann, day(3)).deviceIsNewer) << "changed by another device";
+    EXPECT_TRUE(UpdateJournal::Recover(ann, day(1)).deviceIsNewer);
+    EXPECT_TRUE(UpdateJournal::Recover(ann, day(2)).deviceIsNewer) << "the last update arrived unanswered";
+}
+
 TEST_F(CloudDocumentTest, ADocumentWhoseFirstUpdateNeverArrivedIsFilledAsNew) {
     LogIn();
     Gold().AddValue(5);
@@ -199,6 +264,37 @@ TEST_F(CloudDocumentTest, ARejectedUpdateIsSentAgainButNeverOverANewerValue) {
     EXPECT_EQ(Remote().Arena->Level, 4);
     EXPECT_EQ(Remote().Shops->at(1).LayerId, 6);
     EXPECT_EQ(Remote().TotalPurchase, 2);
+}
+
+TEST_F(CloudDocumentTest, ARefusedUpdateWaitsLongerEachTimeAndNothingIsSentWhileNobodyIsSignedIn) {
+    // The game's tick, for so many seconds; the number of updates sent meanwhile.
+    const auto tick = [this](double seconds) {
+        const int before = Faults::Ins().Count(kUpdate);
+        for (double passed = 0; passed < seconds; passed += 0.5) {
+            RemoteDataManager::Update();
+            RunSeconds(0.5);
+        }
+        return Faults::Ins().Count(kUpdate) - before;
+    };
+    const auto cloudGold = [this] { return CloudDocument().At("Currencies").At("9101").AsInt(); };
+    Flush();
+
+    Faults::Ins().Fail(kUpdate);
+    Gold().AddValue(1);
+    EXPECT_EQ(tick(31), 5) << "after 1, 2, 4, 8 and 16 s";
+    EXPECT_EQ(tick(300), 6) << "after 32 s, then each minute";
+    Faults::Ins().Clear();
+    EXPECT_EQ(tick(60), 1);
+    EXPECT_EQ(cloudGold(), 51);
+    Gold().AddValue(1);
+    EXPECT_EQ(tick(1), 1) << "a confirmed update ends the wait";
+
+    Service<CloudAuth>().SignOut();
+    Gold().AddValue(1);
+    EXPECT_EQ(tick(120), 0);
+    SignInAs(UserData::UserId());
+    EXPECT_EQ(tick(0.5), 1);
+    EXPECT_EQ(cloudGold(), 53);
 }
 
 TEST_F(CloudDocumentTest, DataThatIsNotSavedGetsNoUpdater) {

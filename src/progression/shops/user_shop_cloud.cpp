@@ -69,11 +69,15 @@ void UserShop::CorrectSyncShops() {
 }
 
 void UserShop::OnRemoteDataCreated(FirestoreUserData& document) {
+    // A document that is filled from the device's newer state already has the timers of the shops that it lists.
+    const auto listed = document.Shops.value_or(OrderedMap<int, RemoteShop>());
     auto& entries = document.Shops.emplace();
     for (const Shop* shop : Shops()) {
         if (!shop->Detail()->sync) continue;
         entries[shop->Id()] = ToRemote(*shop);
-        if (GlobalConfig::Ins().SyncDate()) PushServerTimer(shop->Id(), shop->PeriodSeconds());
+        if (GlobalConfig::Ins().SyncDate() && !listed.contains(shop->Id())) {
+            PushServerTimer(shop->Id(), shop->PeriodSeconds());
+        }
     }
     kShops.WriteAll(document);
 }

@@ -92,7 +92,9 @@ void UserData::OnRemoteDataSync(FirestoreUserData& remoteData) {
 }
 
 void UserData::OnRemoteDataCreated(FirestoreUserData& remoteData) {
-    SetProfileId(StringExt::RandomAlphabetWithNumber(kProfileCodeLength));
+    // A document that is filled from the device's newer state keeps its code.
+    const bool hasCode = !remoteData.ProfileId.empty();
+    SetProfileId(hasCode ? remoteData.ProfileId : StringExt::RandomAlphabetWithNumber(kProfileCodeLength));
     remoteData.ProfileId = profileId_;
     remoteData.AddRequest("ProfileId", profileId_);
     WriteLoginDay(remoteData);

@@ -1,13 +1,19 @@
 #include "userdata/remote/firestore.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/time.h"
+#include "platform/cloud/cloud_auth.h"
 #include "userdata/base_user_data.h"
 #include "userdata/remote/update_journal.h"
 
 namespace pelora::remotedata {
 namespace {
+
+constexpr double kFirstRetryDelay = 1;
+constexpr double kLongestRetryDelay = 60;
 
 std::shared_ptr<BaseFirestoreData> MakeMirror(MirrorType type, DocumentPath document) {
     auto mirror = std::dynamic_pointer_cast<BaseFirestoreData>(type.make());
@@ -35,10 +41,11 @@ void BaseFirestoreData::Queue(const std::string& path, Json value) {
 
 void BaseFirestoreData::Read(Json snapshot) {
     confirmed_ = snapshot;
-    const std::vector<FieldUpdate> recovered = UpdateJournal::Recover(Document, snapshot);
-    for (const FieldUpdate& update : recovered) update.ApplyTo(snapshot);
+    const UpdateJournal::Recovery recovered = UpdateJournal::Recover(Document, snapshot);
+    behind_ = recovered.deviceIsNewer;
+    for (const FieldUpdate& update : recovered.updates) update.ApplyTo(snapshot);
     ReadJson(snapshot, *this, JsonForm::Wire);
-    for (const FieldUpdate& update : recovered) Queue(update.path, update.value);
+    for (const FieldUpdate& update : recovered.updates) Queue(update.path, update.value);
     KeepJournalThisFrame();
 }
 
@@ -54,17 +61,27 @@ void BaseFirestoreData::UploadData() {
     // At a pause or a quit the frame may never end.
     KeepJournal();
     std::vector<FieldUpdate> updates = Requests();
-    if (updates.empty()) return;
+    if (updates.empty() || !MaySend()) return;
     ++lastUpload_;
     for (const FieldUpdate& update : updates) requests_.at(update.path).upload = lastUpload_;
     Send(lastUpload_, std::move(updates));
+}
+
+bool BaseFirestoreData::MaySend() {
+    CloudAuth* auth = World::Current().Find<CloudAuth>();
+    const bool signedOut = auth && !auth->CurrentUser();
+    if (std::exchange(signedOut_, signedOut) && !signedOut) retryDelay_ = retryAt_ = 0;
+    return !signedOut && Time::Unscaled() >= retryAt_;
 }
 
 Task<> BaseFirestoreData::Send(Upload upload, std::vector<FieldUpdate> updates) {
     try {
         co_await Service<DocumentStore>().Update(Document, updates);
         Confirm(upload, updates);
+        retryDelay_ = 0;
     } catch (const std::exception& error) {
+        retryDelay_ = std::clamp(2 * retryDelay_, kFirstRetryDelay, kLongestRetryDelay);
+        retryAt_ = Time::Unscaled() + retryDelay_;
         Log::Error("Firestore: an update was rejected and will be sent again: {}", error.what());
         Requeue(upload);
     }
@@ -100,6 +117,7 @@ void BaseFirestoreData::KeepJournal() {
         if (request.upload != kConfirmed) unconfirmed.push_back({path, request.value});
     }
     UpdateJournal::Keep(Document, confirmed_, unconfirmed);
+    if (!following_) following_ = UpdateJournal::Follow(Document);
 }
 
 Task<> BaseFirestoreData::UploadAll() {

@@ -15,8 +15,9 @@ namespace pelora::remotedata {
 ///
 /// A request is a dotted path and a copy of its new value. It replaces whatever was queued for that path or beneath
 /// it, and an upload sends a path before those beneath it. When an upload is rejected its paths go back into the
-/// queue, but never in place of a newer value. Until the cloud has confirmed a request, the `UpdateJournal` holds it
-/// too.
+/// queue, but never in place of a newer value, and the next upload waits: a second longer after each rejection in a
+/// row, doubled up to a minute. While nobody is signed in nothing is sent, since the cloud would refuse it; a sign-in
+/// sends it at once. Until the cloud has confirmed a request, the `UpdateJournal` holds it too.
 class BaseFirestoreData : public BaseRemoteData {
 public:
     virtual void Fields(FieldList& f) = 0;
@@ -45,11 +46,12 @@ public:
 
     /// Takes the document's fields, and queues again what an earlier run could not get into them.
     void Read(Json snapshot);
+    bool Behind() const override { return behind_; }
 
     /// What the next upload will send.
     std::vector<FieldUpdate> Requests() const;
 
-    /// Sends the queue as one partial update, without waiting for the answer.
+    /// Sends the queue as one partial update, without waiting for the answer, unless it must wait (above).
     void UploadData() override;
     /// Writes the whole mirror over the document.
     Task<> UploadAll();
@@ -69,6 +71,7 @@ private:
     using RequestMap = std::map<std::string, Request>;
 
     void Queue(const std::string& path, Json value);
+    bool MaySend();
     Task<> Send(Upload upload, std::vector<FieldUpdate> updates);
     void Confirm(Upload upload, const std::vector<FieldUpdate>& updates);
     void Requeue(Upload upload);
@@ -82,6 +85,12 @@ private:
     /// The document as the cloud is known to hold it.
     Json confirmed_;
     bool journalStale_ = false;
+    bool behind_ = false;
+    bool following_ = false;
+    /// After a rejection, in unscaled seconds: how long the next upload waits, and from when it may go.
+    double retryDelay_ = 0;
+    double retryAt_ = 0;
+    bool signedOut_ = false;
 };
 
 /// The factory of mirrors over the cloud's document store.

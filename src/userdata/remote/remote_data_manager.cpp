@@ -26,7 +26,7 @@ Task<> RemoteDataManager::Load(MirrorType type, std::string key, std::string use
     if (!entry.factory) throw std::invalid_argument("Can not find Factory with " + name);
 
     Mirror mirror = co_await entry.factory->Get(type, key, userId);
-    const bool created = !mirror || mirror->Unfilled();
+    const bool created = !mirror || mirror->Unfilled() || mirror->Behind();
     if (!mirror) mirror = co_await entry.factory->Create(type, key, userId);
     if (!mirror) throw std::runtime_error("Can not create instance of " + name);
 

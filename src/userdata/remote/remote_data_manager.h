@@ -20,6 +20,9 @@ public:
     virtual void UploadData() = 0;
     /// The document was made, but its first update never arrived: it counts as new, and nothing is taken from it.
     virtual bool Unfilled() const { return false; }
+    /// The device has gone on without the document since it last saw it, and nobody else has changed it: the
+    /// device's state is the newer, so the document is filled from it as a new one is, and nothing is taken from it.
+    virtual bool Behind() const { return false; }
 
     /// The collection and the document's id. Both are set once the updaters have run.
     std::string key;

@@ -1,5 +1,7 @@
 #include "userdata/remote/update_journal.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "definitions/settings/global_config.h"
@@ -13,32 +15,105 @@ std::string EntryOf(const DocumentPath& document) {
     return LocalData::EncodeString(fmt::format("UpdateJournal.{}", fmt::join(document, ".")));
 }
 
+/// Which document the device follows, and whether it has gone on without it.
+std::string DeviceEntry() {
+    return LocalData::EncodeString("UpdateJournal");
+}
+
+const std::string& Password() {
+    return GlobalConfig::Ins().savePassword;
+}
+
+std::string NameOf(const DocumentPath& document) {
+    return fmt::format("{}", fmt::join(document, "/"));
+}
+
+struct Followed {
+    std::string document;
+    bool offline = false;
+
+    void Save() const {
+        const Json device = Json::Object({{"document", document}, {"offline", offline}});
+        Service<SaveStore>().Save(DeviceEntry(), device.Dump(), Password());
+    }
+};
+
+/// None when no document has been followed yet, or when that cannot be read.
+std::optional<Followed> Device() {
+    SaveStore& store = Service<SaveStore>();
+    try {
+        if (!store.Exists(DeviceEntry())) return std::nullopt;
+        const Json device = Json::Parse(store.Load(DeviceEntry(), Password()));
+        return Followed{device.At("document").AsText(), device.At("offline").AsBool()};
+    } catch (const std::exception& error) {
+        Log::Warning("The cloud document that the device follows could not be read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+void NoteOffline(bool offline) {
+    std::optional<Followed> device = Device();
+    if (!device || device->offline == offline) return;
+    device->offline = offline;
+    try {
+        device->Save();
+    } catch (const std::exception& error) {
+        Log::Warning("The progress made without the cloud could not be noted: {}", error.what());
+    }
+}
+
 }  // namespace
 
 void Keep(const DocumentPath& document, const Json& confirmed, const std::vector<FieldUpdate>& updates) {
-    SaveStore& store = Service<SaveStore>();
     try {
-        if (updates.empty()) return store.Delete(EntryOf(document));
-        Json journal = Json::Object({{"confirmed", confirmed}});
+        // Kept when all has arrived too: it is how a later start knows whether anyone else changed the document.
+        Json journal = Json::Object({{"confirmed", confirmed}, {"updates", Json::Object()}});
         for (const auto& [path, value] : updates) journal["updates"][path] = value;
-        store.Save(EntryOf(document), journal.Dump(), GlobalConfig::Ins().savePassword);
+        Service<SaveStore>().Save(EntryOf(document), journal.Dump(), Password());
     } catch (const std::exception& error) {
         Log::Warning("The unconfirmed cloud changes could not be kept: {}", error.what());
     }
 }
 
-std::vector<FieldUpdate> Recover(const DocumentPath& document, const Json& snapshot) {
+bool Follow(const DocumentPath& document) {
+    try {
+        Followed{NameOf(document)}.Save();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("The cloud document that the device follows could not be noted: {}", error.what());
+        return false;
+    }
+}
+
+void KeepOffline() {
+    NoteOffline(true);
+}
+
+void ForgetOffline() {
+    NoteOffline(false);
+}
+
+Recovery Recover(const DocumentPath& document, const Json& snapshot) {
     SaveStore& store = Service<SaveStore>();
-    std::vector<FieldUpdate> updates;
+    Recovery recovery;
     try {
         if (!store.Exists(EntryOf(document))) return {};
-        const Json journal = Json::Parse(store.Load(EntryOf(document), GlobalConfig::Ins().savePassword));
-        if (journal.At("confirmed") != snapshot) return {};
-        for (const auto& [path, value] : journal.At("updates").Members()) updates.push_back({path, value});
+        const Json journal = Json::Parse(store.Load(EntryOf(document), Password()));
+        std::vector<FieldUpdate> kept;
+        for (const auto& [path, value] : journal.At("updates").Members()) kept.push_back({path, value});
+        // The last changes may have arrived with no answer, as those sent at a quit do.
+        Json arrived = journal.At("confirmed");
+        for (const FieldUpdate& update : kept) update.ApplyTo(arrived);
+        const bool unchanged = journal.At("confirmed") == snapshot;
+        if (!unchanged && arrived != snapshot) return {};
+
+        const std::optional<Followed> device = Device();
+        if (device && device->document == NameOf(document) && device->offline) return {.deviceIsNewer = true};
+        if (unchanged) recovery.updates = std::move(kept);
     } catch (const std::exception& error) {
         Log::Warning("The unconfirmed cloud changes could not be read: {}", error.what());
     }
-    return updates;
+    return recovery;
 }
 
 }  // namespace pelora::remotedata::UpdateJournal

@@ -4,8 +4,13 @@
 
 #include "platform/cloud/document_store.h"
 
-/// Keeps on the device the changes to a cloud document that the cloud has not confirmed. The document wins over the
-/// device at each start, so a run that ended with such changes would otherwise be rolled back.
+/// Keeps on the device the changes to a cloud document that the cloud has not confirmed, and the document as the cloud
+/// was last known to hold it. The document wins over the device at each start, so a run that ended with such changes
+/// would otherwise be rolled back.
+///
+/// The device's state is that of the document it follows, the one loaded last. A run that keeps no cloud document
+/// notes that the device has gone on without it; if that document is still as the device last knew it at its next
+/// load, the device's state is the newer, and fills it.
 ///
 /// A failure of the device is logged, and leaves the document to win.
 namespace pelora::remotedata::UpdateJournal {
@@ -13,8 +18,23 @@ namespace pelora::remotedata::UpdateJournal {
 /// Replaces what was kept for the document, whose fields were last known to be `confirmed`.
 void Keep(const DocumentPath& document, const Json& confirmed, const std::vector<FieldUpdate>& updates);
 
-/// The kept changes, if the document is still as it was known. Otherwise none: either they did arrive, or the player
-/// has gone on from another device.
-std::vector<FieldUpdate> Recover(const DocumentPath& document, const Json& snapshot);
+/// The device's state is now told to the document. False if that could not be noted.
+bool Follow(const DocumentPath& document);
+
+/// Notes that the device's state goes on without the document that it follows.
+void KeepOffline();
+/// Notes that the device's state is no longer newer than that document, since some of it was lost.
+void ForgetOffline();
+
+struct Recovery {
+    /// The kept changes, to be sent again.
+    std::vector<FieldUpdate> updates;
+    /// The device has gone on without the document since it last saw it, and nobody has changed it meanwhile.
+    bool deviceIsNewer = false;
+};
+
+/// What the device holds that the document lacks, if the document is still as it was known, or as the kept changes
+/// made it. Otherwise none: the player has gone on from another device.
+Recovery Recover(const DocumentPath& document, const Json& snapshot);
 
 }  // namespace pelora::remotedata::UpdateJournal
