@@ -97,6 +97,13 @@ TEST_F(ArenaTest, ACrashNeitherLosesGrantedStarsNorPaysALevelTwice) {
     EXPECT_EQ(Coins(), coins + 50);
 }
 
+TEST_F(ArenaTest, AKillKeepsAClaimAndItsRewardTogetherOrNeither) {
+    CheckSeason();
+    UserData::SetStat(kPassStars, 5);
+    ExpectWholeOrNothing({"a level", [] {}, [] { Arena().ClaimReward(1, false); },
+                          [] { return std::vector<double>{Coins(), Arena().CanClaimReward(1, false) ? 1.0 : 0.0}; }});
+}
+
 TEST_F(ArenaTest, TheFinalRewardRepeatsAndLeavesNoClaimWithoutARow) {
     const double coins = Coins();
     CheckSeason();

@@ -121,9 +121,10 @@ void UserArena::Changed() {
     onUpdated();
 }
 
-// A reward is saved as it is granted, so each claim is saved with it: a crash between the two would pay it again.
+// Each claim is saved together with its reward: a crash between the two would lose the reward or pay it again.
 
 void UserArena::ClaimReward(int level, bool premium) {
+    const SaveTogether together;
     if (std::erase(premium ? premiumClaims_ : claims_, level) == 0) return;
     const RewardDetail* reward = GetReward(Arena().FindLevel(level), premium);
     if (reward) RewardConsumer::ConsumeReward(*reward, 1);
@@ -133,6 +134,7 @@ void UserArena::ClaimReward(int level, bool premium) {
 
 void UserArena::ClaimFinalReward() {
     if (!CanClaimFinalReward()) return;
+    const SaveTogether together;
     exp_ = 0;
     ++level_;
     RewardConsumer::ConsumeReward(Arena().finalLevel.reward, 1);
@@ -143,6 +145,7 @@ void UserArena::ClaimFinalReward() {
 void UserArena::ClaimLeagueReward() {
     if (!CanClaimLeagueReward()) return;
     if (const LeagueDetail* league = Arena().FindLeague(leagueReward_)) {
+        const SaveTogether together;
         leagueReward_ = kNoLeague;
         RewardConsumer::ConsumeReward(league->reward, 1);
         Save();
