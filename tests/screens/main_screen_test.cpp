@@ -6,8 +6,10 @@
 #include "screens/main/feature_lock.h"
 #include "screens/main/main_page_handler.h"
 #include "screens/main/main_view.h"
+#include "screens/run/level_play_popup.h"
 #include "screens/run/loading_popup.h"
 #include "screens/screens_test.h"
+#include "support/killed_save_store.h"
 #include "ui/collect/collecting_manager.h"
 
 namespace pelora {
@@ -160,6 +162,30 @@ TEST_F(MainScreenTest, TheNoConnectionPopupStaysUntilTheConnectionIsBack) {
     Launch();
     Faults::Ins().Fail("http");
     EXPECT_TRUE(RunUntil([] { return IsOpen("NoInternetPopup"); })) << "offline from the start";
+}
+
+TEST_F(MainScreenTest, AKillKeepsABoughtBoosterWithItsCoinsOrNeither) {
+    using Figures = std::pair<double, int>;
+    const auto figures = [] { return Figures(Coin::Value(), BoosterHammer()); };
+    std::vector<Figures> changes;
+    for (int writes = 0;; ++writes) {
+        ASSERT_LT(writes, 20) << "the purchase never ends";
+        SetBoosterHammer(0);
+        Coin::SetValue(1000);
+        Restart();
+        Tap("playBtn");
+        const Figures before = figures();
+        const KilledSaveStore& store = KilledSaveStore::After(writes);
+        Drive("tap buyHammerBtn");
+        const bool outlived = store.Outlived();
+        Boot();
+        changes.emplace_back(figures().first - before.first, figures().second - before.second);
+        if (outlived) break;
+    }
+    EXPECT_EQ(changes.back(), Figures(-LevelPlayBooster::kPrice, 1));
+    for (std::size_t kill = 0; kill + 1 < changes.size(); ++kill) {
+        EXPECT_THAT(changes[kill], testing::AnyOf(Figures(), changes.back())) << "killed after " << kill << " writes";
+    }
 }
 
 }  // namespace
