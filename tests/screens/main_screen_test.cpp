@@ -9,7 +9,6 @@
 #include "screens/run/level_play_popup.h"
 #include "screens/run/loading_popup.h"
 #include "screens/screens_test.h"
-#include "support/killed_save_store.h"
 #include "ui/collect/collecting_manager.h"
 
 namespace pelora {
@@ -165,27 +164,13 @@ TEST_F(MainScreenTest, TheNoConnectionPopupStaysUntilTheConnectionIsBack) {
 }
 
 TEST_F(MainScreenTest, AKillKeepsABoughtBoosterWithItsCoinsOrNeither) {
-    using Figures = std::pair<double, int>;
-    const auto figures = [] { return Figures(Coin::Value(), BoosterHammer()); };
-    std::vector<Figures> changes;
-    for (int writes = 0;; ++writes) {
-        ASSERT_LT(writes, 20) << "the purchase never ends";
-        SetBoosterHammer(0);
-        Coin::SetValue(1000);
-        Restart();
-        Tap("playBtn");
-        const Figures before = figures();
-        const KilledSaveStore& store = KilledSaveStore::After(writes);
-        Drive("tap buyHammerBtn");
-        const bool outlived = store.Outlived();
-        Boot();
-        changes.emplace_back(figures().first - before.first, figures().second - before.second);
-        if (outlived) break;
-    }
-    EXPECT_EQ(changes.back(), Figures(-LevelPlayBooster::kPrice, 1));
-    for (std::size_t kill = 0; kill + 1 < changes.size(); ++kill) {
-        EXPECT_THAT(changes[kill], testing::AnyOf(Figures(), changes.back())) << "killed after " << kill << " writes";
-    }
+    ExpectWholeOrNothing({"a booster for the run",
+                          [] {
+                              SetBoosterHammer(0);
+                              Coin::SetValue(1000);
+                          },
+                          [this] { Tap("playBtn"); }, [this] { Drive("tap buyHammerBtn"); },
+                          [] { return std::vector<double>{Coin::Value(), static_cast<double>(BoosterHammer())}; }});
 }
 
 }  // namespace
