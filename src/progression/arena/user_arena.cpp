@@ -179,6 +179,8 @@ void UserArena::FollowServer(const ArenaInfo& server) {
 }
 
 void UserArena::UpdateNewSeason() {
+    // Both or neither: a new season saved beside the old premium stat would start with premium.
+    const SaveTogether together;
     layerId_ = GroupRefresh::LayerInForce(Arena());
     level_ = 1;
     exp_ = lastValue_ = 0;
@@ -187,8 +189,6 @@ void UserArena::UpdateNewSeason() {
     premiumClaims_.clear();
     UserData::SetStat(Arena().premiumStatId, 0);
     UserData::SetStat(Arena().requireStatId, 0);
-
-    // Both or neither: a new season saved beside the old premium stat would start with premium.
     UserData::Ins().Save();
     SaveAndNotify();
     onNewSeason();
