@@ -1,6 +1,7 @@
 // The hub's handlers of the player's stats: they keep layers, locks and tracks in step with them.
 
 #include <algorithm>
+#include <set>
 
 #include "core/core_handler.h"
 #include "definitions/features/unlock_content_asset.h"
@@ -23,10 +24,12 @@ void OnLayerStatUpdated(int statId) {
     LayerHelper::UpdateActiveLayer(statId, UserData::Stat(statId));
 }
 
-void UpdateUnlockCondition(int statId) {
-    std::vector<const UnlockConditionDetail*> met = UnlockContentAsset::Ins().FindConditions(statId);
+/// Each condition of the group reads the stat that it compares, which need not be the group's.
+void UpdateUnlockCondition(int groupId) {
+    std::vector<const UnlockConditionDetail*> met = UnlockContentAsset::Ins().FindConditions(groupId);
     if (met.empty()) return;
-    std::erase_if(met, [&](const auto* condition) { return !condition->Satify(UserData::Stat(statId)); });
+    const auto statOf = [](int statId) { return UserData::Stat(statId); };
+    std::erase_if(met, [&](const auto* condition) { return !condition->Satify(statOf); });
 
     for (Feature& feature : UserData::Ins().Features()) {
         const auto* condition = UnlockContentAsset::Ins().FindCondition(feature.Config()->unlockConditionId);
@@ -106,7 +109,13 @@ void CoreHandler::FollowStats() {
     };
 
     for (const LayerGroup& group : LayerAsset::Ins().groups) follow(group.statId, OnLayerStatUpdated, group.statId);
-    for (const int statId : UnlockContentAsset::Ins().StatIds()) follow(statId, UpdateUnlockCondition, statId);
+    for (const int groupId : UnlockContentAsset::Ins().StatIds()) {
+        std::set<int> compared{groupId};
+        for (const UnlockConditionDetail* condition : UnlockContentAsset::Ins().FindConditions(groupId)) {
+            compared.insert(condition->statId);
+        }
+        for (const int statId : compared) follow(statId, UpdateUnlockCondition, groupId);
+    }
     for (const Track& track : StatProgressAsset::Ins().groups) {
         if (track.type == StatProgressType::Passive) {
             follow(track.progressId, UpdatePassiveProgress, std::cref(track));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ public:
 
     /// Copies an entry as it is stored, readable or not.
     virtual void Copy(std::string_view from, std::string_view to) = 0;
+
+    /// Runs `saves`, calls of `Save`, so that all of them are kept or, when one fails or the program dies meanwhile,
+    /// none. A store that cannot promise that runs them one after another. They do not nest.
+    virtual void Together(const std::function<void()>& saves) { saves(); }
 };
 
 }  // namespace pelora

@@ -46,9 +46,12 @@ public:
 
     /// Saves, logs, and has `announce` tell of the result.
     const ConsumedRewards& Finish(std::string_view scope, const std::function<void(const ConsumedRewards&)>& announce) {
-        if (currencyChanged_) UserCurrency::Ins().Save();
-        if (inventoryChanged_) UserInventory::Ins().Save();
-        if (statChanged_) UserData::Ins().Save();
+        {
+            const SaveTogether together;
+            if (currencyChanged_) UserCurrency::Ins().Save();
+            if (inventoryChanged_) UserInventory::Ins().Save();
+            if (statChanged_) UserData::Ins().Save();
+        }
         if (GlobalConfig::Ins().VerboseLog()) LogResult(scope);
 
         ConsumedRewards& shared = Shared::Ins().rewardResult = result_;

@@ -56,7 +56,8 @@ public:
     void Notify(const Scopes& scopes = {}) { provider_.Notify(*this, scopes); }
     /// The next periodic save writes the change.
     void DirtyAndNotify(const Scopes& scopes = {});
-    /// Writes the entry now. If that fails the object stays dirty, and the next periodic save tries again.
+    /// Writes the entry now, or while a `SaveTogether` lives together with the other changes when it ends. If that
+    /// fails the object stays dirty, and the next periodic save tries again.
     void Save();
     void SaveAndNotify(const Scopes& scopes = {});
 

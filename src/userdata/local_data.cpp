@@ -77,6 +77,10 @@ BaseUserData& LocalData::Load(const std::type_info& type, Factory make) {
 
 void LocalData::Write(BaseUserData& data) {
     if (!data.saveLocally) return;
+    if (heldSaves_ > 0) {
+        data.dirty = true;
+        return;
+    }
     const std::string entry = EntryOf(typeid(data));
     try {
         BackUpIfOwed(entry);
@@ -92,6 +96,31 @@ void LocalData::Write(BaseUserData& data) {
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
                    error.what());
         data.dirty = true;
+    }
+}
+
+void LocalData::WriteTogether() {
+    std::vector<BaseUserData*> changed;
+    ForEach([&](BaseUserData& data) {
+        if (data.dirty && data.saveLocally) changed.push_back(&data);
+    });
+    if (changed.empty()) return;
+    try {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (BaseUserData* data : changed) {
+            entries.emplace_back(EntryOf(typeid(*data)), ToJson(*data, JsonForm::Save).Dump());
+            BackUpIfOwed(entries.back().first);
+        }
+        SaveStore& store = Service<SaveStore>();
+        const std::string& password = Password();
+        store.Together([&] {
+            for (const auto& [entry, content] : entries) store.Save(entry, content, password);
+        });
+        for (BaseUserData* data : changed) data->dirty = false;
+    } catch (const std::exception& error) {
+        for (BaseUserData* data : changed) Log::Warning("LocalData failed to save {}", ShortClassName(typeid(*data)));
+        Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
+                   error.what());
     }
 }
 
@@ -156,6 +185,14 @@ void LocalData::OnPause(bool paused) {
 void LocalData::OnQuit() {
     ForEach([](BaseUserData& data) { Guarded([&] { data.OnQuit(); }); });
     SaveAll(true);
+}
+
+SaveTogether::SaveTogether() : store_(LocalData::Ins()) {
+    ++store_.heldSaves_;
+}
+
+SaveTogether::~SaveTogether() {
+    if (--store_.heldSaves_ == 0) store_.WriteTogether();
 }
 
 }  // namespace pelora

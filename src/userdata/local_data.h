@@ -14,7 +14,7 @@
 namespace pelora {
 
 /// Owns every user-data object of the run and keeps each in its own save entry. Changed objects are written every
-/// 20 seconds and on pause, and all of them on quit.
+/// 20 seconds and on pause, and all of them on quit; while a `SaveTogether` lives, saves wait for it.
 ///
 /// It never destroys the player's only copy: an entry that cannot be loaded is copied to a backup before a fresh
 /// object takes its place, and a write that fails leaves the old entry and is tried again. Hooks may ask for other
@@ -68,6 +68,8 @@ private:
     BaseUserData& Register(const std::type_info& type, std::unique_ptr<BaseUserData> data);
     BaseUserData& Load(const std::type_info& type, Factory make);
     void Write(BaseUserData& data);
+    /// Writes every changed object at once: all of them, or when that fails none, which stay changed.
+    void WriteTogether();
     void BackUpIfOwed(const std::string& entry);
 
     void ForEach(const std::function<void(BaseUserData&)>& visit);
@@ -83,6 +85,28 @@ private:
     std::set<std::string> owedBackups_;
     bool offlineNoted_ = false;
     bool lostEntry_ = false;
+    /// How many `SaveTogether` live.
+    int heldSaves_ = 0;
+
+    friend class SaveTogether;
+};
+
+/// Holds the saves of the player's state back while it lives, and then writes every changed object in one go, so that
+/// a crash keeps all of the changes or none of them: a grant and the record that it was granted, a payment and what it
+/// bought. Within another one it leaves the writing to the outer one. It must not live across a `co_await`.
+///
+///     const SaveTogether together;
+///     RewardConsumer::ConsumeReward(milestone.reward, 1);
+///     RecordClaim(milestone.point);
+class [[nodiscard]] SaveTogether {
+public:
+    SaveTogether();
+    ~SaveTogether();
+    SaveTogether(const SaveTogether&) = delete;
+    SaveTogether& operator=(const SaveTogether&) = delete;
+
+private:
+    LocalData& store_;
 };
 
 }  // namespace pelora

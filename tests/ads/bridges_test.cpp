@@ -96,6 +96,14 @@ TEST_F(BridgeTest, TheWebBridgeAnswersEveryProfileRequestOnce) {
     Send("FBInstantObject", "OnGraphCallbackError", query + "|denied");
     EXPECT_FALSE(Await(failing));
 
+    for (const char* reply : {"", "not JSON", R"({"name": ")", R"({"name": 7})", "[1]"}) {
+        SCOPED_TRACE(reply);
+        const auto unreadable = FBInstantPlugin::GetMyProfile();
+        Send("FBInstantObject", "OnGraphCallbackDone", query + "|" + reply);
+        EXPECT_FALSE(Await(unreadable));
+        EXPECT_TRUE(Logged("The profile could not be read"));
+    }
+
     FBInstantPlugin::Ins().OnRewardedAdReadyEvent.Add(*this, [this] { outcomes.push_back(true); });
     Send("FBInstantObject", "OnRewardInterLoaded");
     Send("FBInstantObject", "OnRewardedAdLoaded");

@@ -85,6 +85,22 @@ TEST_F(RecordsTest, AnUpgradeTakesCardsAndCoinsAndRedrawsItsSlices) {
     EXPECT_FALSE(collection.CheckCanUpgrade(Pink) || collection.UpgradeLevel(12345));
 }
 
+TEST_F(RecordsTest, AKillKeepsAnUpgradeAndItsCoinsTogetherOrNeither) {
+    Arrange("");
+    const int pink = DonutsConfig::Ins().GetDonutDataByColor(Pink)->id;
+    ExpectWholeOrNothing({"an upgrade",
+                          [] {
+                              Coin::SetValue(200);
+                              UserCollectionSaveData::Ins().AddCard(Pink, 4);
+                          },
+                          [pink] { UserCollectionSaveData::Ins().UpgradeLevel(pink); },
+                          [pink] {
+                              const CollectionData& donut = *UserCollectionSaveData::Ins().GetCollection(pink);
+                              return std::vector<double>{Coin::Value(), static_cast<double>(donut.currentLevel),
+                                                         static_cast<double>(donut.amountCardUpgrade)};
+                          }});
+}
+
 TEST_F(RecordsTest, ADonutThatTheSaveDoesNotKnowJoinsTheCollection) {
     const int last = UserCollectionSaveData::Ins().collectionDatas.back().sliceID;
     UserCollectionSaveData::Ins().collectionDatas.pop_back();

@@ -37,7 +37,8 @@ protected:
             "groups": [{"id": 6003, "statId": 6003}, {"id": 6200, "statId": 6200}],
             "datas": [{"id": 1, "groupId": 6003, "statId": 6003, "requireValue": 5},
                       {"id": 2, "groupId": 6200, "statId": 6200, "requireValue": 10},
-                      {"id": 3, "groupId": 6200, "statId": 6200, "requireValue": 20}],
+                      {"id": 3, "groupId": 6200, "statId": 6200, "requireValue": 20},
+                      {"id": 4, "groupId": 6003, "statId": 6200, "requireValue": 30}],
             "unlockContents": [{"id": 12, "conditionId": 2}, {"id": 13, "conditionId": 3}]})");
         content.Override("GameAssets/ItemAsset.json", R"({"definitions": [{"id": 9, "unlockedByProgress": true}],
             "items": [{"id": 1, "definitionId": 9, "unlockContentId": 12},
@@ -68,6 +69,17 @@ TEST_F(StatHandlersTest, AFeatureWaitsForItsOwnStatAndALayerFollowsIts) {
     EXPECT_FALSE(Locked(FeatureConfig::kArena));
     EXPECT_TRUE(Locked(FeatureConfig::kGatcha));
     EXPECT_EQ(LayerHelper::GetActiveLayer(kLeague)->id, 22);
+}
+
+TEST_F(StatHandlersTest, AConditionComparesItsOwnStatWhicheverStatGroupsIt) {
+    FindById(GameDefinitionAsset::Ins().features, FeatureConfig::kAchievement)->unlockConditionId = 4;
+    StartHub();
+    UserData::SetStat(kLeague, 50);
+    EXPECT_TRUE(Locked(FeatureConfig::kAchievement)) << "the league only groups the condition on fame";
+    UserData::SetStat(kFame, 29);
+    EXPECT_TRUE(Locked(FeatureConfig::kAchievement));
+    UserData::SetStat(kFame, 30);
+    EXPECT_FALSE(Locked(FeatureConfig::kAchievement));
 }
 
 TEST_F(StatHandlersTest, TheItemsOfOneChangeAreAnnouncedTogether) {

@@ -207,8 +207,8 @@ TEST_F(ProgressTest, UnlockContentShowsItsItemOrFeature) {
     EXPECT_EQ(shown(*contents.at(1)), "The Arena|icons/trophy|No Condition");
     EXPECT_EQ(shown(UnlockContentDetail()), "||No Condition");
     EXPECT_EQ(ranks.progresses[1].UnlockConditionName(), "rank2");
-    EXPECT_FALSE(unlocks.FindConditions(1).at(0)->Satify(1.9f));
-    EXPECT_TRUE(unlocks.FindConditions(1).at(0)->Satify(2));
+    EXPECT_FALSE(unlocks.FindConditions(1).at(0)->Satify([](int) { return 1.9f; }));
+    EXPECT_TRUE(unlocks.FindConditions(1).at(0)->Satify([](int) { return 2; }));
     EXPECT_THAT(unlocks.StatIds(), ElementsAre(1, 2));
 
     EXPECT_THROW(unlocks.AddContent(*contents.at(0)), std::invalid_argument);

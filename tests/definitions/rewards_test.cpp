@@ -80,6 +80,27 @@ TEST_F(RewardsTest, APriceMultipliesInSinglePrecisionAndRoundsHalfToEven) {
     EXPECT_EQ((price * 1.5f).ToString(), "Coin - 15");
 }
 
+TEST_F(RewardsTest, APriceTimesAnUnreasonableMultiplierSaturates) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        std::int64_t value;
+        float multiplier;
+        std::int64_t expected;
+    } cases[] = {
+        {10, 1e30f, Limits::max()},
+        {10, kInfinity, Limits::max()},
+        {Limits::max(), 1, Limits::max()},
+        {10, -1e30f, Limits::min()},
+        {-10, kInfinity, Limits::min()},
+        {10, std::numeric_limits<float>::quiet_NaN(), 0},
+        {1 << 20, 1 << 20, std::int64_t{1} << 40},
+    };
+    for (const auto& [value, multiplier, expected] : cases) {
+        EXPECT_EQ((PriceConfig{102, value} * multiplier).value, expected) << value << " x " << multiplier;
+    }
+}
+
 TEST_F(RewardsTest, WhatWasGrantedIsListedInOrder) {
     ConsumedRewards granted;
     granted.list.push_back(std::make_shared<StatConsumedReward>(1, 4));

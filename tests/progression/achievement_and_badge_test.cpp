@@ -56,6 +56,13 @@ TEST_F(AchievementTest, IsPaidOnceWhetherItStaysListedOrNot) {
     EXPECT_FALSE(cells[0]->claimButton->Interactable() || cells[1]->claimButton->Interactable());
 }
 
+TEST_F(AchievementTest, AKillKeepsAClaimAndItsRewardTogetherOrNeither) {
+    UserData::SetStat(kLevelStat, 5);
+    ExpectWholeOrNothing(
+        {"an achievement", [] {}, [] { Claim(kApronOn); },
+         [] { return std::vector<double>{Coins(), UserAchievement::Ins().Find(kApronOn)->Claimed() ? 1.0 : 0.0}; }});
+}
+
 TEST_F(AchievementTest, SwitchingOneOffIsAnnouncedUnderItsId) {
     const AchievementPtr journeyman = UserAchievement::Ins().Find(kJourneyman);
     int heard = 0;

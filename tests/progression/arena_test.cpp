@@ -99,6 +99,25 @@ TEST_F(ArenaTest, ACrashNeitherLosesGrantedStarsNorPaysALevelTwice) {
     EXPECT_EQ(Coins(), coins + 50);
 }
 
+TEST_F(ArenaTest, AKillKeepsAClaimOrANewSeasonWholeOrNotAtAll) {
+    CheckSeason();
+    UserData::SetStat(kPassStars, 5);
+    ExpectWholeOrNothing({"a level", [] {}, [] { Arena().ClaimReward(1, false); },
+                          [] { return std::vector<double>{Coins(), Arena().CanClaimReward(1, false) ? 1.0 : 0.0}; }});
+
+    ExpectWholeOrNothing({"a new season",
+                          [] {
+                              UserData::SetStat(kGoldenPass, 1);
+                              SkipDays(31);
+                          },
+                          [this] { CheckSeason(); },
+                          [] {
+                              return std::vector<double>{static_cast<double>(Arena().Season()),
+                                                         UserData::Stat(kGoldenPass).AsDouble(),
+                                                         UserData::Stat(kPassStars).AsDouble()};
+                          }});
+}
+
 TEST_F(ArenaTest, TheFinalRewardRepeatsAndLeavesNoClaimWithoutARow) {
     const double coins = Coins();
     CheckSeason();

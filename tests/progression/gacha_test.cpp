@@ -170,6 +170,50 @@ TEST_F(GachaTest, ACrashLeavesExactlyTheUngrantedSpinsOwed) {
     }
 }
 
+TEST_F(GachaTest, AKillKeepsAPaymentOrAPrizeTogetherWithItsRecordOrNeither) {
+    const auto coinsAnd = [](auto figure) {
+        return [=] { return std::vector<double>{static_cast<double>(Coins()), static_cast<double>(figure())}; };
+    };
+    const auto owed = [] { return Store().Spin()->OwedSpins(); };
+    const auto milestonesClaimed = [] {
+        return std::ranges::count_if(Store().Spin()->Detail()->pointRewards, [](const PointReward& milestone) {
+            return !Store().Spin()->CanClaim(milestone.point);
+        });
+    };
+    const auto boxesOpened = [] { return std::ranges::count_if(Store().LuckyBoxes()->Boxes(), &LuckyBox::Opened); };
+
+    LogInAfter(0);
+    UISpin* wheel = nullptr;
+    ExpectWholeOrNothing(
+        {"a paid spin", [&] { wheel = &Open<UISpin>(kPrizeWheelPopup); }, [&] { wheel->Spin(); }, coinsAnd(owed)});
+    ExpectWholeOrNothing({"the prize of an owed spin", [&] { Store().Spin()->Owe(1 - owed()); },
+                          [] { Store().Spin()->GrantOwedSpins(); }, coinsAnd(owed)});
+    ExpectWholeOrNothing({"a milestone of the wheel",
+                          [&] {
+                              Store().Spin()->SetPointClaimeds(50, {});
+                              wheel = &Open<UISpin>(kPrizeWheelPopup);
+                          },
+                          [&] {
+                              const auto markers = wheel->GetNode().FindAllInChildren<UISpinPointReward>();
+                              wheel->progress->OnRewardClicked(*markers.at(0));
+                          },
+                          coinsAnd(milestonesClaimed)});
+
+    LogInAfter(4);
+    UILuckyBoxesController* boxes = nullptr;
+    ExpectWholeOrNothing({"a lucky box",
+                          [&] {
+                              SetCoins(2000);
+                              boxes = &Open<UILuckyBoxesController>(kLuckyBoxesPopup);
+                          },
+                          [&] {
+                              for (UILuckyBox* view : boxes->GetNode().FindAllInChildren<UILuckyBox>()) {
+                                  if (!view->LuckyBox()->Opened()) return boxes->OnBoxClicked(*view);
+                              }
+                          },
+                          coinsAnd(boxesOpened)});
+}
+
 TEST_F(GachaTest, AWheelThatIsEnabledAgainOffersTheFreeSpinOnce) {
     LogInAfter(0);
     SetCoins(99);

@@ -62,6 +62,11 @@ TEST_F(OfferTest, DoublesOnlyTheFirstPurchaseAndSellsNoMoreThanTheStock) {
     EXPECT_EQ(Store().TotalBuy(), 3);
 }
 
+TEST_F(OfferTest, AKillKeepsAPurchaseAndItsRecordTogetherOrNeither) {
+    ExpectWholeOrNothing({"a coin pack", [] {}, [] { Buy(kSmallCoins); },
+                          [] { return std::vector<double>{Coins(), static_cast<double>(Store().TotalBuy())}; }});
+}
+
 TEST_F(OfferTest, ReportsAProductThatIsUnknownOrNotHeld) {
     Owner owner;
     std::vector<std::string> failures;

@@ -66,6 +66,15 @@ TEST_F(OnlineRewardTest, EachRungWaitsItsOwnTimeWhileTheGameRuns) {
     EXPECT_EQ(Store().OnlineDuration(), 0);
 }
 
+TEST_F(OnlineRewardTest, AKillKeepsAClaimAndItsRewardTogetherOrNeither) {
+    BeginDay();
+    ExpectWholeOrNothing({"a rung", [] { SkipMinutes(1.1); }, [] { Store().ClaimReward(); },
+                          [] {
+                              const double claimed = std::ranges::count_if(Store().Rewards(), &OnlineReward::claimed);
+                              return std::vector<double>{Coins(), claimed};
+                          }});
+}
+
 TEST_F(OnlineRewardTest, ALayerReplacesTheRungsThatItHasAndThoseGoWithIt) {
     OnlineRewardAsset& asset = OnlineRewardAsset::Ins();
     asset.layerEnabled = true;

@@ -103,6 +103,14 @@ TEST_F(QuestTest, PaysAClaimOnceEvenAcrossACrash) {
     EXPECT_FALSE(Store().HavePointReward(kWeeklyOrders));
 }
 
+TEST_F(QuestTest, AKillKeepsAClaimAndItsRewardTogetherOrNeither) {
+    Store().UpdateLogin();
+    UserQuest::DoAction({kWinLevel}, 3);
+    ExpectWholeOrNothing(
+        {"a quest", [] {}, [] { Claim(kWinsQuest); },
+         [] { return std::vector<double>{Coins(), Store().Find(kWinsQuest)->Claimed() ? 1.0 : 0.0}; }});
+}
+
 TEST_F(QuestTest, ARefreshComesOnlyWhenDueAndCutsOffTheOldQuests) {
     Store().UpdateLogin();
     const QuestPtr login = Store().Find(kLoginQuest);

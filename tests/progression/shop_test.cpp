@@ -133,6 +133,16 @@ TEST_F(ShopTest, SellsEachKindOfContentAndLosesNothingToACrash) {
     EXPECT_EQ(Held(kPantry).FindShopItem(kCashRoll)->Quantity(), 1);
 }
 
+TEST_F(ShopTest, AKillKeepsAPaymentWithTheStockAndWhatItBoughtOrNone) {
+    UIShop* view = nullptr;
+    ExpectWholeOrNothing(
+        {"a cash roll", [&] { view = &Show(kPantry); }, [&] { view->UIShopItems()[2]->button->Click(); },
+         [] {
+             return std::vector<double>{Coins(), UserCurrency::Get(CurrencyDefinition::kCash)->Value(),
+                                        static_cast<double>(Held(kPantry).FindShopItem(kCashRoll)->Quantity())};
+         }});
+}
+
 TEST_F(ShopTest, ACellFollowsThePlayersMoneyAndOnlySelectsWhatCannotBePaid) {
     UIShop& view = Show(kPantry);
     UIShopItem& cell = *view.UIShopItems()[2];

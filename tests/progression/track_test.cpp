@@ -80,6 +80,12 @@ TEST_F(TrackTest, PaysAStepOnceEvenAcrossACrashUntilTheTrackIsReset) {
     EXPECT_EQ(Coins(), coins + 50);
 }
 
+TEST_F(TrackTest, AKillKeepsAClaimAndItsRewardTogetherOrNeither) {
+    ExpectWholeOrNothing({"a step", [] { Store().UnlockProgress(kFame, Step(6201)); },
+                          [] { Store().ClaimReward(kFame, Step(6201), false); },
+                          [] { return std::vector<double>{Coins(), static_cast<double>(Fame().CanClaims().size())}; }});
+}
+
 TEST_F(TrackTest, WhatWasClaimedOfflineAndOnlineReachesAnotherDevice) {
     Store().UnlockProgresses(kFame, {Step(6201), Step(6202), Step(6203)}, false);
     Store().ClaimReward(kFame, Step(6203), false);

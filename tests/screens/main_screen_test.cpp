@@ -6,6 +6,7 @@
 #include "screens/main/feature_lock.h"
 #include "screens/main/main_page_handler.h"
 #include "screens/main/main_view.h"
+#include "screens/run/level_play_popup.h"
 #include "screens/run/loading_popup.h"
 #include "screens/screens_test.h"
 #include "ui/collect/collecting_manager.h"
@@ -160,6 +161,16 @@ TEST_F(MainScreenTest, TheNoConnectionPopupStaysUntilTheConnectionIsBack) {
     Launch();
     Faults::Ins().Fail("http");
     EXPECT_TRUE(RunUntil([] { return IsOpen("NoInternetPopup"); })) << "offline from the start";
+}
+
+TEST_F(MainScreenTest, AKillKeepsABoughtBoosterWithItsCoinsOrNeither) {
+    ExpectWholeOrNothing({"a booster for the run",
+                          [] {
+                              SetBoosterHammer(0);
+                              Coin::SetValue(1000);
+                          },
+                          [this] { Tap("playBtn"); }, [this] { Drive("tap buyHammerBtn"); },
+                          [] { return std::vector<double>{Coin::Value(), static_cast<double>(BoosterHammer())}; }});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "board/state/user_property.h"
 #include "engine/screens/popups.h"
 #include "support/game_test.h"
+#include "support/killed_save_store.h"
 
 namespace pelora {
 
@@ -33,6 +34,43 @@ protected:
     bool CanTap(std::string_view button) { return std::ranges::count(State().At("buttons").Items(), Json(button)) > 0; }
 
     static Node& Find(std::string_view name) { return FindTapTarget(name); }
+
+    /// One thing that the player does, and figures of the player's state that it changes.
+    struct Deed {
+        const char* name;
+        /// Sets the state, which a restart then saves, and the screen after it.
+        std::function<void()> arrange;
+        std::function<void()> open;
+        std::function<void()> act;
+        std::function<std::vector<double>()> figures;
+    };
+
+    /// Does the deed once for each write that it makes, with the game killed after that many, and once to its end.
+    /// Every kill must leave either no change of the figures or the whole change.
+    void ExpectWholeOrNothing(const Deed& deed) {
+        SCOPED_TRACE(deed.name);
+        std::vector<std::vector<double>> changes;
+        for (int writes = 0;; ++writes) {
+            ASSERT_LT(writes, 20) << "the deed never ends";
+            deed.arrange();
+            Restart();
+            deed.open();
+            const std::vector<double> before = deed.figures();
+            const KilledSaveStore& store = KilledSaveStore::After(writes);
+            deed.act();
+            const bool outlived = store.Outlived();
+            Boot();
+            std::vector<double> change = deed.figures();
+            std::ranges::transform(change, before, change.begin(), std::minus());
+            changes.push_back(std::move(change));
+            if (outlived) break;
+        }
+        const std::vector<double> none(changes.back().size()), whole = changes.back();
+        EXPECT_NE(whole, none) << "the deed changes nothing";
+        for (std::size_t kill = 0; kill + 1 < changes.size(); ++kill) {
+            EXPECT_THAT(changes[kill], testing::AnyOf(none, whole)) << "killed after " << kill << " writes";
+        }
+    }
 };
 
 }  // namespace pelora

@@ -91,7 +91,37 @@ TEST_F(DailyTasksTest, ASelectionLastsForItsDayAndIsThenReplaced) {
     EXPECT_THAT(Spawn(2), testing::UnorderedElementsAre("Task0", "Task1"));
 }
 
+TEST_F(DailyTasksTest, AKillKeepsAClaimWithItsCountOrNeither) {
+    ExpectWholeOrNothing({"a daily task", [] { UserProperty::SetLevel(11); },
+                          [this] {
+                              DailyTaskManager::DoDailyTaskGetFreeCoin();
+                              Tap("dailyTaskBtn");
+                          },
+                          [this] {
+                              if (CanTap("claimFreeCoinsBtn")) Drive("tap claimFreeCoinsBtn");
+                          },
+                          [] {
+                              const QuestPtr count = UserQuest::Ins().FindByAction(GameActions::kTaskcomplete).at(0);
+                              return std::vector<double>{Coin::Value(), static_cast<double>(count->Progress().value)};
+                          }});
+}
+
 using ShopTest = ScreensTest;
+
+TEST_F(ShopTest, AKillKeepsAGiftWithWhatItUsesUpOrNeither) {
+    const auto gifts = [] { return FindInScene<ShopGiftClaim>(); };
+    const auto dailyCoinsLeft = [] {
+        return std::ranges::count_if(UserQuest::Ins().FindByAction(GameActions::kFreecoindaily),
+                                     [](const QuestPtr& quest) { return !quest->CanClaim(); });
+    };
+    ExpectWholeOrNothing(
+        {"the coins of an ad", [] { UserProperty::SetShopRewardAdsCount(3); }, [this] { Tap("shopTabBtn"); },
+         [&] { gifts()->OnAdsFreeCoinBtnClick(); },
+         [] { return std::vector<double>{Coin::Value(), static_cast<double>(UserProperty::ShopRewardAdsCount())}; }});
+    ExpectWholeOrNothing({"the daily coins", [] { UserProperty::SetLevel(11); }, [this] { Tap("shopTabBtn"); },
+                          [&] { gifts()->OnDailyFreeCoinBtnClick(); },
+                          [&] { return std::vector<double>{Coin::Value(), static_cast<double>(dailyCoinsLeft())}; }});
+}
 
 TEST_F(ShopTest, ARewardThatComesAfterTheDaysLastPaysNothing) {
     Tap("shopTabBtn");

@@ -5,6 +5,7 @@
 #include "social/invites/user_social_data.h"
 #include "support/game_test.h"
 #include "support/player_test.h"
+#include "support/showcase.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -102,6 +103,22 @@ TEST_F(InvitesTest, ARewardWaitsThroughCrashesUntilItIsClaimedOnce) {
     EXPECT_FALSE(GameSocial::ClaimInviteReward());
     CrashAndRestart();
     EXPECT_EQ(Check(), 0);
+}
+
+TEST_F(InvitesTest, AKillKeepsATierAndItsRewardTogetherOrNeither) {
+    Await(GameSocial::GetOrCreateInviteLink());
+    Join({"bob", "cat"});
+    ExpectWholeOrNothing({"a tier",
+                          [this] {
+                              RewardAsset::Ins().inviteRewards[0].rewardDetail.currencies.emplace_back().contentId =
+                                  CurrencyDefinition::kCoin;
+                              Check();
+                          },
+                          [] { GameSocial::ClaimInviteReward(); },
+                          [] {
+                              const bool open = UserSocialData::Ins().CanClaimInviteReward(1);
+                              return std::vector<double>{showcase::Coins(), open ? 1.0 : 0.0};
+                          }});
 }
 
 TEST_F(InvitesTest, ARewardRecordIsStoredUnderItsFieldNames) {

@@ -165,6 +165,20 @@ TEST_F(PromotionTest, ShowsNothingWithoutTwoSoundGames) {
     }
 }
 
+TEST_F(PromotionTest, AReplyWithoutAListKeepsTheLastOne) {
+    Offer(R"({"data": [{"Id": "a"}, {"Id": "b"}]})");
+    Await(IGP::GetGameSelectionAsync());
+    for (const char* reply : {"", "<html>", "{}", R"({"result": 1})", R"({"data": null})"}) {
+        SCOPED_TRACE(reply);
+        Offer(reply);
+        Await(IGP::GetGameSelectionAsync());
+        EXPECT_TRUE(IGP::HaveGameSelection());
+    }
+    Offer(R"({"data": []})");
+    Await(IGP::GetGameSelectionAsync());
+    EXPECT_THAT(IGP::GameSelectionInfos().value(), testing::IsEmpty()) << "an empty list is a list";
+}
+
 TEST_F(PromotionTest, ACardNeverShowsAnotherGamesPicture) {
     const IGPGameInfo slow = Game("slow", "jam-jar-jumble"), quick = Game("quick");
     const Texture picture = Await(IGP::GetGameImageAsync(quick)).value();

@@ -2,6 +2,8 @@
 
 #include "engine/data/calendar.h"
 #include "platform/local/backend/local_auth.h"
+#include "support/killed_save_store.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 
@@ -47,6 +49,31 @@ void PlatformTest::DamageEntry(const std::string& name) {
     std::string content = device.First("SELECT content FROM entries WHERE name = ?", name).value().Text(0);
     content.back() ^= 1;
     device.Run("UPDATE entries SET content = ? WHERE name = ?", Blob{content}, name);
+}
+
+void PlatformTest::ExpectWholeOrNothing(const Deed& deed) {
+    SCOPED_TRACE(deed.name);
+    std::vector<std::vector<double>> changes;
+    for (int writes = 0;; ++writes) {
+        ASSERT_LT(writes, 20) << "the deed never ends";
+        deed.arrange();
+        LocalData::SaveSoon();
+        RunFrames();
+        const std::vector<double> before = deed.figures();
+        const KilledSaveStore& store = KilledSaveStore::After(writes);
+        deed.act();
+        const bool outlived = store.Outlived();
+        CrashAndRestart();
+        std::vector<double> change = deed.figures();
+        std::ranges::transform(change, before, change.begin(), std::minus());
+        changes.push_back(std::move(change));
+        if (outlived) break;
+    }
+    const std::vector<double> none(changes.back().size()), whole = changes.back();
+    EXPECT_NE(whole, none) << "the deed changes nothing";
+    for (std::size_t kill = 0; kill + 1 < changes.size(); ++kill) {
+        EXPECT_THAT(changes[kill], testing::AnyOf(none, whole)) << "killed after " << kill << " writes";
+    }
 }
 
 void PlatformTest::ProvideServices() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/local/faults.h"
 #include "platform/local/local_services.h"
@@ -38,6 +39,19 @@ protected:
 
     /// Flips a bit of a save entry.
     void DamageEntry(const std::string& name);
+
+    /// One thing that the player does, and figures of the player's state that it changes.
+    struct Deed {
+        const char* name;
+        /// Sets the stage, which is saved before the kill.
+        std::function<void()> arrange;
+        std::function<void()> act;
+        std::function<std::vector<double>()> figures;
+    };
+
+    /// Does the deed once for each write that it makes, with the game killed after that many, and once to its end.
+    /// Every kill must leave either no change of the figures or the whole change.
+    void ExpectWholeOrNothing(const Deed& deed);
 
     std::filesystem::path DataPath() const { return folder_.Path() / device_; }
     std::filesystem::path BackendFile() const { return folder_.Path() / "backend.db"; }

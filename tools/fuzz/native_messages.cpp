@@ -41,9 +41,8 @@ void Deliver(Sandbox& sandbox, const std::string& node, const std::string& messa
 void ReadProfile(Sandbox& sandbox, const std::string& text) {
     const auto profile = fbig::FBInstantPlugin::GetMyProfile();
     Deliver(sandbox, "FBInstantObject", "OnGraphCallbackDone", text);
-    Refusable<JsonError>([&profile] {
-        if (profile.Done()) profile.Result();
-    });
+    // A reply that is not a profile gives none: no reply may throw.
+    if (profile.Done()) profile.Result();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ads/web/fb_instant_plugin.h"
 
+#include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "foundation/helpers/json_helper.h"
 #include "platform/native_bridge.h"
@@ -66,7 +67,12 @@ void FBInstantPlugin::Initialize() {
 Task<std::optional<FBIGProfileData>> FBInstantPlugin::GetMyProfile() {
     const Answer answer = co_await Ins().Ask(kProfileQuery);
     if (!answer) co_return std::nullopt;
-    co_return SerializeHelper::Deserialize<FBIGProfileData>(*answer);
+    try {
+        co_return SerializeHelper::Deserialize<FBIGProfileData>(*answer);
+    } catch (const std::exception& error) {
+        Log::Error("The profile could not be read: {}", error.what());
+        co_return std::nullopt;
+    }
 }
 
 Task<FBInstantPlugin::Answer> FBInstantPlugin::Ask(const std::string& query) {

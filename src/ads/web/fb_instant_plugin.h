@@ -54,7 +54,7 @@ public:
     /// Makes the receiving object, unless there is one.
     static void Initialize();
 
-    /// No profile after an error, or when a later request takes this one's place.
+    /// No profile after an error, for a reply that is not a profile, or when a later request takes this one's place.
     static Task<std::optional<FBIGProfileData>> GetMyProfile();
 
     static void LoadBanner(const std::string& /*adPlacementId*/) {}

@@ -22,7 +22,7 @@ void IGP::Init() {
 Task<> IGP::GetGameSelectionAsync() {
     try {
         IGPGameInfos reply = co_await Get<IGPGameInfos>("game-selections");
-        Ins().gameSelectionInfos_ = std::move(reply.data);
+        if (reply.data) Ins().gameSelectionInfos_ = std::move(reply.data);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }

@@ -30,7 +30,7 @@ public:
         return GameServiceAPI::Get<T>("/igp/" + request);
     }
 
-    /// A failure is logged, and leaves the list as it was.
+    /// A failure is logged, and leaves the list as it was; so does a reply without a list.
     static Task<> GetGameSelectionAsync();
     /// Downloads what is missing, one game at a time.
     static Task<> PrecacheResources();

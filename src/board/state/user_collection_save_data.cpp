@@ -74,6 +74,8 @@ bool UserCollectionSaveData::CheckMaxLevel(int petalID) const {
 
 bool UserCollectionSaveData::UpgradeLevel(int petalID) {
     if (!CheckEnoughCard(petalID) || !CheckEnoughCoin(petalID)) return false;
+    // The coins and the level that they buy, or neither.
+    const SaveTogether together;
     Coin::AddValue(-LevelRecord(petalID)->CoinUpgrade, true);
     return CheatUpgradeLevel(petalID);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -26,8 +27,11 @@ struct UnlockConditionDetail : BaseData {
     int requireValue = 0;
 
     using BaseData::BaseData;
-    /// `current` is what the player's stat `statId` holds.
-    bool Satify(StatValue current) const { return current.AsInt() >= requireValue; }
+    /// Whether the player's stat `statId`, as `statOf` reads it, has reached the threshold. The stat that groups the
+    /// condition may be another.
+    bool Satify(const std::function<StatValue(int statId)>& statOf) const {
+        return statOf(statId).AsInt() >= requireValue;
+    }
     void Fields(FieldList& f);
 };
 

@@ -1,6 +1,7 @@
 #include "definitions/rewards/reward_detail.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -59,7 +60,14 @@ std::string PriceConfig::ToString() const {
 }
 
 PriceConfig PriceConfig::operator*(float multiplier) const {
-    return {currencyId, std::llrint(static_cast<float>(value) * multiplier)};
+    using Limits = std::numeric_limits<std::int64_t>;
+    // 2^63, the first float past the largest price.
+    constexpr float kBeyond = 0x1p63f;
+    const float product = static_cast<float>(value) * multiplier;
+    if (std::isnan(product)) return {currencyId, 0};
+    if (product >= kBeyond) return {currencyId, Limits::max()};
+    if (product <= -kBeyond) return {currencyId, Limits::min()};
+    return {currencyId, std::llrint(product)};
 }
 
 void RewardDetail::Fields(FieldList& f) {

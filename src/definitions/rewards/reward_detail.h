@@ -101,7 +101,7 @@ struct PriceConfig {
     std::string CurrencyName() const;
     std::string ToString() const;
 
-    /// In single precision, rounded half to even.
+    /// In single precision, rounded half to even. Saturates at the limits of the value, and not-a-number gives 0.
     PriceConfig operator*(float multiplier) const;
     void Fields(FieldList& f);
 };

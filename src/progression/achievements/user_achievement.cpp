@@ -19,6 +19,8 @@ bool UserAchievement::HaveAchievementReward(int achievementGroupId) {
 void UserAchievement::Claim(const AchievementPtr& achievement) {
     if (!achievement || !achievement->AwaitsClaim()) return;
     Achievement& claimed = *achievement;
+    // The claim and its reward, or neither.
+    const SaveTogether together;
     claimed.SetClaimed(true);
 
     const ConsumedRewards consumed = *RewardConsumer::ConsumeReward(claimed.Detail()->reward, 1);
@@ -28,7 +30,6 @@ void UserAchievement::Claim(const AchievementPtr& achievement) {
         onAchievementRemoved(claimed);
     }
     claimed.Notify();
-    // The reward has been saved already, so a crash must not take the claim back.
     SaveAndNotify({IdScope(claimed.GroupId())});
 }
 

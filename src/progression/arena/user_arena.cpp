@@ -123,9 +123,10 @@ void UserArena::Changed() {
     onUpdated();
 }
 
-// A reward is saved as it is granted, so each claim is saved with it: a crash between the two would pay it again.
+// Each claim is saved together with its reward: a crash between the two would lose the reward or pay it again.
 
 void UserArena::ClaimReward(int level, bool premium) {
+    const SaveTogether together;
     if (std::erase(premium ? premiumClaims_ : claims_, level) == 0) return;
     const RewardDetail* reward = GetReward(Arena().FindLevel(level), premium);
     if (reward) RewardConsumer::ConsumeReward(*reward, 1);
@@ -135,6 +136,7 @@ void UserArena::ClaimReward(int level, bool premium) {
 
 void UserArena::ClaimFinalReward() {
     if (!CanClaimFinalReward()) return;
+    const SaveTogether together;
     exp_ = 0;
     if (level_ < std::numeric_limits<int>::max()) ++level_;
     RewardConsumer::ConsumeReward(Arena().finalLevel.reward, 1);
@@ -145,6 +147,7 @@ void UserArena::ClaimFinalReward() {
 void UserArena::ClaimLeagueReward() {
     if (!CanClaimLeagueReward()) return;
     if (const LeagueDetail* league = Arena().FindLeague(leagueReward_)) {
+        const SaveTogether together;
         leagueReward_ = kNoLeague;
         RewardConsumer::ConsumeReward(league->reward, 1);
         Save();
@@ -178,6 +181,8 @@ void UserArena::FollowServer(const ArenaInfo& server) {
 }
 
 void UserArena::UpdateNewSeason() {
+    // Both or neither: a new season saved beside the old premium stat would start with premium.
+    const SaveTogether together;
     layerId_ = GroupRefresh::LayerInForce(Arena());
     level_ = 1;
     exp_ = lastValue_ = 0;
@@ -186,8 +191,6 @@ void UserArena::UpdateNewSeason() {
     premiumClaims_.clear();
     UserData::SetStat(Arena().premiumStatId, 0);
     UserData::SetStat(Arena().requireStatId, 0);
-
-    // Both or neither: a new season saved beside the old premium stat would start with premium.
     UserData::Ins().Save();
     SaveAndNotify();
     onNewSeason();

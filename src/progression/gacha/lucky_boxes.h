@@ -40,7 +40,7 @@ public:
 
     /// Draws among the prizes that are left, and changes nothing. A box must still be closed.
     const LuckyBoxConfig& OpenRandomBox() const;
-    /// Records what a box has revealed, and saves at once. The caller grants it.
+    /// Records what a box has revealed, and saves. The caller grants it, within the same `SaveTogether`.
     void SetBoxOpened(LuckyBox& box, const LuckyBoxConfig& config);
 
     Event<LuckyBox&> onBoxOpened;

@@ -44,9 +44,10 @@ void Spin::Owe(int spins) {
 }
 
 void Spin::Grant(const SpinItemConfig& prize) {
+    // The prize and the spin that it pays off, or neither.
+    const SaveTogether together;
     --owedSpins_;
     if (Detail()->pointEnabled) AddPoint(1);
-    // The prize is saved as it is granted, so a crash must not leave it owed.
     UserGatcha::Ins().Save();
     RewardConsumer::ConsumeReward(prize.reward, 1);
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/animator.h"
 #include "progression/reward_consumer.h"
 #include "ui/helpers/optional_parts.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 
@@ -63,8 +64,11 @@ void UIMilestoneBar::OnRewardClicked(UIMilestone& marker) {
 void UIMilestoneBar::DoClaimReward(UIMilestone& marker, int multiply) {
     // A copy, because the grant may advance a quest, and that binds the markers anew.
     const PointReward milestone = marker.Reward();
-    RewardConsumer::ConsumeReward(milestone.reward, multiply);
-    RecordClaim(milestone.point);
+    {
+        const SaveTogether together;
+        RewardConsumer::ConsumeReward(milestone.reward, multiply);
+        RecordClaim(milestone.point);
+    }
     marker.SetCanClaim(false);
 }
 

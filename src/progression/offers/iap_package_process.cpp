@@ -37,6 +37,7 @@ bool ConsumeProduct(const std::string& productId, IAPPackageType productType, In
 
 void ConsumePackage(InStorePackagePtr package, IAPPackageType productType) {
     Log::Info("{} Package: {} - {}", EnumName(productType), package->Detail()->name, package->OriginProductId());
+    const SaveTogether together;
     RewardConsumer::ConsumeIAPPackage(*package, package->DoublesNextBuy() ? 2 : 1);
     UserStore::Ins().UpdateBuyPackage(*package);
     if (UserStore::Ins().TotalBuy() == 1) TrackingManager::OnFirstIAPPurchased();

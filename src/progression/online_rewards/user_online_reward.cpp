@@ -80,9 +80,10 @@ void UserOnlineReward::ClaimReward() {
     UpdateOnlineDuration();
     const OnlineRewardPtr current = CurrentReward();
     if (!current || RemainingSeconds() > 0) return;
+    // The claim and its reward, or neither.
+    const SaveTogether together;
     RestartCount();
     current->claimed = true;
-    // The grant is saved at once, so a crash must not take the claim back.
     SaveAndNotify();
     onRewardClaimed(*current);
     RewardConsumer::ConsumeReward(*current->Reward, 1);

@@ -27,7 +27,7 @@ void QuestGroup::DoClaim(int milestone) {
     if (!CanClaim(milestone)) return;
     pointClaimeds.push_back(milestone);
 
-    // The reward is saved at once, so its claim must be too: a crash between the two would pay it again.
+    // Saved with the reward, which the milestone bar grants within the same `SaveTogether`.
     UserQuest& store = UserQuest::Ins();
     store.SaveAndNotify({IdScope(id)});
     store.onGroupUpdated(*this);

@@ -70,6 +70,8 @@ void UserQuest::Claim(const QuestPtr& quest, int rewardMultiply) {
     const QuestDetail& detail = *quest->Detail();
     const QuestGroupPtr group = quest->QuestGroup();
     const QuestGroupDetail& groupDetail = *group->Detail();
+    // The claim and its reward, or neither: a crash between the two would lose the reward or pay it again.
+    const SaveTogether together;
 
     quest->SetClaimed(true);
     ActionReport::Send(ActionDefinition::CompleteQuestAction(group->id), 1);
@@ -88,7 +90,6 @@ void UserQuest::Claim(const QuestPtr& quest, int rewardMultiply) {
     if (UpdateGroupCompleted(*group) && !groupDetail.activeOnCompleteds.empty()) {
         ActiveNewGroups(groupDetail.activeOnCompleteds);
     }
-    // The reward has been saved, so its claim must be too: a crash between the two would pay it again.
     Save();
 
     if (group->removed) return;

@@ -48,9 +48,13 @@ void UserProgress::UnlockProgresses(int groupId, const std::vector<const Progres
 
 void UserProgress::ClaimReward(int groupId, const ProgressDetail* step, bool premium) {
     StatProgressGroup* group = FindGroup(groupId);
-    if (!group || !step || !group->ClaimReward(*step, premium)) return;
-    // The reward has been saved, so its claim must be too: a crash between the two would pay it again.
-    SaveAndNotify({IdScope(groupId)});
+    if (!group || !step) return;
+    {
+        // The claim and its reward, or neither: a crash between the two would lose the reward or pay it again.
+        const SaveTogether together;
+        if (!group->ClaimReward(*step, premium)) return;
+        SaveAndNotify({IdScope(groupId)});
+    }
     onClaimed(*group, premium);
 }
 

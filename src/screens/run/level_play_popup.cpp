@@ -44,9 +44,10 @@ void LevelPlayBooster::OnBuyWithCoinBtnClick() const {
         StorePopup::Show();
         return;
     }
+    // The coins and the booster that they buy, or neither.
+    const SaveTogether together;
     Coin::AddValue(-kPrice, true);
     UserData::AddStat(boosterUI.stat, 1);
-    // The coins are gone from the save already.
     UserProperty::Save();
 }
 

@@ -28,7 +28,8 @@ std::string AdRewardsLeftText() {
     return fmt::format("{} left", UserProperty::ShopRewardAdsCount());
 }
 
-// Here and below, what is used up is saved before what it pays, so that a crash never pays twice.
+// Here and below, what is used up is saved together with what it pays, so that a crash neither pays twice nor takes
+// without paying.
 bool TakeAdReward() {
     if (!AdRewardsLeft()) return false;
     UserData::AddStat(UserProperty::kShopRewardAdsCount, -1);
@@ -65,6 +66,7 @@ void ShopGiftClaim::CheckCanClaim() const {
 
 void ShopGiftClaim::OnDailyFreeCoinBtnClick() const {
     if (DailyCoinsWaiting()) {
+        const SaveTogether together;
         DailyTaskManager::DoDailyTaskGetFreeCoin();
         UserQuest::Ins().Save();
         PayCoins();
@@ -73,6 +75,7 @@ void ShopGiftClaim::OnDailyFreeCoinBtnClick() const {
 }
 
 void ShopGiftClaim::OnAdsFreeCoinBtnClick() const {
+    const SaveTogether together;
     if (TakeAdReward()) PayCoins();
 }
 
@@ -102,6 +105,7 @@ void UIStatAdsReward::CheckAdsAmount() const {
 }
 
 void UIStatAdsReward::CollectReward() const {
+    const SaveTogether together;
     if (TakeAdReward()) Grant();
 }
 

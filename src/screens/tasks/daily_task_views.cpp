@@ -60,6 +60,8 @@ void UIDailyTask::UpdateUI() {
 void UIDailyTask::DoClaim() {
     const QuestPtr quest = Quest();
     if (!quest || !quest->AwaitsClaim()) return;
+    // The claim, its reward and the count of the day's tasks, or none of them.
+    const SaveTogether together;
     if (quest->ContainsAction(GameActions::kTaskcomplete)) {
         Log::Info("Ambo - SHOW CHEST POPUP");
         return UIQuest::DoClaim();
@@ -67,7 +69,6 @@ void UIDailyTask::DoClaim() {
     UIQuest::DoClaim();
     if (!quest->Claimed()) return;
     DailyTaskManager::DoDailyTaskAction(GameActions::Taskcomplete(), 1);
-    // The claim is on disk already and cannot be made again, so a crash must not lose its count.
     UserQuest::Ins().Save();
 }
 

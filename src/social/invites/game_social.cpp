@@ -137,8 +137,9 @@ std::optional<ConsumedRewards> GameSocial::ClaimInviteReward() {
     const auto* tier = InviteReward();
     UserSocialData& social = UserSocialData::Ins();
     if (!tier || !social.CanClaimInviteReward(tier->require)) return std::nullopt;
+    // The tier and its reward, or neither.
+    const SaveTogether together;
     social.AddClaimedInviteRewards(tier->require);
-    // The grant saves itself at once, and a crash must not leave its tier open.
     social.Save();
     return *RewardConsumer::ConsumeReward(tier->rewardDetail, 1);
 }

@@ -31,6 +31,10 @@ void LocalSaveStore::Copy(std::string_view from, std::string_view to) {
     Write(to, Read(from));
 }
 
+void LocalSaveStore::Together(const std::function<void()>& saves) {
+    database_.Transaction(saves);
+}
+
 std::string LocalSaveStore::Read(std::string_view name) {
     const auto row = database_.First("SELECT content FROM entries WHERE name = ?", name);
     if (!row) throw ServiceError(fmt::format("There is no entry {}", name));

@@ -17,6 +17,8 @@ public:
     std::string Load(std::string_view name, std::string_view password) override;
     void Delete(std::string_view name) override;
     void Copy(std::string_view from, std::string_view to) override;
+    /// In one transaction of the database.
+    void Together(const std::function<void()>& saves) override;
 
 private:
     std::string Read(std::string_view name);

@@ -44,9 +44,13 @@ void UILuckyBoxesController::OnBoxClicked(UILuckyBox& view) {
     const LuckyBoxPtr box = view.LuckyBox();
     if (box->Opened() || !price->UserCanPay()) return;
     const LuckyBoxConfig& prize = luckyBoxes_->OpenRandomBox();
-    Payment::Pay(luckyBoxes_->Detail()->cost);
-    luckyBoxes_->SetBoxOpened(*box, prize);
-    RewardConsumer::ConsumeReward(prize.reward, 1);
+    {
+        // The price, the opened box and its prize, or none of them.
+        const SaveTogether together;
+        Payment::Pay(luckyBoxes_->Detail()->cost);
+        luckyBoxes_->SetBoxOpened(*box, prize);
+        RewardConsumer::ConsumeReward(prize.reward, 1);
+    }
     view.SetData(box);
     price->UpdateUI();
 }

@@ -102,7 +102,10 @@ bool UISpin::TryPay(const PriceConfig& cost) {
     return true;
 }
 
+// The price and the spins that it buys are saved together.
+
 void UISpin::Spin() {
+    const SaveTogether together;
     if (!spin_ || !TryPay(SinglePrice())) return;
     spin_->SetFreeSpin(false);
     spin_->Owe(1);
@@ -110,6 +113,7 @@ void UISpin::Spin() {
 }
 
 void UISpin::MultiSpin() {
+    const SaveTogether together;
     if (!spin_ || spin_->Detail()->multiSpin < 1 || !TryPay(MultiPrice())) return;
     spin_->Owe(spin_->Detail()->multiSpin);
     multiSpinning_ = true;

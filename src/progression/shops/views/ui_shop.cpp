@@ -38,9 +38,10 @@ void UIShop::OnShopItemClicked(UIShopItem& cell) {
     if (!item->ContentExists())
         return Log::Error("Shop item {} cannot be sold: there is no content {}", item->detailId, item->ContentId());
 
+    // The price, the stock and what was bought, or none of them.
+    const SaveTogether together;
     Payment::Pay(item->Price());
     item->AddQuantity(-1);
-    // Grants are saved at once, so a crash would otherwise put what was granted back on the shelf.
     UserShop::Ins().Save();
 
     switch (item->Detail()->type) {
