@@ -86,11 +86,7 @@ void LocalData::Write(BaseUserData& data) {
         BackUpIfOwed(entry);
         Service<SaveStore>().Save(entry, ToJson(data, JsonForm::Save).Dump(), Password());
         data.dirty = false;
-        // What no cloud document hears of now must be told to it at the next start that keeps one.
-        if (!offlineNoted_ && !lostEntry_ && !GlobalConfig::Ins().StoreRemoteData()) {
-            remotedata::UpdateJournal::KeepOffline();
-            offlineNoted_ = true;
-        }
+        NoteSaved();
     } catch (const std::exception& error) {
         Log::Warning("LocalData failed to save {}", ShortClassName(typeid(data)));
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
@@ -117,10 +113,19 @@ void LocalData::WriteTogether() {
             for (const auto& [entry, content] : entries) store.Save(entry, content, password);
         });
         for (BaseUserData* data : changed) data->dirty = false;
+        NoteSaved();
     } catch (const std::exception& error) {
         for (BaseUserData* data : changed) Log::Warning("LocalData failed to save {}", ShortClassName(typeid(*data)));
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
                    error.what());
+    }
+}
+
+void LocalData::NoteSaved() {
+    // What no cloud document hears of now must be told to it at the next start that keeps one.
+    if (!offlineNoted_ && !lostEntry_ && !GlobalConfig::Ins().StoreRemoteData()) {
+        remotedata::UpdateJournal::KeepOffline();
+        offlineNoted_ = true;
     }
 }
 

@@ -70,6 +70,8 @@ private:
     void Write(BaseUserData& data);
     /// Writes every changed object at once: all of them, or when that fails none, which stay changed.
     void WriteTogether();
+    /// After a write that took: a run without the cloud notes that the device has gone on without its document.
+    void NoteSaved();
     void BackUpIfOwed(const std::string& entry);
 
     void ForEach(const std::function<void(BaseUserData&)>& visit);
@@ -83,7 +85,9 @@ private:
     std::vector<Slot> userDatas_;
     /// Entries that failed to load, and may not be overwritten until they have been copied.
     std::set<std::string> owedBackups_;
+    /// Whether this run has noted that it plays without the cloud document.
     bool offlineNoted_ = false;
+    /// An entry could not be read, so the cloud document must be free to restore it.
     bool lostEntry_ = false;
     /// How many `SaveTogether` live.
     int heldSaves_ = 0;
