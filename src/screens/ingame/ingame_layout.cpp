@@ -215,6 +215,8 @@ void BuildIngameView(Node& root) {
     AddLevelUpNotice(content, view);
     view.notificationsManager = Column(content, 12).Named("Toasts").Inside(kTop, 0, kTopBarHeight).Add<ToastFeed>();
     view.notificationsManager->toastTemplate = {"Toast", BuildToast};
+    // Toasts come one after another, so that each is read.
+    view.notificationsManager->maxVisible = 1;
     if (GlobalConfig::Ins().CheatEnabled()) CheatPanel::AddTo(content);
 }
 
