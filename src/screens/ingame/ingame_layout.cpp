@@ -17,6 +17,7 @@
 #include "screens/rewarded/reward_ads_custom.h"
 #include "screens/screen_events.h"
 #include "screens/screen_layouts.h"
+#include "screens/screen_locations.h"
 #include "ui/widgets.h"
 
 namespace pelora {
@@ -199,6 +200,7 @@ void BuildIngameView(Node& root) {
 
     Node& content = AddViewContent(root);
     auto& view = root.Add<IngameView>();
+    ScreenLocations::Mark(root, ScreenLocations::kBoard);
     auto& gift = GiftBoosterAnimationController::AddTo(Box(root, "BoosterGift"));
     view.fieldArea = Box(content, "fieldArea").Fill({kFieldSide, kTopBarHeight - 12, kFieldSide, 0});
     AddTopBar(content, view);
