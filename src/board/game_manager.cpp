@@ -104,7 +104,8 @@ Routine GameManager::LoadPlayerDishOnStart() {
 void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {
     if (onComplete) onComplete();
     if (IsMovingSlices() || CheckGameOver()) return;
-    SaveBoard();
+    // A booster that the completion has begun to close saves the board once it has closed.
+    if (!boosters->Closing()) SaveBoard();
     CheckSpawnNewPlayerDishes();
 }
 

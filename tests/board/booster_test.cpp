@@ -60,14 +60,20 @@ protected:
 class EveryBoosterTest : public BoosterTest, public testing::WithParamInterface<Use> {};
 
 TEST_P(EveryBoosterTest, ActsInItsTimeSavesAndClearsUp) {
+    const auto saves = [] {
+        return std::ranges::count_if(Log::History(),
+                                     [](const Log::Line& line) { return line.text == "Ambo - save board"; });
+    };
     const Use& use = GetParam();
     Arrange(kBoard);
+    const long savesBefore = saves();
     Start(use);
     EXPECT_EQ(screens->instructions, use.booster);
     const double start = Time::Now();
     ASSERT_TRUE(RunUntil([] { return !Game().IsBoosterInProgress(); }));
     EXPECT_NEAR(Time::Now() - start, use.seconds, 0.1);
     EXPECT_EQ(SavedBoard(), Board());
+    EXPECT_EQ(saves() - savesBefore, 1);
 
     Settle();
     EXPECT_EQ(Snapshot(Game().Grid()).DishCells(), BoardState::Parse(use.board ? use.board : kBoard)->DishCells());

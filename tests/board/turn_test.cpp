@@ -144,6 +144,27 @@ TEST_F(TurnTest, TheRunEndsOnlyWhenNoMoveIsLeftAfterTheWholeTurn) {
     EXPECT_EQ(MatchCount(), 1);
 }
 
+TEST_F(TurnTest, TheBagHintStaysOnWhileAnyPieceInTheTrayHasNoRoom) {
+    Arrange(FullBoardBut({{0, 0}, {2, 2}}), {"Y-----+Y-----", "Y-----/Y-----", "P-----"});
+    const PlayerPlacedDishController& across = *Game().GetPlayerPlacedDishController(PlayerDishType::Horizontal);
+    const PlayerPlacedDishController& upright = *Game().GetPlayerPlacedDishController(PlayerDishType::Vertical);
+    const struct {
+        std::vector<Cell> free;
+        bool acrossWarns, uprightWarns;
+    } rooms[] = {{{{0, 0}, {2, 2}}, true, true},
+                 {{{0, 0}, {1, 0}}, false, true},
+                 {{{0, 0}, {1, 0}, {0, 1}}, false, false},
+                 {{{0, 0}, {0, 1}}, true, false},
+                 {{{0, 0}, {2, 2}}, true, true}};
+    for (const auto& [free, acrossWarns, uprightWarns] : rooms) {
+        BoardPlay::SetBoard(*BoardState::Parse(FullBoardBut(free)));
+        RunFrames();
+        EXPECT_EQ(across.IsWarning(), acrossWarns);
+        EXPECT_EQ(upright.IsWarning(), uprightWarns);
+        EXPECT_EQ(screens->bagHint, acrossWarns || uprightWarns);
+    }
+}
+
 TEST_F(TurnTest, EveryFifthPlacementAndTheFirstAfterAnIdleSpellAskForAnInterstitial) {
     const auto place = [this] {
         Arrange("");

@@ -254,12 +254,18 @@ TEST_F(IngameViewTest, UpgradesAreToastedOnceNoPopupIsOpen) {
     Node& toasts = Hud().notificationsManager->GetNode();
     EXPECT_EQ(toasts.ChildCount(), 0);
 
+    // The two toasts come one after the other.
     Tap("resumeBtn");
     RunFrames(2);
-    EXPECT_EQ(toasts.ChildCount(), 2);
-    EXPECT_TRUE(Shows(donuts[1].DonutName));
+    EXPECT_EQ(toasts.ChildCount(), 1);
+    EXPECT_TRUE(Shows(donuts[0].DonutName));
     EXPECT_TRUE(Shows(fmt::format("{} <sprite name=iconArrow> <color=#FFD90F> {}", donuts[0].FindLevel(1)->NewScore,
                                   donuts[0].FindLevel(2)->NewScore)));
+    EXPECT_FALSE(Shows(donuts[1].DonutName));
+    RunSeconds(3);
+    EXPECT_EQ(toasts.ChildCount(), 1);
+    EXPECT_FALSE(Shows(donuts[0].DonutName));
+    EXPECT_TRUE(Shows(donuts[1].DonutName));
 
     Tap("settingsBtn");
     Tap("homeBtn");

@@ -139,6 +139,21 @@ TEST_F(BasesTest, AToastAskedForWhileOneHidesComesInANewOne) {
     EXPECT_EQ(Visible(), "Toast");
 }
 
+TEST_F(BasesTest, ToastsAskedForInOneFrameComeOneAfterTheOther) {
+    BaseToast::Show("Toast");
+    BaseToast::Show("Toast");
+    EXPECT_EQ(Visible(), "Toast");
+    const Handle<BaseToast> first = BaseToast::Ins();
+    EXPECT_EQ(first->Count(), 1);
+
+    ASSERT_TRUE(RunUntil([&] { return BaseToast::Ins() && BaseToast::Ins() != first; }));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Visible(), "Toast");
+    EXPECT_EQ(BaseToast::Ins()->Count(), 1);
+    RunSeconds(3);
+    EXPECT_EQ(Visible(), "");
+}
+
 TEST_F(BasesTest, AToastWithoutAnAnimationStaysForThreeSeconds) {
     Templates::Ins().Add(TemplateKind::Popup, "Still", [](Node& root) {
         auto& toast = root.Add<BaseToast>();

@@ -45,6 +45,21 @@ TEST_F(HelpersTest, AFitterChangedInsideALayoutPassRebuildsAFrameLater) {
     EXPECT_EQ(node.Size().y, 70);
 }
 
+TEST_F(HelpersTest, AFitterFitsAnAxisOnceItsModeIsChanged) {
+    Node& node = Node::Create("Fitted");
+    auto& preferred = node.Add<LayoutElement>();
+    preferred.preferredWidth = 90;
+    preferred.preferredHeight = 70;
+    auto& fitter = node.Add<FixContentSizeFitter>();
+    RunFrames(2);
+    fitter.SetHorizontalFit(FitMode::PreferredSize);
+    RunFrames();
+    EXPECT_EQ(node.Size(), Vec2(90, 0));
+    fitter.SetVerticalFit(FitMode::PreferredSize);
+    RunFrames();
+    EXPECT_EQ(node.Size(), Vec2(90, 70));
+}
+
 TEST_F(HelpersTest, APanelKeepsToTheSafeAreaAndBackdropsReachTheEdges) {
     Handle<SafeArea> panel;
     Handle<Node> backdrop, square;

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "platform/local/ads/local_ads.h"
 #include "screens/gifts/pickups.h"
+#include "screens/ingame/ingame_view.h"
 #include "screens/main/main_page_handler.h"
 #include "screens/main/main_view.h"
 #include "screens/perks/reward_spin_handler.h"
@@ -54,6 +55,7 @@ std::optional<std::string_view> PendingActivity() {
     if (const auto game = GameManager::TryIns(); game && game->IsBusy()) return "the board";
     if (const auto* gift = FindInScene<LevelUpGiftbox>(); gift && gift->Opening()) return "a gift box";
     if (const auto* reels = FindInScene<RewardSpinHandler>(); reels && reels->Spinning()) return "the reels";
+    if (const auto hud = IngameView::Ins(); hud && hud->RatingDue()) return "the request for a rating";
     return std::nullopt;
 }
 

@@ -45,6 +45,8 @@ public:
     void HoldBoostersFor(Routine shuffle) { shuffle_ = std::move(shuffle); }
 
     bool InProgress() const { return phase_ == Phase::Armed || IsAtWork(); }
+    /// In the delay after which the board is saved.
+    bool Closing() const { return phase_ == Phase::Closing; }
     bool IsAtWork() const { return IsActing() || phase_ == Phase::Closing || shuffle_.Running(); }
     /// The latest booster is one for the tray.
     bool BoosterForPlayerGrid() const { return target_ == BoosterTarget::TrayPiece; }

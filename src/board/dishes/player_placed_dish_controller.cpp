@@ -1,5 +1,7 @@
 #include "board/dishes/player_placed_dish_controller.h"
 
+#include <algorithm>
+
 #include "board/board_look.h"
 #include "board/boosters/booster_controller.h"
 #include "board/dishes/placed_dish_controller.h"
@@ -147,8 +149,8 @@ void PlayerPlacedDishController::ResetPosition() {
 }
 
 void PlayerPlacedDishController::SetWarning(bool status) {
-    if (GameManager::Ins().IsDraggingDish() || status == IsWarning()) return;
-    GameManager::Ins().SetBoosterBagAnimator(status);
+    GameManager& game = GameManager::Ins();
+    if (game.IsDraggingDish() || status == IsWarning()) return;
     // The blush leaves the opacity alone, which belongs to the fades.
     const auto blush = [this](float amount) {
         if (spaceSprite) spaceSprite->color = Lerp(kWhite, warningColor, amount).WithAlpha(spaceSprite->color.a);
@@ -160,6 +162,9 @@ void PlayerPlacedDishController::SetWarning(bool status) {
         warningTween_.Kill();
         blush(0);
     }
+    // The bag's hint serves every piece in the tray, so it stays on while another one still has no room.
+    const auto warns = [](const Handle<PlayerPlacedDishController>& piece) { return piece->IsWarning(); };
+    game.SetBoosterBagAnimator(status || std::ranges::any_of(game.field->PlayerDishes(), warns));
 }
 
 void PlayerPlacedDishController::AutoCompletePlayerDish() const {

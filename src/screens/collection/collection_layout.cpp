@@ -1,6 +1,7 @@
 #include "screens/collection/collection_layout.h"
 
 #include "screens/celebration.h"
+#include "screens/screen_locations.h"
 #include "ui/progress/progress_layout.h"
 #include "ui/theme/theme.h"
 
@@ -67,6 +68,7 @@ void BuildCollectionPopup(Node& root) {
     auto panel = PopupFrame(root, "Collection", {.width = 980}).At(0, 20);
     auto& popup = root.Add<CollectionPopup>();
     popup.listCloseButton = {panel.closeButton};
+    ScreenLocations::Mark(root, ScreenLocations::kCollection);
     Text(panel, "Upgraded donuts score more!");
     CollectionList(panel, {416, 410});
 }

@@ -17,6 +17,7 @@
 #include "screens/rewarded/reward_ads_custom.h"
 #include "screens/screen_events.h"
 #include "screens/screen_layouts.h"
+#include "screens/screen_locations.h"
 #include "ui/widgets.h"
 
 namespace pelora {
@@ -199,6 +200,7 @@ void BuildIngameView(Node& root) {
 
     Node& content = AddViewContent(root);
     auto& view = root.Add<IngameView>();
+    ScreenLocations::Mark(root, ScreenLocations::kBoard);
     auto& gift = GiftBoosterAnimationController::AddTo(Box(root, "BoosterGift"));
     view.fieldArea = Box(content, "fieldArea").Fill({kFieldSide, kTopBarHeight - 12, kFieldSide, 0});
     AddTopBar(content, view);
@@ -215,6 +217,8 @@ void BuildIngameView(Node& root) {
     AddLevelUpNotice(content, view);
     view.notificationsManager = Column(content, 12).Named("Toasts").Inside(kTop, 0, kTopBarHeight).Add<ToastFeed>();
     view.notificationsManager->toastTemplate = {"Toast", BuildToast};
+    // Toasts come one after another, so that each is read.
+    view.notificationsManager->maxVisible = 1;
     if (GlobalConfig::Ins().CheatEnabled()) CheatPanel::AddTo(content);
 }
 

@@ -156,12 +156,23 @@ void IngameView::OnBoosterX2Click() const {
     game.UseX2Booster();
 }
 
-void IngameView::ActiveLevelUpIconNoti(int stage) const {
+void IngameView::ActiveLevelUpIconNoti(int stage) {
     levelUpNoti->SetActive(false);
     levelUpNoti->SetLocalScale(0);
     levelUpText->SetText(std::to_string(stage));
     levelUpNoti->SetActive(true);
-    if (stage > 0 && stage % kRatingInterval == 0 && !UserProperty::HasRated()) RatingPopup::Show();
+    if (stage > 0 && stage % kRatingInterval == 0 && !UserProperty::HasRated() && !ratingRequest_.Running())
+        ratingRequest_ = AskForRatingAfterNotice();
+}
+
+bool IngameView::RatingDue() const {
+    return ratingRequest_.Running() && Popups::Ins().VisibleCount() == 0;
+}
+
+// The popup would cover the notice of the new stage, so it comes once that has gone, and over no other popup.
+Routine IngameView::AskForRatingAfterNotice() {
+    co_await Until([this] { return !levelUpNoti->ActiveSelf() && Popups::Ins().VisibleCount() == 0; });
+    RatingPopup::Show();
 }
 
 Routine IngameView::OnSliceUpgrade(int level, ColorType color) {

@@ -32,7 +32,10 @@ public:
     static void ReportLevelStart();
 
     void SetActiveTopBottomBar(bool active) const;
-    void ActiveLevelUpIconNoti(int stage) const;
+    /// Shows the notice of a new stage. Every fifth stage also asks for a rating, once the notice has been seen.
+    void ActiveLevelUpIconNoti(int stage);
+    /// A request for a rating waits for the notice to go, and opens by itself then.
+    bool RatingDue() const;
 
     /// Opens or closes the booster bag, together with the overlay behind it.
     void SetBagOpen(bool open, bool hideText = false);
@@ -105,12 +108,14 @@ private:
     void UpdatePieUI() const;
     void CheckShowX2Popup() const;
     Routine OnSliceUpgrade(int level, ColorType color);
+    Routine AskForRatingAfterNotice();
     void FitField();
 
     bool boosterSwitcher_ = false;
     Tween bagMotion_;
     Tween overlayFade_;
     Rect fittedArea_;
+    Routine ratingRequest_;
 };
 
 }  // namespace pelora

@@ -11,6 +11,7 @@
 #include "screens/main/main_view.h"
 #include "screens/screen_events.h"
 #include "screens/screen_layouts.h"
+#include "screens/screen_locations.h"
 #include "screens/shop/offer_layout.h"
 #include "screens/shop/shop_layout.h"
 #include "screens/shop/shop_widgets.h"
@@ -47,6 +48,7 @@ Node& PageBody(Node& page, std::string title, Flavor flavor) {
 
 void AddShopPage(UIPages& pager, UIMainView& buttons) {
     const auto page = PagerPage(pager, UITabDefine::kShop, "Shop", "shop");
+    ScreenLocations::Mark(page, ScreenLocations::kShop);
     Node& tab = page.tab->button->GetNode();
     tab.Add<UIShopNode>().node = Badge(tab).At(kTop, 76, -30);
     AddShopShelves(PageBody(page, "Shop", Flavor::Gold));
@@ -89,6 +91,7 @@ void AddSideButtons(Node& page, UIMainView& buttons) {
 
 void AddHomePage(UIPages& pager, UIMainView& buttons) {
     Node& page = PagerPage(pager, UITabDefine::kHome, "Home", "home");
+    ScreenLocations::Mark(page, ScreenLocations::kHome);
     // The player may leave this page open for long, so its sparkles come to rest with everything else on it.
     ParticleStyle& sparkles = Twinkles(page, {700, 300}).At(kBottom, 0, 870).GetNode().Require<ParticleEmitter>().style;
     sparkles.loop = false;
@@ -114,6 +117,7 @@ void AddHomePage(UIPages& pager, UIMainView& buttons) {
 
 void AddCollectionPage(UIPages& pager, UIMainView& buttons) {
     const auto page = PagerPage(pager, UITabDefine::kCollection, "Donuts", "collection");
+    ScreenLocations::Mark(page, ScreenLocations::kCollection);
     CollectionBadge(page.tab->GetNode()).At(kTop, 64, -36);
     CollectionList(PageBody(page, "Collection", Flavor::Strawberry), {460, 400});
     buttons.mainPageHandler->collectionCoinTransform = Purse(page, buttons, "addCoinBtn").icon->GetNode();

@@ -5,8 +5,8 @@
 
 namespace pelora {
 
-/// Keeps the main screen in step with its pages: the top bar, the background, and the counter that coins fly to.
-/// The screen always comes back on its home page.
+/// Keeps the main screen in step with its pages: the top bar, the background, the counter that coins fly to, and the
+/// location that the player is at. The screen always comes back on its home page.
 class MainPageHandler : public Component {
 public:
     void OnCreate() override { originTransform_ = animConfig->target; }
@@ -26,6 +26,8 @@ private:
     std::string CurrentPageName() const;
     void OnPageWillChange() const;
     void OnPageChanged() const;
+    /// Only the page at rest is a location: one that a swipe merely shows beside it is not.
+    void MarkLocation() const;
 
     Handle<Node> originTransform_;
 };

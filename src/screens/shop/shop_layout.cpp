@@ -3,6 +3,7 @@
 #include "ads/widgets/ads_layouts.h"
 #include "board/state/user_property.h"
 #include "screens/ads/vip_layout.h"
+#include "screens/screen_locations.h"
 #include "screens/shop/free_gifts.h"
 #include "screens/shop/offer_layout.h"
 #include "screens/shop/shop_popups.h"
@@ -138,6 +139,7 @@ void BuildStorePopup(Node& root) {
     constexpr float kWidth = 900;
     const auto panel = PopupFrame(root, "Shop", {.width = kWidth + 128, .ribbon = Flavor::Gold});
     root.Add<StorePopup>().listCloseButton = {panel.closeButton};
+    ScreenLocations::Mark(root, ScreenLocations::kShop);
     FillShelves(*ScrollArea(panel, kGap).Size(kWidth + 24, 1290)->content, kWidth);
 }
 

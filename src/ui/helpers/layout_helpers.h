@@ -10,6 +10,7 @@ class FixContentSizeFitter : public SizeFitter {
 public:
     using SizeFitter::SizeFitter;
 
+    void SetHorizontalFit(FitMode mode) { Change(horizontalFit, mode); }
     void SetVerticalFit(FitMode mode) { Change(verticalFit, mode); }
     void SetDirty();
 
