@@ -40,6 +40,10 @@ std::vector<MapSlotData> PlayerPlacedDishController::GetMapSlotData() const {
     return stored;
 }
 
+bool PlayerPlacedDishController::InTray() const {
+    return playerMapGridObject && playerMapGridObject->GetPlayerDishController() == this;
+}
+
 Vec2 PlayerPlacedDishController::DishOffset(int index, float gap) const {
     if (IsSingle()) return {};
     const Vec2 first = IsHorizontal() ? Vec2{-gap / 2, 0} : Vec2{0, gap / 2};
@@ -76,7 +80,7 @@ void PlayerPlacedDishController::FadeSpace(float alpha) const {
 
 void PlayerPlacedDishController::OnBeginDrag(Vec2 position) {
     GameManager& game = GameManager::Ins();
-    if (!game.boosters->AllowsPickUp()) return;
+    if (!game.boosters->AllowsPickUp() || !InTray()) return;
     game.input->draggedPiece = this;
     pressedAt_ = position;
     pointer_ = game.field->camera->ScreenToWorld(position);
@@ -109,7 +113,7 @@ void PlayerPlacedDishController::OnUpdate() {
 // The piece's swell and lean are left out, so that a pair's dishes are always over neighbouring cells.
 MapCells PlayerPlacedDishController::DropCells() const {
     const GameManager& game = GameManager::Ins();
-    if (!game.IsPlaying() || game.IsMovingSlices() || !game.boosters->AllowsDrop()) return {};
+    if (!InTray() || !game.IsPlaying() || game.IsMovingSlices() || !game.boosters->AllowsDrop()) return {};
     const Vec2 firstDish = GetNode().Position() + DishOffset(0, kCellSize);
     const std::vector<Cell> cells = PieceCells(dishType, game.Grid().GetXY(firstDish));
     return CanDrop(Snapshot(game.Grid()), cells) ? game.Grid().Tiles(cells) : MapCells{};
