@@ -100,8 +100,10 @@ void PlayerPlacedDishController::OnDrag(Vec2 position) {
     if (pointer_) pointer_ = GameManager::Ins().field->camera->ScreenToWorld(position);
 }
 
+// A piece that the shuffle, a tray booster or the level has ended leaves the player's hand at once.
 void PlayerPlacedDishController::OnUpdate() {
     if (!pointer_) return;
+    if (!InTray()) return LetGo();
     Node& node = GetNode();
     const Vec2 lag = *pointer_ + Vec2{0, offsetY} - node.Position();
     const float share = 1 - std::exp(-3 * Time::Delta() / smoothTime);
@@ -119,18 +121,26 @@ MapCells PlayerPlacedDishController::DropCells() const {
     return CanDrop(Snapshot(game.Grid()), cells) ? game.Grid().Tiles(cells) : MapCells{};
 }
 
+// One that has ended in this frame is let go where it is, with no slot to go back to.
 void PlayerPlacedDishController::OnEndDrag(Vec2 position) {
     if (!pointer_) return;
     // A pointer that is taken away ends where it began, with the piece still out over the board.
     const MapCells cells = position == pressedAt_ ? MapCells{} : DropCells();
-    pointer_.reset();
+    LetGo();
+    if (!cells.empty()) {
+        Drop(cells);
+    } else if (InTray()) {
+        ResetPosition();
+    }
+    GameManager::Ins().InitWarning();
+}
 
+void PlayerPlacedDishController::LetGo() {
+    pointer_.reset();
     GameManager& game = GameManager::Ins();
     game.input->draggedPiece = nullptr;
     game.field->gridPrefabVisual->Highlight({});
     trailParticle->Stop();
-    cells.empty() ? ResetPosition() : Drop(cells);
-    game.InitWarning();
 }
 
 void PlayerPlacedDishController::Drop(const MapCells& cells) {

@@ -74,6 +74,8 @@ private:
     /// The cells that it would land on, or none when it cannot be put down here.
     MapCells DropCells() const;
     void Drop(const MapCells& cells);
+    /// Out of the player's hand, where it is.
+    void LetGo();
     void ResetPosition();
 
     /// In the world, while it is held.
