@@ -42,6 +42,10 @@ std::vector<MapSlotData> PlayerPlacedDishController::GetMapSlotData() const {
     return stored;
 }
 
+bool PlayerPlacedDishController::InTray() const {
+    return playerMapGridObject && playerMapGridObject->GetPlayerDishController() == this;
+}
+
 Vec2 PlayerPlacedDishController::DishOffset(int index, float gap) const {
     if (IsSingle()) return {};
     const Vec2 first = IsHorizontal() ? Vec2{-gap / 2, 0} : Vec2{0, gap / 2};
@@ -78,7 +82,7 @@ void PlayerPlacedDishController::FadeSpace(float alpha) const {
 
 void PlayerPlacedDishController::OnBeginDrag(Vec2 position) {
     GameManager& game = GameManager::Ins();
-    if (!game.boosters->AllowsPickUp()) return;
+    if (!game.boosters->AllowsPickUp() || !InTray()) return;
     game.input->draggedPiece = this;
     pressedAt_ = position;
     pointer_ = game.field->camera->ScreenToWorld(position);
@@ -98,8 +102,10 @@ void PlayerPlacedDishController::OnDrag(Vec2 position) {
     if (pointer_) pointer_ = GameManager::Ins().field->camera->ScreenToWorld(position);
 }
 
+// A piece that the shuffle, a tray booster or the level has ended leaves the player's hand at once.
 void PlayerPlacedDishController::OnUpdate() {
     if (!pointer_) return;
+    if (!InTray()) return LetGo();
     Node& node = GetNode();
     const Vec2 lag = *pointer_ + Vec2{0, offsetY} - node.Position();
     const float share = 1 - std::exp(-3 * Time::Delta() / smoothTime);
@@ -111,24 +117,32 @@ void PlayerPlacedDishController::OnUpdate() {
 // The piece's swell and lean are left out, so that a pair's dishes are always over neighbouring cells.
 MapCells PlayerPlacedDishController::DropCells() const {
     const GameManager& game = GameManager::Ins();
-    if (!game.IsPlaying() || game.IsMovingSlices() || !game.boosters->AllowsDrop()) return {};
+    if (!InTray() || !game.IsPlaying() || game.IsMovingSlices() || !game.boosters->AllowsDrop()) return {};
     const Vec2 firstDish = GetNode().Position() + DishOffset(0, kCellSize);
     const std::vector<Cell> cells = PieceCells(dishType, game.Grid().GetXY(firstDish));
     return CanDrop(Snapshot(game.Grid()), cells) ? game.Grid().Tiles(cells) : MapCells{};
 }
 
+// One that has ended in this frame is let go where it is, with no slot to go back to.
 void PlayerPlacedDishController::OnEndDrag(Vec2 position) {
     if (!pointer_) return;
     // A pointer that is taken away ends where it began, with the piece still out over the board.
     const MapCells cells = position == pressedAt_ ? MapCells{} : DropCells();
-    pointer_.reset();
+    LetGo();
+    if (!cells.empty()) {
+        Drop(cells);
+    } else if (InTray()) {
+        ResetPosition();
+    }
+    GameManager::Ins().InitWarning();
+}
 
+void PlayerPlacedDishController::LetGo() {
+    pointer_.reset();
     GameManager& game = GameManager::Ins();
     game.input->draggedPiece = nullptr;
     game.field->gridPrefabVisual->Highlight({});
     trailParticle->Stop();
-    cells.empty() ? ResetPosition() : Drop(cells);
-    game.InitWarning();
 }
 
 void PlayerPlacedDishController::Drop(const MapCells& cells) {

@@ -40,6 +40,9 @@ public:
     bool IsSingle() const { return dishType == PlayerDishType::Single; }
     bool IsHorizontal() const { return dishType == PlayerDishType::Horizontal; }
     bool IsWarning() const { return warningTween_.Active(); }
+    /// Its tray cell still holds it. Once the piece has left for the board, or has ended with the shuffle, a tray
+    /// booster or the level, it is not the player's to lift or drop, even if it is still on show.
+    bool InTray() const;
     std::vector<DishSlots> Slots() const;
     std::vector<MapSlotData> GetMapSlotData() const;
 
@@ -71,6 +74,8 @@ private:
     /// The cells that it would land on, or none when it cannot be put down here.
     MapCells DropCells() const;
     void Drop(const MapCells& cells);
+    /// Out of the player's hand, where it is.
+    void LetGo();
     void ResetPosition();
 
     /// In the world, while it is held.

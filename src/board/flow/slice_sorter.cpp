@@ -27,15 +27,16 @@ Tween ShowTransfer(const MapGrid& grid, const SliceTransfer& slice, float durati
     return moving.ChangeDish(DishAt(grid, slice.to), duration, coefficientOfSpine, delay);
 }
 
+// The piece only carries its dishes, and goes as they land: the landing takes them over and never waits on it.
 void SliceSorter::Place(PlayerPlacedDishController& piece, MapCells cells) {
     isMovingSlices_ = true;
-    Land(piece, std::move(cells));
+    Land(piece.dishControllers, std::move(cells));
+    piece.GetNode().DestroyAfter(kGlideSeconds);
     StopDraggingInterAdsHandling();
     GameManager::Ins().scorer->HandleX2BoosterPerDishPlaced();
 }
 
-Routine SliceSorter::Land(Handle<PlayerPlacedDishController> piece, MapCells cells) {
-    const Dishes dishes = piece->dishControllers;
+Routine SliceSorter::Land(Dishes dishes, MapCells cells) {
     const Sequence glide(*this);
     for (std::size_t i = 0; i < dishes.size(); ++i) {
         Node& node = dishes[i]->GetNode();
@@ -54,7 +55,6 @@ Routine SliceSorter::Land(Handle<PlayerPlacedDishController> piece, MapCells cel
         TweenScale(dishes[i]->GetNode(), 1, 0.2f).SetEase(Ease::OutBack);
     }
     GameManager::Ins().field->gridPrefabVisual->Flash(cells);
-    piece->DestroySelf();
     ProcessNextMapGrid(std::move(cells), {});
 }
 

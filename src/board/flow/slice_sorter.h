@@ -30,7 +30,8 @@ public:
     void Stop();
 
 private:
-    Routine Land(Handle<PlayerPlacedDishController> piece, MapCells cells);
+    /// Glides the dishes onto their cells, in their order, and sorts from them.
+    Routine Land(Dishes dishes, MapCells cells);
     Routine StartMoveSlice(Cell start, std::function<void()> onComplete);
     /// Counts a placement towards the next interstitial.
     void StopDraggingInterAdsHandling();
