@@ -1,5 +1,9 @@
 #include "support/killed_save_store.h"
 
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
 #include "engine/core/world.h"
 #include "platform/service_error.h"
 
@@ -27,6 +31,29 @@ void KilledSaveStore::Copy(std::string_view from, std::string_view to) {
 
 void KilledSaveStore::Write() {
     if (--writesLeft_ < 0) throw ServiceError("the game was killed");
+}
+
+void ExpectWholeOrNothing(const std::function<void()>& start, const std::function<void()>& act,
+                          const std::function<void()>& restart, const std::function<std::vector<double>()>& figures) {
+    std::vector<std::vector<double>> changes;
+    for (int writes = 0;; ++writes) {
+        ASSERT_LT(writes, 20) << "the deed never ends";
+        start();
+        const std::vector<double> before = figures();
+        const KilledSaveStore& store = KilledSaveStore::After(writes);
+        act();
+        const bool outlived = store.Outlived();
+        restart();
+        std::vector<double> change = figures();
+        std::ranges::transform(change, before, change.begin(), std::minus());
+        changes.push_back(std::move(change));
+        if (outlived) break;
+    }
+    const std::vector<double> none(changes.back().size()), whole = changes.back();
+    EXPECT_NE(whole, none) << "the deed changes nothing";
+    for (std::size_t kill = 0; kill + 1 < changes.size(); ++kill) {
+        EXPECT_THAT(changes[kill], testing::AnyOf(none, whole)) << "killed after " << kill << " writes";
+    }
 }
 
 }  // namespace pelora

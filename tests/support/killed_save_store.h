@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/save_store.h"
 
 namespace pelora {
@@ -38,5 +41,11 @@ private:
     SaveStore& device_;
     int writesLeft_;
 };
+
+/// Does `act` once for each write that it makes, with the game killed after that many, and once to its end. `start`
+/// sets the stage before each round, and `restart` boots the game again after the kill, without the quit save. Every
+/// kill must leave either no change of `figures` or the whole change.
+void ExpectWholeOrNothing(const std::function<void()>& start, const std::function<void()>& act,
+                          const std::function<void()>& restart, const std::function<std::vector<double>()>& figures);
 
 }  // namespace pelora

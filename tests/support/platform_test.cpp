@@ -53,27 +53,12 @@ void PlatformTest::DamageEntry(const std::string& name) {
 
 void PlatformTest::ExpectWholeOrNothing(const Deed& deed) {
     SCOPED_TRACE(deed.name);
-    std::vector<std::vector<double>> changes;
-    for (int writes = 0;; ++writes) {
-        ASSERT_LT(writes, 20) << "the deed never ends";
+    const auto start = [&] {
         deed.arrange();
         LocalData::SaveSoon();
         RunFrames();
-        const std::vector<double> before = deed.figures();
-        const KilledSaveStore& store = KilledSaveStore::After(writes);
-        deed.act();
-        const bool outlived = store.Outlived();
-        CrashAndRestart();
-        std::vector<double> change = deed.figures();
-        std::ranges::transform(change, before, change.begin(), std::minus());
-        changes.push_back(std::move(change));
-        if (outlived) break;
-    }
-    const std::vector<double> none(changes.back().size()), whole = changes.back();
-    EXPECT_NE(whole, none) << "the deed changes nothing";
-    for (std::size_t kill = 0; kill + 1 < changes.size(); ++kill) {
-        EXPECT_THAT(changes[kill], testing::AnyOf(none, whole)) << "killed after " << kill << " writes";
-    }
+    };
+    pelora::ExpectWholeOrNothing(start, deed.act, [&] { CrashAndRestart(); }, deed.figures);
 }
 
 void PlatformTest::ProvideServices() {
