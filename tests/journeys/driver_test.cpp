@@ -28,7 +28,40 @@ TEST_F(DriverTest, WhatTheGameDoesNotTakeFailsWithTheReason) {
     Drive("set tray 0 single BB----");
     Drive("set tray 1 empty");
     Drive("set tray 2 empty");
-    const auto expectRefusals = [&](const std::vector<std::pair<std::string, std::string>>& refusals) {
+    // Each situation is set up from the one before it, and refuses each of its commands with its reason, leaving the
+    // board and the tray as they were.
+    struct Situation {
+        std::vector<std::string> arrange;
+        std::vector<std::pair<std::string, std::string>> refusals;
+    };
+    const std::vector<Situation> situations = {
+        {{},
+         {{"drop 0 0 0", "the piece does not fit at 0,0"},
+          {"pick 1 1", "cell 1,1 takes no tap: no booster waits"},
+          {"pick tray 0", "tray slot 0 takes no tap: no booster waits"},
+          {"pick tray 1", "tray slot 1 takes no tap: no booster waits"},
+          {"type Ada", "no text field has the focus"}}},
+        {{"tap settingsBtn", "settle"},
+         {{"drop 0 2 2", "the tray is covered by SettingPopup"},
+          {"lift 0 2 2", "the tray is covered by SettingPopup"},
+          {"pick 1 1", "cell 1,1 is covered by SettingPopup"},
+          {"pick tray 0", "tray slot 0 is covered by SettingPopup"},
+          {"booster Hammer", "the board is covered by SettingPopup"},
+          {"play 1", "the board is covered by SettingPopup"}}},
+        {{"tap closeBtn", "settle", "booster Hammer", "settle"},
+         {{"booster Shovel", "another booster is in progress"},
+          {"drop 0 2 2", "a booster waits for its target"},
+          {"lift 0 2 2", "a booster waits for its target"},
+          {"play 1", "a booster waits for its target"},
+          {"pick 3 3", "cell 3,3 is not a target of the booster"},
+          {"pick tray 0", "tray slot 0 is not a target of the booster"}}},
+        {{"pick 1 1", "settle", "set tray 0 empty"},
+         {{"booster Hammer", "the board holds no dish"},
+          {"booster Palette", "the tray holds no piece"},
+          {"play 1", "the tray holds no piece"}}},
+    };
+    for (const auto& [arrange, refusals] : situations) {
+        for (const std::string& command : arrange) Drive(command);
         const Json before = State();
         for (const auto& [command, reason] : refusals) {
             const Json answer = driver->Execute(command);
@@ -36,42 +69,9 @@ TEST_F(DriverTest, WhatTheGameDoesNotTakeFailsWithTheReason) {
             EXPECT_EQ(answer.At("error").AsText(), reason) << command;
         }
         const Json after = State();
-        EXPECT_EQ(after.At("board"), before.At("board"));
-        EXPECT_EQ(after.At("tray"), before.At("tray"));
-    };
-
-    expectRefusals({{"drop 0 0 0", "the piece does not fit at 0,0"},
-                    {"pick 1 1", "cell 1,1 takes no tap: no booster waits"},
-                    {"pick tray 0", "tray slot 0 takes no tap: no booster waits"},
-                    {"pick tray 1", "tray slot 1 takes no tap: no booster waits"},
-                    {"type Ada", "no text field has the focus"}});
-
-    Drive("tap settingsBtn");
-    Drive("settle");
-    expectRefusals({{"drop 0 2 2", "the tray is covered by SettingPopup"},
-                    {"lift 0 2 2", "the tray is covered by SettingPopup"},
-                    {"pick 1 1", "cell 1,1 is covered by SettingPopup"},
-                    {"pick tray 0", "tray slot 0 is covered by SettingPopup"},
-                    {"booster Hammer", "the board is covered by SettingPopup"},
-                    {"play 1", "the board is covered by SettingPopup"}});
-    Drive("tap closeBtn");
-    Drive("settle");
-
-    Drive("booster Hammer");
-    Drive("settle");
-    expectRefusals({{"booster Shovel", "another booster is in progress"},
-                    {"drop 0 2 2", "a booster waits for its target"},
-                    {"lift 0 2 2", "a booster waits for its target"},
-                    {"play 1", "a booster waits for its target"},
-                    {"pick 3 3", "cell 3,3 is not a target of the booster"},
-                    {"pick tray 0", "tray slot 0 is not a target of the booster"}});
-    Drive("pick 1 1");
-    Drive("settle");
-
-    Drive("set tray 0 empty");
-    expectRefusals({{"booster Hammer", "the board holds no dish"},
-                    {"booster Palette", "the tray holds no piece"},
-                    {"play 1", "the tray holds no piece"}});
+        EXPECT_EQ(after.At("board"), before.At("board")) << refusals.front().first;
+        EXPECT_EQ(after.At("tray"), before.At("tray")) << refusals.front().first;
+    }
 }
 
 }  // namespace
