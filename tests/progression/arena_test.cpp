@@ -198,6 +198,25 @@ TEST_F(ConnectedArenaTest, AnotherDeviceTakesThePassAsItIsAndCountsNoStarTwice) 
     EXPECT_GT(Arena().LastSeconds(), 0);
 }
 
+TEST_F(ConnectedArenaTest, ADeviceThatDoesNotKnowTheSeasonsEndAsksTheServerAtTheLoad) {
+    constexpr char kArenaGet[] = "cloud.functions.arena-get";
+    CheckSeason();
+    const int season = Arena().Season();
+    const double left = Arena().LastSeconds();
+    ASSERT_GT(left, 24 * 3600);
+    Flush();
+
+    SwitchDevice("tablet");
+    EXPECT_TRUE(RunUntil([] { return Arena().LastSeconds() > 0; })) << "the countdown stands at 00:00";
+    EXPECT_NEAR(Arena().LastSeconds(), left, 60);
+    EXPECT_EQ(Arena().Season(), season);
+
+    Restart();
+    RunSeconds(1);
+    EXPECT_EQ(Faults::Ins().Count(kArenaGet), 0) << "the end is known";
+    EXPECT_NEAR(Arena().LastSeconds(), left, 60);
+}
+
 TEST_F(ConnectedArenaTest, TheServersNextSeasonPaysTheLeagueOnce) {
     UserData::SetStat(kLeague, 20);
     CheckSeason();

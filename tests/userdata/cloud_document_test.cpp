@@ -114,6 +114,34 @@ TEST_F(CloudDocumentTest, TheMergeTakesWhatIsMirroredAndAddsWhatTheDocumentLacks
     EXPECT_EQ(Remote().Requests()[0].path, "Stats.9002");
 }
 
+TEST_F(CloudDocumentTest, TheDeviceHearsOnceOfEachStatThatAnotherDevicesPlayChanged) {
+    UserData::SetStat(kStars, 7);
+    UserData::AddStat(kGems, 6);
+    UserData::SetStat(kSecret, 1);
+    Flush();
+    EXPECT_FALSE(UserData::TakeCloudChange(kStars)) << "its own play";
+
+    SwitchDevice("tablet");
+    EXPECT_TRUE(UserData::TakeCloudChange(kStars));
+    EXPECT_FALSE(UserData::TakeCloudChange(kStars)) << "asked already";
+    EXPECT_FALSE(UserData::TakeCloudChange(kSpeed)) << "the same on both";
+    EXPECT_FALSE(UserData::TakeCloudChange(kSecret)) << "not mirrored";
+    Restart();
+    EXPECT_TRUE(UserData::TakeCloudChange(kGems)) << "not asked before the quit";
+
+    profile = kOffline;
+    Restart();
+    UserData::SetStat(kStars, 9);
+    profile = kConnected;
+    Restart();
+    EXPECT_FALSE(UserData::TakeCloudChange(kStars)) << "the device's play without the cloud is the later";
+    Flush();
+
+    SwitchDevice("phone");
+    EXPECT_EQ(UserData::Stat(kStars), 9);
+    EXPECT_TRUE(UserData::TakeCloudChange(kStars));
+}
+
 TEST_F(CloudDocumentTest, WhatTheCloudNeverConfirmedIsSentByTheNextRun) {
     Flush();
     Faults::Ins().Fail(kUpdate);

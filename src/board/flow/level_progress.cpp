@@ -42,8 +42,28 @@ void LevelProgress::BeginLevel() {
     isLevellingUp_ = false;
     const int maxPie = RemoteConfig::GetInt(RemoteDefine::kMaxPie, kDefaultMaxPie);
     UserProperty::SetMaxPie(maxPie > 0 ? maxPie : kDefaultMaxPie);
+    // Both are taken, whichever way the level begins.
+    const bool levelMoved = UserData::TakeCloudChange(UserProperty::kLevel);
+    const bool mapMoved = UserData::TakeCloudChange(UserProperty::kCurrentMapIndex);
     if (UserProperty::IsGameOver())
         ReturnToCheckPoint(UserProperty::TutorialComplete() ? UserProperty::LevelCheckPoint() : 1);
+    else if (levelMoved || mapMoved)
+        TakeUpLevelPlayedElsewhere();
+}
+
+// Another device has played on from this device's level or map, and its play is the later. Its board never reaches
+// this device, so this one keeps its own board and tray (a gift box waiting there, the doubling it paid for): play
+// can bring them to any level. Its score counted towards a level that the account has left, and starts again.
+void LevelProgress::TakeUpLevelPlayedElsewhere() {
+    const int level = UserProperty::Level();
+    const int map = UserProperty::CurrentMapIndex();
+    const LevelsData* record = MapsConfig::Ins().GetLevelData(level, map);
+    const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(map);
+    // Above the best of its map lies a level of the map completed before: that ended the run, as it ends here.
+    if (!record || (last && level >= last->Level) || level > UserProperty::PersonalBestLevel())
+        return ReturnToCheckPoint(UserProperty::LevelCheckPoint());
+    UserProperty::SetMaxScore(record->PointsRequiredToNextLevel);
+    UserProperty::SetScore(0);
 }
 
 void LevelProgress::ReturnToCheckPoint(int returnToLevel) {

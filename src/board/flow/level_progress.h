@@ -23,6 +23,7 @@ public:
 
 private:
     void ReturnToCheckPoint(int returnToLevel);
+    void TakeUpLevelPlayedElsewhere();
     Routine UnlockProgressText();
     /// False when the map has no record of that level.
     bool PrepareLevel(int level);

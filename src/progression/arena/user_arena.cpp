@@ -32,6 +32,16 @@ int LeagueReached() {
     return league ? league->league : UserArena::kNoLeague;
 }
 
+/// None when the server cannot tell.
+Task<std::optional<ArenaInfo>> ServerSeason() {
+    try {
+        co_return co_await SyncArena::GetArena();
+    } catch (const std::exception& error) {
+        Log::Error("The season could not be checked: {}", error.what());
+    }
+    co_return std::nullopt;
+}
+
 }  // namespace
 
 void UserArena::Fields(FieldList& f) {
@@ -158,18 +168,20 @@ void UserArena::ClaimLeagueReward() {
 
 Task<> UserArena::UpdateSeason() {
     if (GlobalConfig::Ins().SyncArena()) {
-        std::optional<ArenaInfo> server;
-        try {
-            server = co_await SyncArena::GetArena();
-        } catch (const std::exception& error) {
-            Log::Error("The season could not be checked: {}", error.what());
-        }
-        if (server) FollowServer(*server);
+        if (const std::optional<ArenaInfo> server = co_await ServerSeason()) FollowServer(*server);
     } else if (LastSeconds() <= 0) {
         ++season_;
         nextSeasonTime_ = Calendar::Ins().Today().AddDays(Arena().seasonDuration);
         UpdateNewSeason();
     }
+}
+
+// Only the end: the season itself moves on at the next check, as on the device that holds it.
+Task<> UserArena::LearnSeasonEnd() {
+    const std::optional<ArenaInfo> server = co_await ServerSeason();
+    if (!server || server->season != season_) co_return;
+    nextSeasonTime_ = server->nextSeasonTime;
+    DirtyAndNotify();
 }
 
 void UserArena::FollowServer(const ArenaInfo& server) {
@@ -248,6 +260,7 @@ void UserArena::OnRemoteDataSync(FirestoreUserData& document) {
     }
 
     const remotedata::RemoteArena& record = *document.Arena;
+    const int heldSeason = season_;
     paidPremium_ = record.Premium;
     season_ = record.Season;
     level_ = KnownLevel(record.Level);
@@ -255,7 +268,12 @@ void UserArena::OnRemoteDataSync(FirestoreUserData& document) {
     leagueReward_ = record.LeagueClaim;
     claims_ = record.Claims.value_or(std::vector<int>());
     premiumClaims_ = record.PremiumClaims.value_or(std::vector<int>());
-    if (!GlobalConfig::Ins().SyncArena()) nextSeasonTime_ = record.NextRefreshTime.ToLocal();
+    if (!GlobalConfig::Ins().SyncArena()) {
+        nextSeasonTime_ = record.NextRefreshTime.ToLocal();
+    } else if (season_ != heldSeason || LastSeconds() <= 0) {
+        // The end this device holds is that of another season, or of none: a countdown at 00:00 until the next day.
+        LearnSeasonEnd();
+    }
 }
 
 }  // namespace pelora

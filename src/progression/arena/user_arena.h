@@ -76,6 +76,7 @@ private:
     void OnPremiumUpdated();
     void AddCanClaim(int level, bool premium);
     void FollowServer(const ArenaInfo& server);
+    Task<> LearnSeasonEnd();
     void Changed();
 
     void AttachCloudWriters();

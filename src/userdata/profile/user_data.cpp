@@ -36,6 +36,7 @@ void UserData::Fields(FieldList& f) {
     f("attrs", attrs_);
     f("features", features_);
     f("lastLoginDate", lastLoginDate_);
+    f("cloudChanges", cloudChanges_);
 }
 
 void UserData::OnInit() {
@@ -110,6 +111,13 @@ bool UserData::SetStat(int statId, StatValue value) {
         return true;
     }
     return false;
+}
+
+bool UserData::TakeCloudChange(int statId) {
+    UserData& self = Ins();
+    if (std::erase(self.cloudChanges_, statId) == 0) return false;
+    self.dirty = true;
+    return true;
 }
 
 bool UserData::SetStat(std::string_view statName, StatValue value) {

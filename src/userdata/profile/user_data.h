@@ -75,6 +75,10 @@ public:
     /// move the timer; such a failure is still the task's.
     Task<bool> UpdateLogin();
 
+    /// Whether a load of the cloud document has changed the stat from what the device held, as the later play of
+    /// another device does, since the device last asked. Asking forgets it.
+    static bool TakeCloudChange(int statId);
+
     std::span<Feature> Features() { return features_; }
     Feature* FindFeature(int featureId) { return FindBy(features_, &Feature::Id, featureId); }
 
@@ -102,7 +106,8 @@ private:
 
     void AttachCloudWriters();
     void WriteLoginDay(FirestoreUserData& remoteData) const;
-    void MergeStat(int statId, double number);
+    /// Whether the stat took another value.
+    bool MergeStat(int statId, double number);
     void WriteMissingProperties(FirestoreUserData& remoteData) const;
 
     std::string profileId_;
@@ -118,6 +123,8 @@ private:
     OrderedMap<int, SafeStatData> safeStats_;
     OrderedMap<int, AttributeData> attrs_;
     std::vector<Feature> features_;
+    /// The stats that the cloud has changed and that the device has not yet asked about.
+    std::vector<int> cloudChanges_;
 
     bool firstLoginDay_ = false;
     int offDay_ = 0;

@@ -69,13 +69,19 @@ void UserData::WriteMissingProperties(FirestoreUserData& remoteData) const {
     WriteMissing(attrs_, remoteData, kAttributes, *remoteData.Attributes);
 }
 
-void UserData::MergeStat(int statId, double number) {
+bool UserData::MergeStat(int statId, double number) {
     if (StatData* stat = FindValue(stats_, statId); stat && stat->sync) {
-        const bool isFloat = stat->value.Type() == StatValueType::Float;
+        const StatValue before = stat->value;
+        const bool isFloat = before.Type() == StatValueType::Float;
         stat->value = isFloat ? StatValue(ToFloat(number)) : StatValue(TruncateToInt(number));
-    } else if (SafeStatData* safe = FindValue(safeStats_, statId); safe && safe->sync) {
-        safe->value = TruncateToInt(number);
+        return stat->value != before;
     }
+    if (SafeStatData* safe = FindValue(safeStats_, statId); safe && safe->sync) {
+        const int before = safe->value;
+        safe->value = TruncateToInt(number);
+        return safe->value != before;
+    }
+    return false;
 }
 
 void UserData::OnRemoteDataSync(FirestoreUserData& remoteData) {
@@ -83,7 +89,10 @@ void UserData::OnRemoteDataSync(FirestoreUserData& remoteData) {
 
     SetProfileId(remoteData.ProfileId);
     loginDay_ = remoteData.LoginDay;
-    for (const auto& [id, number] : *remoteData.Stats) MergeStat(id, number);
+    for (const auto& [id, number] : *remoteData.Stats) {
+        if (MergeStat(id, number) && std::ranges::find(cloudChanges_, id) == cloudChanges_.end())
+            cloudChanges_.push_back(id);
+    }
     for (const auto& [id, text] : *remoteData.Attributes) {
         AttributeData* attribute = FindValue(attrs_, id);
         if (attribute && CloudValue(*attribute)) attribute->SetValue(text);
