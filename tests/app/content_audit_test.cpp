@@ -2,6 +2,7 @@
 
 #include "app/registries.h"
 #include "board/state/audit_board_content.h"
+#include "board/state/user_property.h"
 #include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
 #include "engine/data/content.h"
@@ -72,6 +73,14 @@ TEST_F(ShippedContentTest, NamesLayoutsThatWouldLeaveTheGameWaiting) {
         std::string fault;
     } layouts[] = {
         {"ReelessSpin", [](Node& root) { root.Add<RewardSpinHandler>(); }, "a spin has no reel to end it"},
+        {"LostReel", [](Node& root) { root.Add<RewardSpinHandler>().snapToItemList.emplace_back(); },
+         "a spin lists a reel that is not there"},
+        {"BareItem",
+         [](Node& root) {
+             root.Add<InfiniteScroll>().StatPrefabs.push_back(
+                 {{UserProperty::kBoosterHammer, {"BarePerk", [](Node&) {}}}});
+         },
+         "the reel item BarePerk names no perk"},
         {"EmptyReel", [](Node& root) { root.Add<InfiniteScroll>(); }, "a reel can be left empty"},
         {"LimpSnap", [](Node& root) { root.AddChild("Reel").Add<SnapToItem>().snapForce = 0; },
          "a reel snaps with a force of 0,"},
