@@ -8,7 +8,7 @@
 
 namespace pelora {
 
-/// What toasts and tooltips share: they show at once, outside the popup queue, and know which phase they are in.
+/// What toasts and tooltips share: they stay out of the popup queue, and know which phase they are in.
 /// An override of any hook calls its base.
 class TransientPopup : public Component {
 public:
