@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "board/state/game_configs.h"
 #include "board/state/user_property.h"
 
 namespace pelora {
@@ -11,14 +13,19 @@ struct BagBooster {
     UserStatId stat;
     /// Ends the names of its buttons.
     const char* name;
-    const char* caption;
     const char* icon;
+
+    /// What the player reads: the name that the use popup and the perks show too.
+    std::string Caption() const {
+        const BoosterData* booster = BoostersConfig::Ins().FindBoosterById(stat);
+        return booster ? booster->BoosterName : name;
+    }
 };
 
 inline constexpr std::array kBagBoosters{
-    BagBooster{UserProperty::kBoosterPipingBag, "PipingBag", "Piping bag", "boosters/piping_bag"},
-    BagBooster{UserProperty::kBoosterBrush, "Brush", "Brush", "boosters/brush"},
-    BagBooster{UserProperty::kBoosterHammer, "Hammer", "Hammer", "boosters/hammer"},
+    BagBooster{UserProperty::kBoosterPipingBag, "PipingBag", "boosters/piping_bag"},
+    BagBooster{UserProperty::kBoosterBrush, "Brush", "boosters/brush"},
+    BagBooster{UserProperty::kBoosterHammer, "Hammer", "boosters/hammer"},
 };
 
 inline int StockOf(UserStatId booster) {

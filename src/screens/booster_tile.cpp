@@ -8,7 +8,7 @@ Placed<Button, BoosterTilePieces> BoosterTile(Node& parent, const BagBooster& bo
     BoosterTilePieces pieces{button};
     pieces.face = Card(*button.body);
     pieces.icon = Picture(*button.body, booster.icon, 0).Fill({16, 18, 16, 76});
-    pieces.label = Heading(*button.body, booster.caption, 36).Size(size.x - 28, 44).At(kBottom, 0, 52);
+    pieces.label = Heading(*button.body, booster.Caption(), 36).Size(size.x - 28, 44).At(kBottom, 0, 52);
     const auto badge = Badge(*button.body, "0");
     pieces.badge = badge;
     pieces.amount = badge.label;

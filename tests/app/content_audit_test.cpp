@@ -2,11 +2,13 @@
 
 #include "app/registries.h"
 #include "board/state/audit_board_content.h"
+#include "board/state/user_property.h"
 #include "core/tutorial/tutorial_asset.h"
 #include "definitions/load_definitions.h"
 #include "engine/data/content.h"
 #include "progression/offers/display_price_asset.h"
 #include "progression/offers/views/ui_iap_package_group.h"
+#include "screens/audit_texts.h"
 #include "screens/perks/audit_perk_reels.h"
 #include "screens/perks/reward_spin_handler.h"
 #include "support/game_test.h"
@@ -24,6 +26,7 @@ std::vector<std::string> FaultsInContent() {
     AuditDisplayPrices(audit);
     AuditOfferCountdowns(audit);
     AuditPerkReels(audit);
+    AuditTexts(audit);
     return audit.Faults();
 }
 
@@ -72,6 +75,14 @@ TEST_F(ShippedContentTest, NamesLayoutsThatWouldLeaveTheGameWaiting) {
         std::string fault;
     } layouts[] = {
         {"ReelessSpin", [](Node& root) { root.Add<RewardSpinHandler>(); }, "a spin has no reel to end it"},
+        {"LostReel", [](Node& root) { root.Add<RewardSpinHandler>().snapToItemList.emplace_back(); },
+         "a spin lists a reel that is not there"},
+        {"BareItem",
+         [](Node& root) {
+             root.Add<InfiniteScroll>().StatPrefabs.push_back(
+                 {{UserProperty::kBoosterHammer, {"BarePerk", [](Node&) {}}}});
+         },
+         "the reel item BarePerk names no perk"},
         {"EmptyReel", [](Node& root) { root.Add<InfiniteScroll>(); }, "a reel can be left empty"},
         {"LimpSnap", [](Node& root) { root.AddChild("Reel").Add<SnapToItem>().snapForce = 0; },
          "a reel snaps with a force of 0,"},
@@ -86,6 +97,24 @@ TEST_F(ShippedContentTest, NamesLayoutsThatWouldLeaveTheGameWaiting) {
         EXPECT_THAT(faults, testing::Contains(testing::StartsWith("template " + layout.name + ": " + layout.fault)));
     }
     EXPECT_EQ(faults.size(), std::size(layouts));
+}
+
+TEST_F(ShippedContentTest, NamesTextsThatTheGameWouldSpellOrNameAnotherWay) {
+    Launch();
+    Templates::Ins().Add(TemplateKind::Piece, "Notice", [](Node& root) {
+        root.AddChild("Hint").Add<Label>().SetText("Tap a dish to give it one <b>color</b>");
+        root.AddChild("Caption").Add<Label>().SetText("Piping bag");
+        root.AddChild("Fine").Add<Label>().SetText("The Golden Shovel keeps its colour and its flavour");
+    });
+    Content::Ins().Override("texts/English.json", R"({"TXT_GIFT": {"title": "Your favorite gifts"}})");
+
+    EXPECT_THAT(FaultsInContent(),
+                testing::UnorderedElementsAre(
+                    R"(template Notice: "Tap a dish to give it one <b>color</b>" spells color the American way, )"
+                    R"(where the game writes "colour")",
+                    R"(template Notice: "Piping bag" names Piping Bag another way)",
+                    R"(texts/English.json: "Your favorite gifts" spells favorite the American way, where the game )"
+                    R"(writes "favourite")"));
 }
 
 class FaultyContentTest : public GameTest {

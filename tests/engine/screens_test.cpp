@@ -86,6 +86,22 @@ TEST_F(ScreensTest, QueueLetsOneThroughAtATimeAndForgetsTheCancelled) {
     EXPECT_THAT(lengths, ElementsAre(1, 2, 3, 2, 1, 0));
 }
 
+TEST_F(ScreensTest, AQueueOfAnotherNameTakesTurnsOnItsOwn) {
+    int updates = 0;
+    popups.onQueueUpdated.Add(*this, [&] { ++updates; });
+    popups.Enqueue(Make("A"));
+    PopupWindow& dropped = Make("T1");
+    popups.Enqueue(dropped, "Toasts");
+    popups.Enqueue(Make("T2"), "Toasts");
+    EXPECT_EQ(popups.VisibleCount(), 2);
+    dropped.Hide();
+    RunSeconds(0.5);
+    EXPECT_TRUE(popups.FindVisible("A") && popups.FindVisible("T2"));
+    EXPECT_EQ(popups.QueueLength(), 1);
+    EXPECT_EQ(popups.QueueLength("Toasts"), 1);
+    EXPECT_EQ(updates, 1);
+}
+
 TEST_F(ScreensTest, HiddenViewListensButIsNotEnabledUntilItsEvent) {
     Instantiate({"Home", [&](Node& root) {
                      View& view = root.Add<View>();

@@ -166,6 +166,17 @@ TEST_F(PerksTest, ReelsThatCannotTurnOrLandStillLetThePlayerChoose) {
          [](Node& root) {
              for (SnapToItem* reel : root.FindAllInChildren<SnapToItem>(Search::All)) reel->snapForce = -40;
          }},
+        {"a reel that is not there",
+         [](Node& root) { root.FindInChildren<RewardSpinHandler>(Search::All)->snapToItemList.emplace_back(); }},
+        {"items that name no perk",
+         [](Node& root) {
+             const Template bare{"BarePerk", [](Node& item) { item.SetSize({184, 184}); }};
+             for (InfiniteScroll* reel : root.FindAllInChildren<InfiniteScroll>(Search::All)) {
+                 for (auto& booster : reel->DefaultStatPrefabs) booster.ItemTransform = bare;
+                 for (auto& card : reel->CardPrefabs) card.CardTransform = bare;
+                 for (auto& booster : reel->StatPrefabs) booster.ItemTransform = bare;
+             }
+         }},
     };
     const Template gift = Templates::Ins().Get(BakeryGiftPopup::kName);
     for (const auto& [fault, spoil] : faults) {

@@ -154,6 +154,49 @@ TEST_F(BasesTest, ToastsAskedForInOneFrameComeOneAfterTheOther) {
     EXPECT_EQ(Visible(), "");
 }
 
+/// Watches the toasts frame by frame: which came on screen, in turn, and how many popups were up at once at most.
+class ToastTurnsTest : public BasesTest {
+protected:
+    void WatchUntil(const std::function<bool()>& done, double limit = 12) {
+        for (int frame = 0; frame < limit * 60 && !done(); ++frame) {
+            RunFrames();
+            const Handle<BaseToast> now = BaseToast::Ins();
+            if (now && (shown.empty() || shown.back() != now)) shown.push_back(now);
+            together = std::max(together, Popups::Ins().VisibleCount());
+        }
+    }
+    /// The next toast is on its way as soon as the one before has gone, so none is left once none is up.
+    void WatchUntilNoneIsLeft() {
+        WatchUntil([] { return Popups::Ins().VisibleCount() == 0; });
+    }
+
+    std::vector<Handle<BaseToast>> shown;
+    int together = 0;
+};
+
+TEST_F(ToastTurnsTest, OneIsOnScreenAtATimeAlsoWhenOneIsAskedForWhileAnotherHides) {
+    BaseToast::Show("Toast");
+    BaseToast::Show("Toast");
+    WatchUntil([] { return BaseToast::Ins() && BaseToast::Ins()->Hiding(); });
+    BaseToast::Show("Toast");
+    WatchUntilNoneIsLeft();
+    EXPECT_EQ(shown.size(), 3);
+    EXPECT_EQ(together, 1);
+    EXPECT_EQ(Popups::Ins().VisibleCount(), 0);
+}
+
+TEST_F(ToastTurnsTest, OneThatWaitedComesOnItsOwnWhenTheOneBeforeIsDroppedUnseen) {
+    BaseToast::Show("Toast");
+    BaseToast::Show("Toast");
+    Popups::Ins().HideAll();
+    WatchUntil([] { return bool(BaseToast::Ins()); }, 1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front()->Count(), 1);
+    WatchUntilNoneIsLeft();
+    EXPECT_EQ(together, 1);
+    EXPECT_EQ(Popups::Ins().VisibleCount(), 0);
+}
+
 TEST_F(BasesTest, AToastWithoutAnAnimationStaysForThreeSeconds) {
     Templates::Ins().Add(TemplateKind::Popup, "Still", [](Node& root) {
         auto& toast = root.Add<BaseToast>();

@@ -98,19 +98,29 @@ void Popups::Show(PopupWindow& popup) {
     popup.Arrive();
 }
 
-void Popups::Enqueue(PopupWindow& popup) {
-    if (popup.GetNode().Doomed() || std::ranges::count(queue_, Handle(popup)) > 0) return;
-    queue_.emplace_back(popup);
-    if (queue_.size() == 1) Show(popup);
-    onQueueUpdated();
+void Popups::Enqueue(PopupWindow& popup, std::string_view queue) {
+    auto found = queues_.find(queue);
+    if (found == queues_.end()) found = queues_.emplace(std::string(queue), std::deque<Handle<PopupWindow>>{}).first;
+    auto& waiting = found->second;
+    if (popup.GetNode().Doomed() || std::ranges::count(waiting, Handle(popup)) > 0) return;
+    waiting.emplace_back(popup);
+    if (waiting.size() == 1) Show(popup);
+    if (queue.empty()) onQueueUpdated();
+}
+
+int Popups::QueueLength(std::string_view queue) const {
+    const auto found = queues_.find(queue);
+    return found == queues_.end() ? 0 : static_cast<int>(found->second.size());
 }
 
 void Popups::Remove(PopupWindow& popup) {
     const auto gone = [&](const Handle<PopupWindow>& other) { return !other || other.Get() == &popup; };
     std::erase_if(visible_, gone);
-    if (std::erase_if(queue_, gone) == 0) return;
-    if (!queue_.empty()) Show(*queue_.front());
-    onQueueUpdated();
+    for (auto& [name, waiting] : queues_) {
+        if (std::erase_if(waiting, gone) == 0) continue;
+        if (!waiting.empty()) Show(*waiting.front());
+        if (name.empty()) onQueueUpdated();
+    }
 }
 
 std::vector<PopupWindow*> Popups::Visible() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -43,8 +45,9 @@ private:
     Tween autoHide_;
 };
 
-/// Shows popups over everything else, the latest on top, either at once or through a queue that lets one through at
-/// a time.
+/// Shows popups over everything else, the latest on top, either at once or through a queue. A queue lets one through
+/// at a time: the next once the one before has gone, hidden or dropped before its show. Beside the popup queue there
+/// may be queues of other names, for popups that take turns among themselves but not with the others.
 class Popups : public PerWorld<Popups> {
 public:
     static constexpr int kCanvasOrder = 100;
@@ -53,10 +56,11 @@ public:
     PopupWindow* Create(std::string_view name);
 
     void Show(PopupWindow& popup);
-    void Enqueue(PopupWindow& popup);
+    /// Into the popup queue, or into the queue of that name.
+    void Enqueue(PopupWindow& popup, std::string_view queue = {});
 
     /// Counts the queued popup that is showing until its hide has finished, and never one that was shown at once.
-    int QueueLength() const { return static_cast<int>(queue_.size()); }
+    int QueueLength(std::string_view queue = {}) const;
 
     /// Those on screen or about to be, the topmost last.
     std::vector<PopupWindow*> Visible() const;
@@ -69,7 +73,7 @@ public:
     /// The canvas that popups are children of.
     Node& Layer();
 
-    /// Raised after every change of the queue.
+    /// Raised after every change of the popup queue.
     Event<> onQueueUpdated;
 
 private:
@@ -79,7 +83,8 @@ private:
 
     Handle<Node> layer_;
     std::vector<Handle<PopupWindow>> visible_;
-    std::deque<Handle<PopupWindow>> queue_;
+    /// By name; the popup queue has none.
+    std::map<std::string, std::deque<Handle<PopupWindow>>, std::less<>> queues_;
 };
 
 }  // namespace pelora

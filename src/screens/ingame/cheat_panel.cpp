@@ -64,7 +64,7 @@ void AddFieldCheats(Node& grid, CheatPanel& panel) {
         UserProperty::SetCombo(combo);
         DailyTaskManager::DoDailyTaskIngameCombo(combo);
     });
-    for (const BagBooster& booster : kBagBoosters) number(booster.name, booster.caption, addTo(booster.stat));
+    for (const BagBooster& booster : kBagBoosters) number(booster.name, booster.Caption(), addTo(booster.stat));
     for (const ColorType color : kSliceColors) {
         number(fmt::format("Card{}", ColorName(color)), fmt::format("{} cards", ColorName(color)),
                [color](int cards) { UserCollectionSaveData::Ins().AddCard(color, cards); });
@@ -83,13 +83,13 @@ void AddPlainCheats(Node& grid) {
                     [stat] { GiftBoosterActionMapper::HandleUseBoosterAction(stat, true); });
     };
     booster("Shovel", "Shovel", UserProperty::kBoosterShovel);
-    booster("GoldenShovel", "Golden shovel", UserProperty::kBoosterGoldenShovel);
+    booster("GoldenShovel", "Golden Shovel", UserProperty::kBoosterGoldenShovel);
     booster("Glove", "Glove", UserProperty::kBoosterGlove);
     booster("Pinwheel", "Pinwheel", UserProperty::kBoosterPinwheel);
     booster("Scissors", "Scissors", UserProperty::kBoosterScissors);
     booster("Palette", "Palette", UserProperty::kBoosterPalette);
     booster("Remove3", "Spoon", UserProperty::kBoosterSpoon);
-    booster("SortAllColumns", "Flour bag", UserProperty::kBoosterFlourBag);
+    booster("SortAllColumns", "Flour Bag", UserProperty::kBoosterFlourBag);
     CheatButton(grid, "Oven", "Oven", [] { GameManager::Ins().UseOvenBooster(true, false); });
     CheatButton(grid, "NextLevel", "Next level", IngameView::CompleteLevel);
 

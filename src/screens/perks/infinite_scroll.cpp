@@ -3,6 +3,7 @@
 #include "board/state/user_board_save_data.h"
 #include "board/state/user_collection_save_data.h"
 #include "board/state/user_property.h"
+#include "ui/hud/user_texts.h"
 
 namespace pelora {
 
@@ -21,7 +22,18 @@ void InfiniteScroll::SpawnItems() {
     for (const auto& booster : StatPrefabs) finalWheelList.push_back(booster.ItemTransform);
 
     scrollRect->content->DestroyChildren();
-    for (const Template& item : finalWheelList) Instantiate(item, *scrollRect->content);
+    // The reel reports the perk that it lands on, and a spin ends only when every reel has: an item that names none
+    // is left off.
+    std::vector<Template> perks;
+    for (const Template& item : finalWheelList) {
+        Node& built = Instantiate(item, *scrollRect->content);
+        if (built.Get<UIUserStat>()) {
+            perks.push_back(item);
+        } else {
+            built.Destroy();
+        }
+    }
+    finalWheelList = std::move(perks);
 }
 
 void InfiniteScroll::InitScroller() {
@@ -59,6 +71,14 @@ Sprite InfiniteScroll::FindPrefabImageByStat(UserStatId stat) const {
     const DefaultItemStatRectTransform* booster = FindBy(DefaultStatPrefabs, kStat, stat);
     if (!booster) booster = FindBy(StatPrefabs, kStat, stat);
     return booster ? booster->ItemSprite : Sprite();
+}
+
+std::vector<Template> InfiniteScroll::AllItems() const {
+    std::vector<Template> items;
+    for (const auto& booster : DefaultStatPrefabs) items.push_back(booster.ItemTransform);
+    for (const auto& card : CardPrefabs) items.push_back(card.CardTransform);
+    for (const auto& booster : StatPrefabs) items.push_back(booster.ItemTransform);
+    return items;
 }
 
 float InfiniteScroll::Pitch() const {

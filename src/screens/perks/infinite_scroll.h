@@ -19,6 +19,8 @@ public:
     /// Leaves out the colours whose donut is at its highest level.
     std::vector<CardStatRectTransform> GetCardBoosters(const std::vector<ColorType>& colors) const;
     Sprite FindPrefabImageByStat(UserStatId stat) const;
+    /// Every item that it may offer, of its three lists.
+    std::vector<Template> AllItems() const;
 
     /// Whether it has anything to turn. A reel is left empty when none of its items is offered.
     bool HasItems() const { return !finalWheelList.empty() && Pitch() > 0; }
@@ -32,6 +34,7 @@ public:
 
     Handle<ScrollView> scrollRect;
     Handle<VerticalLayoutGroup> VLG;
+    // Each item of the three lists carries the `UIUserStat` of its perk; one that does not is left off the reel.
     /// Offered only when they have been chosen for the run.
     std::vector<DefaultItemStatRectTransform> DefaultStatPrefabs;
     std::vector<CardStatRectTransform> CardPrefabs;

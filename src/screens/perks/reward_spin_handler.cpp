@@ -18,7 +18,9 @@ void RewardSpinHandler::OnCreate() {
 
 void RewardSpinHandler::OnEnable() {
     ShowExtraButtons(false);
-    for (const auto& reel : snapToItemList) reel->infScroll->scrollRect->SetEnabled(false);
+    for (const auto& reel : snapToItemList) {
+        if (reel) reel->infScroll->scrollRect->SetEnabled(false);
+    }
     // A level won behind the popup locks the table's buttons, and only a spin gives them back.
     FollowLevel(this, &RewardSpinHandler::StartAutoScroll);
 }

@@ -1,18 +1,14 @@
 #include "ui/bases/transient_popups.h"
 
-#include <deque>
-
 namespace pelora {
 namespace {
 
 constexpr double kStillToastSeconds = 3;
+/// Beside the popup queue, so that toasts wait only for each other.
+constexpr std::string_view kToastQueue = "Toasts";
 
 struct OnScreen : PerWorld<OnScreen> {
     Handle<BaseToast> toast;
-    /// Shown, but its show has not started yet.
-    Handle<BaseToast> comingToast;
-    /// Asked for while another was coming; each has its parameters.
-    std::deque<Handle<BaseToast>> waitingToasts;
     Handle<BaseTooltip> tooltip;
 };
 
@@ -35,31 +31,13 @@ Handle<BaseToast> BaseToast::Ins() {
     return OnScreen::Ins().toast;
 }
 
-// A toast on its way out would take the new line with it, so that one comes in a toast of its own. One asked for
-// before the last has begun to show would open over it, so that one waits until the other has gone.
+// A toast on its way out would take the new line with it, and one that has not begun to show cannot take it yet: then
+// the line comes in a toast of its own, which waits its turn.
 void BaseToast::Request(std::string_view name, const ScreenParams* params) {
     if (Ins() && !Ins()->Hiding()) return Ins()->HandleClick();
     auto& toast = Create("Toast", name).Require<BaseToast>();
-    // The one that was coming may have been dropped before its show.
-    ShowWaiting();
-    OnScreen& screen = OnScreen::Ins();
-    if (!screen.comingToast) return toast.Come(params);
     if (params) toast.SetParams(*params);
-    screen.waitingToasts.emplace_back(toast);
-}
-
-void BaseToast::Come(const ScreenParams* params) {
-    OnScreen::Ins().comingToast = this;
-    Present(params);
-}
-
-void BaseToast::ShowWaiting() {
-    auto& waiting = OnScreen::Ins().waitingToasts;
-    while (!OnScreen::Ins().comingToast && !waiting.empty()) {
-        const Handle<BaseToast> next = waiting.front();
-        waiting.pop_front();
-        if (next) next->Come(nullptr);
-    }
+    Popups::Ins().Enqueue(toast.GetWindow(), kToastQueue);
 }
 
 void BaseToast::HandleClick() {
@@ -79,9 +57,7 @@ void BaseToast::HandleCompleteAnimation(UIToastContent& content) {
 }
 
 void BaseToast::OnShow() {
-    OnScreen& screen = OnScreen::Ins();
-    screen.toast = this;
-    if (screen.comingToast.Get() == this) screen.comingToast = nullptr;
+    OnScreen::Ins().toast = this;
     TransientPopup::OnShow();
     HandleClick();
 }
@@ -89,7 +65,6 @@ void BaseToast::OnShow() {
 void BaseToast::OnHide() {
     if (Ins().Get() == this) OnScreen::Ins().toast = nullptr;
     TransientPopup::OnHide();
-    ShowWaiting();
 }
 
 Handle<BaseTooltip> BaseTooltip::Ins() {

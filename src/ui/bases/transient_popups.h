@@ -8,7 +8,7 @@
 
 namespace pelora {
 
-/// What toasts and tooltips share: they show at once, outside the popup queue, and know which phase they are in.
+/// What toasts and tooltips share: they stay out of the popup queue, and know which phase they are in.
 /// An override of any hook calls its base.
 class TransientPopup : public Component {
 public:
@@ -49,7 +49,8 @@ public:
 };
 
 /// A popup that stacks short lines. While one is on screen, and not yet hiding, further requests only add a line to it;
-/// it hides when its last line has gone. Toasts asked for before the last one has begun to show come one after another.
+/// it hides when its last line has gone. Toasts take turns in a queue of their own: one is on screen at a time, and the
+/// next comes once the one before has gone, hidden or dropped.
 class BaseToast : public TransientPopup {
 public:
     /// The toast on screen, from the start of its show.
@@ -73,10 +74,6 @@ public:
 
 private:
     static void Request(std::string_view name, const ScreenParams* params);
-    /// Presents it, as the toast that is coming.
-    void Come(const ScreenParams* params);
-    /// Presents the first of those that wait, once no toast is coming.
-    static void ShowWaiting();
 
     int count_ = 0;
 };
