@@ -1,6 +1,7 @@
 #include "platform/local/storage/database_file.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -23,6 +24,22 @@ constexpr int kRowsToProbe = 2000;
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
+}
+
+/// Whether `name` is that of the database `file` or of one that the game makes beside it: SQLite's log, index and
+/// journal, the new file before it takes the name, and the damaged copies with their logs.
+bool BelongsTo(std::string_view name, std::string_view file) {
+    static const std::regex kCompanion(R"((-wal)?(\.new|\.damaged-[0-9]+)?(-wal|-shm|-journal)?)");
+    return name.starts_with(file) && std::regex_match(name.begin() + file.size(), name.end(), kCompanion);
+}
+
+/// Closes the files of a database that an older version left open to others. The rest of the folder is not the game's.
+void CloseToOthers(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (BelongsTo(entry.path().filename().string(), file.filename().string())) ClosePrivateFile(entry.path());
+    }
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -218,6 +235,7 @@ void NoticeDamagedLog(const fs::path& file) {
 Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
     std::optional<Database> rescued;
     try {
+        CloseToOthers(file);
         NoticeEmptyFile(file);
         NoticeDamagedLog(file);
         CreateWhole(file, tables);
