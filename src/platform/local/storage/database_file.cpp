@@ -195,7 +195,7 @@ void NoticeEmptyFile(const fs::path& file) {
         fs::resize_file(file, kPageSize);
     } else {
         Log::Error("{} is empty: there is nothing in it to recover", file.string());
-        DamagedData::Report({.what = file.filename().string()});
+        DamagedData::Report({.kind = DamagedData::Damage::Kind::EmptyFile, .what = file.filename().string()});
     }
 }
 
@@ -227,7 +227,9 @@ void NoticeDamagedLog(const fs::path& file) {
     WritePrivateFile(aside, log);
     Log::Error("{} was damaged: the latest changes are lost, and the old file is kept as {}", logFile.string(),
                aside.filename().string());
-    DamagedData::Report({.what = logFile.filename().string(), .keptAs = aside.filename().string()});
+    DamagedData::Report({.kind = DamagedData::Damage::Kind::Log,
+                         .what = file.filename().string(),
+                         .keptAs = aside.filename().string()});
 }
 
 }  // namespace
@@ -249,7 +251,9 @@ Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
         Database database = OpenOnDisk(file, tables);
         Log::Error("{} was damaged: what could be read was recovered, and the old file is kept as {}", file.string(),
                    aside.filename().string());
-        DamagedData::Report({.what = file.filename().string(), .keptAs = aside.filename().string()});
+        DamagedData::Report({.kind = DamagedData::Damage::Kind::File,
+                             .what = file.filename().string(),
+                             .keptAs = aside.filename().string()});
         return database;
     } catch (const std::runtime_error& error) {
         Log::Error("{} cannot be written ({}): changes made in this run will not be kept", file.string(), error.what());
