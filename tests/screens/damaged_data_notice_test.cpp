@@ -74,7 +74,7 @@ protected:
 
     bool NoticeShown() { return std::ranges::count(State().At("popups").Items(), Json("DamagedDataPopup")) > 0; }
 
-    /// What the notice must never say: a class's or an entry's name, or that a copy is a file of the folder.
+    /// What the notice must never say: the name of a class, or that of a copy inside a file as if it lay in the folder.
     static void ExpectNoInnerNames() {
         EXPECT_FALSE(Shows("UserCurrency"));
         EXPECT_FALSE(Shows("UserBoardSaveData"));
