@@ -10,16 +10,29 @@
 namespace pelora {
 
 /// What this start found damaged in the player's data, each with the copy that was kept of it, for the game to tell
-/// the player. Those who find damage report it here and name nobody above them. Damage is repaired where it is found,
-/// so the next start finds none, and the player hears of it once.
+/// the player in words of its own. Those who find damage report it here and name nobody above them. Damage is repaired
+/// where it is found, so the next start finds none, and the player hears of it once.
 class DamagedData : public PerWorld<DamagedData> {
 public:
     struct Damage {
-        /// What was damaged, as the player may look for it in the data folder: "device.db", "the saved UserCurrency".
+        enum class Kind {
+            /// A damaged file: all that could be read of it was taken over, and the file itself was kept as `keptAs`.
+            File,
+            /// A file with nothing in it, and so nothing to keep.
+            EmptyFile,
+            /// The log of the latest changes to a file: those changes are lost, and the log was kept as `keptAs`.
+            Log,
+            /// One saved entry, which starts afresh: the copy `keptAs` is a row of the file `keptIn`.
+            Entry,
+        };
+        Kind kind = Kind::File;
+        /// The name of the damaged file in the data folder (for a log, the file whose changes it held), or the short
+        /// name of the entry's class: "device.db", "UserCurrency".
         std::string what;
-        /// The name of the copy that was kept, in the data folder or inside a file of it; empty when there was nothing
-        /// in it to keep.
+        /// The name of the copy that was kept; empty when there was nothing to keep.
         std::string keptAs;
+        /// The file of the data folder that holds the copy of an entry.
+        std::string keptIn;
     };
 
     /// Outside a world there is nobody to tell.

@@ -28,6 +28,9 @@ public:
     /// Runs `saves`, calls of `Save`, so that all of them are kept or, when one fails or the program dies meanwhile,
     /// none. A store that cannot promise that runs them one after another. They do not nest.
     virtual void Together(const std::function<void()>& saves) { saves(); }
+
+    /// The name of the file in the data folder that holds the entries, for the player to find them by.
+    virtual std::string File() const = 0;
 };
 
 }  // namespace pelora

@@ -131,16 +131,22 @@ void LocalData::NoteSaved() {
 
 void LocalData::BackUpIfOwed(const std::string& entry) {
     if (!owedBackups_.contains(entry)) return;
-    if (SaveStore& store = Service<SaveStore>(); store.Exists(entry)) {
-        int number = 1;
-        while (store.Exists(BackupName(entry, number))) ++number;
-        store.Copy(entry, BackupName(entry, number));
-        const std::string name = Crypto::FromBase64(entry).value_or(entry);
-        Log::Error("The saved {} could not be read: it starts afresh, and the old entry is kept as {}", name,
-                   BackupName(entry, number));
-        DamagedData::Report({.what = "the saved " + name, .keptAs = BackupName(name, number)});
-    }
+    BackUp(entry, Crypto::FromBase64(entry).value_or(entry));
     owedBackups_.erase(entry);
+}
+
+void LocalData::BackUp(const std::string& entry, const std::string& what) {
+    SaveStore& store = Service<SaveStore>();
+    if (!store.Exists(entry)) return;
+    int number = 1;
+    while (store.Exists(BackupName(entry, number))) ++number;
+    store.Copy(entry, BackupName(entry, number));
+    Log::Error("The saved {} could not be read: it starts afresh, and the old entry is kept as {}", what,
+               BackupName(entry, number));
+    DamagedData::Report({.kind = DamagedData::Damage::Kind::Entry,
+                         .what = what,
+                         .keptAs = BackupName(entry, number),
+                         .keptIn = store.File()});
 }
 
 void LocalData::DeleteAll() {

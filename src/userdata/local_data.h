@@ -48,6 +48,9 @@ public:
     static std::string EncodeString(std::string_view id);
     /// Where an entry that could not be loaded is kept. An earlier backup is never replaced: they count up from 1.
     static std::string BackupName(std::string_view entry, int number);
+    /// Copies an entry that could not be loaded, if it is there, to its next backup, and reports the damage. `what` is
+    /// the name of what it holds: the class of a user-data entry.
+    static void BackUp(const std::string& entry, const std::string& what);
 
     /// In unscaled seconds.
     float SaveDataFrequency = 20;

@@ -23,11 +23,12 @@ protected:
                         kDrive, kEarnCoins));
     }
 
-    /// The output passes through a pipe, which no limit on files holds up.
+    /// The output passes through a pipe, which no limit on files holds up. The log is the game's: a build that counts
+    /// which lines run writes its counts as it ends, which the same limit stops, and says so in lines of its own.
     Outcome Resume(const std::string& limit = "unlimited") {
         return Run(
             fmt::format("printf 'start\\nplay 2\\nwait 2\\nstate\\n' | (ulimit -f {}; {} --data data 2>&1) | cat >all; "
-                        "grep coins all; grep -v '^{{\"ok\":true' all >&2",
+                        "grep coins all; grep -v -e '^{{\"ok\":true' -e '^LLVM Profile ' all >&2",
                         limit, kDrive));
     }
 

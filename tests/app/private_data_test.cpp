@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "app/programs_test.h"
@@ -24,22 +25,41 @@ protected:
 
     static int Mode(const fs::path& path) { return static_cast<int>(fs::status(path).permissions() & fs::perms::mask); }
 
-    /// Names the files found, each with its mode when that is not the owner's alone.
+    /// What the player keeps in the folder given to the game, with the modes that it must keep.
+    static constexpr std::pair<const char*, int> kPlayersFiles[] = {
+        {"bake.sh", 0755}, {"notes.txt", 0644}, {"device.db.txt", 0644}, {"backend.db-old", 0604}};
+
+    void AddPlayersFiles(const fs::path& folder) const {
+        for (const auto& [name, mode] : kPlayersFiles) {
+            std::ofstream(this->folder.Path() / folder / name) << "#!/bin/sh\n";
+            fs::permissions(this->folder.Path() / folder / name, static_cast<fs::perms>(mode));
+        }
+    }
+
+    /// Names the game's files found, each with its mode when that is not the owner's alone. The player's own files
+    /// must be as they were.
     std::set<std::string> ExpectClosed(const fs::path& folder) const {
         const fs::path path = this->folder.Path() / folder;
         EXPECT_EQ(Mode(path), 0700);
         std::set<std::string> files;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path)) {
             const int mode = Mode(entry.path());
-            if (entry.is_directory()) EXPECT_EQ(mode, 0700) << entry.path();
-            if (!entry.is_directory()) files.insert(entry.path().filename().string());
-            if (!entry.is_directory()) EXPECT_EQ(mode, 0600) << entry.path();
+            const std::string name = entry.path().filename().string();
+            const auto players = std::ranges::find(kPlayersFiles, name, [](const auto& file) { return file.first; });
+            if (entry.is_directory()) {
+                EXPECT_EQ(mode, 0700) << entry.path();
+            } else if (players != std::end(kPlayersFiles)) {
+                EXPECT_EQ(mode, players->second) << entry.path();
+            } else {
+                files.insert(name);
+                EXPECT_EQ(mode, 0600) << entry.path();
+            }
         }
         return files;
     }
 };
 
-TEST_F(PrivateDataTest, TheDataFolderAndEveryFileInItAreTheOwnersAlone) {
+TEST_F(PrivateDataTest, TheDataFolderAndEveryFileOfTheGameInItAreTheOwnersAlone) {
     PlayAndCrash();
     EXPECT_THAT(ExpectClosed("halfdozen"), testing::IsSupersetOf({"device.db", "device.db-wal", "device.db-shm",
                                                                   "backend.db", "backend.db-wal", "backend.db-shm"}));
@@ -48,6 +68,7 @@ TEST_F(PrivateDataTest, TheDataFolderAndEveryFileInItAreTheOwnersAlone) {
     Run(fmt::format("printf 'wait 1\\n' | {}", kDrive));
     Run("cp -r halfdozen loose && chmod 0755 loose && chmod 0644 loose/* && "
         "printf '\\001' | dd of=loose/device.db bs=1 seek=3 conv=notrunc status=none");
+    AddPlayersFiles("loose");
     Run(fmt::format("printf 'start\\nplay 2\\nwait 2\\n' | {} --data loose", kDrive));
     EXPECT_THAT(ExpectClosed("loose"), testing::IsSupersetOf({"device.db", "device.db.damaged-1", "backend.db"}));
 }

@@ -7,55 +7,171 @@
 namespace pelora {
 namespace {
 
-/// A player who started the game from the desktop sees no log, and must hear of damaged saves on the screen.
+constexpr char kCoins[] = "VXNlckN1cnJlbmN5";
+constexpr char kBoard[] = "VXNlckJvYXJkU2F2ZURhdGE=";
+
+/// A player who started the game from the desktop sees no log, and must hear of damaged saves on the screen: what was
+/// lost, in the player's words, and where the copy that was kept really is.
 class DamagedDataNoticeTest : public GameTest {
-protected:
+public:
     /// Runs between the end of one world and the start of the next, when no file is open.
     void PrepareWorld() override {
         if (const auto damage = std::exchange(damage_, {})) damage();
     }
 
-    void FlipBit(std::size_t at) const {
-        const std::filesystem::path file = options.launch.dataFolder / "device.db";
-        std::string bytes = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-        bytes.at(at) ^= 1;
-        std::ofstream(file, std::ios::binary) << bytes;
+    std::filesystem::path File(std::string_view name) const { return options.launch.dataFolder / name; }
+
+    std::string Bytes(std::string_view name) const {
+        return (std::ostringstream() << std::ifstream(File(name), std::ios::binary).rdbuf()).str();
     }
 
-    /// Damages the file's header, and within it the player's coins, which cannot be noticed until they are read.
-    void Damage() {
-        damage_ = [this] {
-            const std::filesystem::path file = options.launch.dataFolder / "device.db";
-            const std::string coins =
-                Database(file).First("SELECT content FROM entries WHERE name = 'VXNlckN1cnJlbmN5'").value().Text(0);
-            const std::string bytes = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-            FlipBit(bytes.find(coins.substr(coins.size() / 2, 16)));
-            FlipBit(3);
-        };
+    void Write(std::string_view name, const std::string& bytes) const {
+        std::ofstream(File(name), std::ios::binary) << bytes;
+    }
+
+    void FlipBit(std::string_view name, std::size_t at) const {
+        std::string bytes = Bytes(name);
+        bytes.at(at) ^= 1;
+        Write(name, bytes);
+    }
+
+    /// Damages the middle of an entry, which the database itself cannot notice.
+    void FlipBitOfEntry(std::string_view entry) const {
+        const std::string content =
+            Database(File("device.db")).First("SELECT content FROM entries WHERE name = ?", entry).value().Text(0);
+        FlipBit("device.db", Bytes("device.db").find(content.substr(content.size() / 2, 16)));
+    }
+
+    /// Leaves beside the file the log of two changes that a crash kept from it, the first of them damaged.
+    void DamageLog() const {
+        const std::string file = Bytes("device.db");
+        std::string log;
+        {
+            Database database(File("device.db"));
+            database.Run("PRAGMA wal_autocheckpoint = 0");
+            for (const char* key : {"first", "second"}) database.Run("INSERT INTO preferences VALUES (?, 1)", key);
+            log = Bytes("device.db-wal");
+        }
+        Write("device.db", file);
+        constexpr std::size_t kFirstPage = 32 + 24;
+        log.at(kFirstPage + 100) ^= 1;
+        Write("device.db-wal", log);
+    }
+
+protected:
+    /// Plays a little and quits, so that every entry is saved; the next world starts after `damage`. Gives the state
+    /// before the quit.
+    Json PlayThenDamage(std::function<void()> damage) {
+        Boot();
+        Drive("start");
+        Drive("play 3");
+        EXPECT_FALSE(NoticeShown());
+        Json played = State();
+        world->Quit();
+        damage_ = std::move(damage);
+        return played;
     }
 
     bool NoticeShown() { return std::ranges::count(State().At("popups").Items(), Json("DamagedDataPopup")) > 0; }
 
+    /// What the notice must never say: the name of a class, or that of a copy inside a file as if it lay in the folder.
+    static void ExpectNoInnerNames() {
+        EXPECT_FALSE(Shows("UserCurrency"));
+        EXPECT_FALSE(Shows("UserBoardSaveData"));
+        EXPECT_FALSE(Shows("UpdateJournal"));
+        EXPECT_FALSE(Shows(".backup"));
+    }
+
     std::function<void()> damage_;
 };
 
-TEST_F(DamagedDataNoticeTest, SaysOnceWhatWasDamagedAndWhereTheCopyIsKept) {
-    Boot();
-    Drive("start");
-    Drive("play 3");
-    EXPECT_FALSE(NoticeShown());
-    world->Quit();
+struct Accident {
+    const char* name;
+    const char* profile;
+    void (*happen)(const DamagedDataNoticeTest&);
+    std::vector<const char*> told;
+    /// The player's coins are as they were.
+    bool keepsCoins = false;
+};
 
-    Damage();
+class EachDamage : public DamagedDataNoticeTest, public testing::WithParamInterface<Accident> {
+public:
+    static void FlipJournal(const DamagedDataNoticeTest& test) {
+        const auto row = Database(test.File("device.db"))
+                             .First("SELECT name FROM entries WHERE name LIKE 'VXBkYXRlSm91cm5hbC5Vc2Vycy%'");
+        test.FlipBitOfEntry(row.value().Text(0));
+    }
+};
+
+const Accident kAccidents[] = {
+    {"AFileAndAnEntryInIt",
+     "offline",
+     [](const DamagedDataNoticeTest& test) {
+         test.FlipBitOfEntry(kCoins);
+         test.FlipBit("device.db", 3);
+     },
+     {"Your save file, device.db, was damaged. All that could be read of it is back",
+      "The damaged file is kept as device.db.damaged-1.",
+      "Your coins and cash could not be read. This starts afresh, as for a new player.",
+      "A copy of the damaged save is kept inside device.db."}},
+    {"AnEntryThatTheCloudKeepsToo",
+     "connected",
+     [](const DamagedDataNoticeTest& test) { test.FlipBitOfEntry(kCoins); },
+     {"Your coins and cash could not be read. Your cloud save put this back.",
+      "A copy of the damaged save is kept inside device.db."},
+     true},
+    {"TheRecordOfChangesOnTheirWayToTheCloud",
+     "connected",
+     &EachDamage::FlipJournal,
+     {"The record of your progress on its way to the cloud could not be read. Whatever of it had not reached the "
+      "cloud is lost",
+      "A copy of the damaged save is kept inside device.db."}},
+    {"AnEmptiedFile",
+     "offline",
+     [](const DamagedDataNoticeTest& test) { test.Write("backend.db", ""); },
+     {"The file of your account and cloud save, backend.db, was empty, so it started afresh."}},
+    {"TheLogOfTheLatestChanges",
+     "offline",
+     [](const DamagedDataNoticeTest& test) { test.DamageLog(); },
+     {"Your save file, device.db, lost its latest changes", "They are kept as device.db-wal.damaged-1."}},
+};
+
+TEST_P(EachDamage, IsToldOnceInThePlayersWords) {
+    options.launch.profile = GetParam().profile;
+    const Json played = PlayThenDamage([this] { GetParam().happen(*this); });
     Boot();
     ASSERT_TRUE(NoticeShown());
-    EXPECT_TRUE(Shows("device.db, kept as device.db.damaged-1"));
-    EXPECT_TRUE(Shows("UserCurrency, kept as UserCurrency.backup1"));
+    for (const char* told : GetParam().told) EXPECT_TRUE(Shows(told)) << told;
     EXPECT_TRUE(Shows(options.launch.dataFolder.string()));
+    ExpectNoInnerNames();
+    if (GetParam().keepsCoins) EXPECT_EQ(State().At("coins"), played.At("coins"));
     Drive("start");
 
     Restart();
     EXPECT_FALSE(NoticeShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, EachDamage, testing::ValuesIn(kAccidents),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedDataNoticeTest, ABoardFoundDamagedInPlayIsToldWithWhatWasKept) {
+    const Json before = PlayThenDamage([this] { FlipBitOfEntry(kBoard); });
+    ASSERT_FALSE(before.At("board").Members().empty());
+    Boot();
+    Drive("tap playBtn");
+    Drive("settle");
+
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_TRUE(
+        Shows("The board and tray of the level in play could not be read. The level goes on from an empty "
+              "board with new pieces. Your level, score and coins are kept."));
+    EXPECT_TRUE(Shows("A copy of the damaged save is kept inside device.db."));
+    ExpectNoInnerNames();
+    const Json after = State();
+    EXPECT_TRUE(after.At("board").Members().empty());
+    EXPECT_EQ(after.At("stats").At("Level"), before.At("stats").At("Level"));
+    EXPECT_EQ(after.At("stats").At("Score"), before.At("stats").At("Score"));
+    EXPECT_EQ(after.At("coins"), before.At("coins"));
 }
 
 }  // namespace

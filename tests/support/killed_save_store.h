@@ -34,6 +34,7 @@ public:
     void Delete(std::string_view name) override;
     void Copy(std::string_view from, std::string_view to) override;
     void Together(const std::function<void()>& saves) override { device_.Together(saves); }
+    std::string File() const override { return device_.File(); }
 
 private:
     void Write();

@@ -10,13 +10,13 @@
 
 namespace pelora {
 
-/// Tells the player that saved data was found damaged: what it was, that all that could be read was kept, and where
-/// the old copy lies, should anybody want to look at it.
+/// Tells the player, in words of the game, what was found damaged in the saved data, what that cost, and where the
+/// copy that was kept lies, should anybody want to look at it.
 class DamagedDataPopup : public Popup {
 public:
     static constexpr char kName[] = "DamagedDataPopup";
     /// So many are named; the rest are counted.
-    static constexpr std::size_t kMostNamed = 4;
+    static constexpr std::size_t kMostNamed = 3;
 
     /// The longest line of the folder's name. A name too long for one is broken after a slash.
     static constexpr std::size_t kFolderLine = 38;

@@ -222,12 +222,10 @@ void BuildDamagedDataPopup(Node& root) {
     popup.listCloseButton = {panel.closeButton};
 
     Icon(panel, "warning", 180);
-    Text(panel,
-         "Some of your saved data was damaged. All that could be read is back in the bakery, and a copy of "
-         "the damaged data was kept:");
+    Text(panel, "Some of your saved data was found damaged.");
     auto kept = Column(panel, 12).Backed("ui/well").Pad({32, 28, 32, 28}).Width(kWellWidth);
     popup.damagesText = Text(kept, {}, 34).Width(kWellWidth - 64);
-    Caption(kept, "in the folder");
+    Caption(kept, "Your data folder:");
     popup.folderText = Text(kept, {}, 30).Width(kWellWidth - 64);
     if (const AppInfo* app = World::Current().Find<AppInfo>()) {
         popup.folderText->SetText(DamagedDataPopup::FolderLines(app->dataFolder));

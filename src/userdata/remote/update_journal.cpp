@@ -112,6 +112,8 @@ Recovery Recover(const DocumentPath& document, const Json& snapshot) {
         if (unchanged) recovery.updates = std::move(kept);
     } catch (const std::exception& error) {
         Log::Warning("The unconfirmed cloud changes could not be read: {}", error.what());
+        // The next changes to be kept take its place.
+        Guarded([&] { LocalData::BackUp(EntryOf(document), "UpdateJournal"); });
     }
     return recovery;
 }

@@ -39,16 +39,6 @@ void MakeClosedFolder(const fs::path& path, std::error_code& error) {
     }
 }
 
-/// Closes the folder and the files in it to everybody but their owner. What cannot be changed (a file of another
-/// user, say) stays as it is: the folder around it is closed all the same.
-void CloseToOthers(const fs::path& folder) {
-    chmod(folder.c_str(), kOwnerOnly);
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && !entry.is_symlink(error)) chmod(entry.path().c_str(), kPrivate);
-    }
-}
-
 }  // namespace
 
 void CreatePrivateFile(const fs::path& file) {
@@ -57,6 +47,11 @@ void CreatePrivateFile(const fs::path& file) {
     // The mode asked of open passes through the umask, which could take even the owner's rights.
     fchmod(descriptor, kPrivate);
     close(descriptor);
+}
+
+void ClosePrivateFile(const fs::path& file) {
+    std::error_code error;
+    if (fs::is_regular_file(fs::symlink_status(file, error))) chmod(file.c_str(), kPrivate);
 }
 
 bool WritePrivateFile(const fs::path& file, std::string_view bytes) {
@@ -90,7 +85,8 @@ DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path)) {
         close(lock_);
         throw ServiceError(fmt::format("Another copy of the game is using the data folder {}", path_.string()));
     }
-    CloseToOthers(path_);
+    // Closed even when it was already there: what the game keeps in it must not be listed by others either.
+    chmod(path_.c_str(), kOwnerOnly);
 }
 
 DataFolder::~DataFolder() {

@@ -7,8 +7,9 @@ namespace pelora {
 
 /// The player's data folder, made if need be and held against other copies of the game for as long as this lives.
 /// A folder that is taken or cannot be written is a `ServiceError` whose message is one line for the player.
-/// What it holds would let anyone who reads it play as the player, so the folder is its owner's alone (0700), and so is
-/// every file in it (0600): those that an older version left open to others are closed at start.
+/// What the game keeps in it would let anyone who reads it play as the player, so the folder is its owner's alone
+/// (0700) and the game makes its files for the owner alone (0600). Other files in the folder are the player's, and keep
+/// their modes.
 class DataFolder {
 public:
     explicit DataFolder(const std::filesystem::path& path);
@@ -28,6 +29,10 @@ private:
 
 /// Makes an empty file that only its owner may read and write, whatever the umask. An existing file is left as it is.
 void CreatePrivateFile(const std::filesystem::path& file);
+
+/// Closes a file that is there to everybody but its owner. A link is left alone, and so is what cannot be changed (a
+/// file of another user, say).
+void ClosePrivateFile(const std::filesystem::path& file);
 
 /// Makes a new file like `CreatePrivateFile`, holding `bytes`. Says whether they were all written.
 bool WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);

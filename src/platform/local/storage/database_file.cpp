@@ -1,6 +1,7 @@
 #include "platform/local/storage/database_file.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -23,6 +24,22 @@ constexpr int kRowsToProbe = 2000;
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
+}
+
+/// Whether `name` is that of the database `file` or of one that the game makes beside it: SQLite's log, index and
+/// journal, the new file before it takes the name, and the damaged copies with their logs.
+bool BelongsTo(std::string_view name, std::string_view file) {
+    static const std::regex kCompanion(R"((-wal)?(\.new|\.damaged-[0-9]+)?(-wal|-shm|-journal)?)");
+    return name.starts_with(file) && std::regex_match(name.begin() + file.size(), name.end(), kCompanion);
+}
+
+/// Closes the files of a database that an older version left open to others. The rest of the folder is not the game's.
+void CloseToOthers(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (BelongsTo(entry.path().filename().string(), file.filename().string())) ClosePrivateFile(entry.path());
+    }
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -178,7 +195,7 @@ void NoticeEmptyFile(const fs::path& file) {
         fs::resize_file(file, kPageSize);
     } else {
         Log::Error("{} is empty: there is nothing in it to recover", file.string());
-        DamagedData::Report({.what = file.filename().string()});
+        DamagedData::Report({.kind = DamagedData::Damage::Kind::EmptyFile, .what = file.filename().string()});
     }
 }
 
@@ -210,7 +227,9 @@ void NoticeDamagedLog(const fs::path& file) {
     WritePrivateFile(aside, log);
     Log::Error("{} was damaged: the latest changes are lost, and the old file is kept as {}", logFile.string(),
                aside.filename().string());
-    DamagedData::Report({.what = logFile.filename().string(), .keptAs = aside.filename().string()});
+    DamagedData::Report({.kind = DamagedData::Damage::Kind::Log,
+                         .what = file.filename().string(),
+                         .keptAs = aside.filename().string()});
 }
 
 }  // namespace
@@ -218,6 +237,7 @@ void NoticeDamagedLog(const fs::path& file) {
 Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
     std::optional<Database> rescued;
     try {
+        CloseToOthers(file);
         NoticeEmptyFile(file);
         NoticeDamagedLog(file);
         CreateWhole(file, tables);
@@ -231,7 +251,9 @@ Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
         Database database = OpenOnDisk(file, tables);
         Log::Error("{} was damaged: what could be read was recovered, and the old file is kept as {}", file.string(),
                    aside.filename().string());
-        DamagedData::Report({.what = file.filename().string(), .keptAs = aside.filename().string()});
+        DamagedData::Report({.kind = DamagedData::Damage::Kind::File,
+                             .what = file.filename().string(),
+                             .keptAs = aside.filename().string()});
         return database;
     } catch (const std::runtime_error& error) {
         Log::Error("{} cannot be written ({}): changes made in this run will not be kept", file.string(), error.what());

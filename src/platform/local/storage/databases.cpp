@@ -42,7 +42,7 @@ constexpr Table kBackendTables[] = {
 }  // namespace
 
 DeviceDatabase::DeviceDatabase(const std::filesystem::path& file, std::string password)
-    : Database(OpenDatabaseFile(file, kDeviceTables)), password_(std::move(password)) {}
+    : Database(OpenDatabaseFile(file, kDeviceTables)), file_(file), password_(std::move(password)) {}
 
 std::optional<std::string> DeviceDatabase::ClientValue(std::string_view key) {
     const auto row = First("SELECT value FROM client_values WHERE key = ?", key);

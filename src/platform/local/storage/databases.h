@@ -26,7 +26,10 @@ public:
     /// A random secret that stays the same from launch to launch until it is renewed.
     std::string KeptToken(std::string_view key, bool renew = false);
 
+    const std::filesystem::path& File() const { return file_; }
+
 private:
+    std::filesystem::path file_;
     std::string password_;
 };
 

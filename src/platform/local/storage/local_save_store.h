@@ -19,6 +19,7 @@ public:
     void Copy(std::string_view from, std::string_view to) override;
     /// In one transaction of the database.
     void Together(const std::function<void()>& saves) override;
+    std::string File() const override { return database_.File().filename().string(); }
 
 private:
     std::string Read(std::string_view name);
