@@ -44,7 +44,8 @@ private:
 
 /// Does `act` once for each write that it makes, with the game killed after that many, and once to its end. `start`
 /// sets the stage before each round, and `restart` boots the game again after the kill, without the quit save. Every
-/// kill must leave either no change of `figures` or the whole change.
+/// kill must leave either no change of `figures` or the whole change, and a kill after the last write the change that
+/// the deed showed before it.
 void ExpectWholeOrNothing(const std::function<void()>& start, const std::function<void()>& act,
                           const std::function<void()>& restart, const std::function<std::vector<double>()>& figures);
 
