@@ -194,6 +194,13 @@ TEST_F(GachaTest, AKillKeepsAPaymentOrAPrizeTogetherWithItsRecordOrNeither) {
                           [&] { wheel->Spin(); }, coinsAnd(owed)});
     ExpectWholeOrNothing({"the prize of an owed spin", [&] { Store().Spin()->Owe(1 - owed()); },
                           [] { Store().Spin()->GrantOwedSpins(); }, coinsAnd(owed)});
+    ExpectWholeOrNothing({"the prize of an owed spin, and a quit in its frame",
+                          [&] { Store().Spin()->Owe(1 - owed()); },
+                          [this] {
+                              Store().Spin()->GrantOwedSpins();
+                              world->Quit();
+                          },
+                          coinsAnd(owed)});
     ExpectWholeOrNothing({"a milestone of the wheel",
                           [&] {
                               Store().Spin()->SetPointClaimeds(50, {});

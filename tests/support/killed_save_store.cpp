@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/world.h"
+#include "platform/local/faults.h"
 #include "platform/service_error.h"
 
 namespace pelora {
@@ -30,7 +31,9 @@ void KilledSaveStore::Copy(std::string_view from, std::string_view to) {
 }
 
 void KilledSaveStore::Write() {
-    if (--writesLeft_ < 0) throw ServiceError("the game was killed");
+    if (--writesLeft_ >= 0) return;
+    if (Faults* faults = World::Current().Find<Faults>()) faults->Fail("cloud");
+    throw ServiceError("the game was killed");
 }
 
 void ExpectWholeOrNothing(const std::function<void()>& start, const std::function<void()>& act,

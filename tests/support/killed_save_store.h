@@ -8,8 +8,9 @@
 namespace pelora {
 
 /// The save store of a game that is killed after some more writes: it passes that many to the device's store and fails
-/// every one after them, as a dead program writes nothing. A batch that the kill cuts short is lost whole, as the
-/// database loses a transaction that never finished. A restart without the quit save then shows what the kill left.
+/// every one after them, as a dead program writes nothing, and from the kill on the cloud hears nothing either. A batch
+/// that the kill cuts short is lost whole, as the database loses a transaction that never finished. A restart without
+/// the quit save then shows what the kill left.
 ///
 ///     for (int writes = 0;; ++writes) {
 ///         const KilledSaveStore& store = KilledSaveStore::After(writes);
