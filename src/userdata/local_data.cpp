@@ -6,6 +6,7 @@
 #include "platform/damaged_data.h"
 #include "platform/encoding/crypto.h"
 #include "platform/save_store.h"
+#include "userdata/remote/remote_data_manager.h"
 #include "userdata/remote/update_journal.h"
 
 namespace pelora {
@@ -84,7 +85,8 @@ void LocalData::Write(BaseUserData& data) {
     const std::string entry = EntryOf(typeid(data));
     try {
         BackUpIfOwed(entry);
-        Service<SaveStore>().Save(entry, ToJson(data, JsonForm::Save).Dump(), Password());
+        const std::string content = ToJson(data, JsonForm::Save).Dump();
+        remotedata::RemoteDataManager::SaveWithJournals([&] { Service<SaveStore>().Save(entry, content, Password()); });
         data.dirty = false;
         NoteSaved();
     } catch (const std::exception& error) {
@@ -109,7 +111,7 @@ void LocalData::WriteTogether() {
         }
         SaveStore& store = Service<SaveStore>();
         const std::string& password = Password();
-        store.Together([&] {
+        remotedata::RemoteDataManager::SaveWithJournals([&] {
             for (const auto& [entry, content] : entries) store.Save(entry, content, password);
         });
         for (BaseUserData* data : changed) data->dirty = false;

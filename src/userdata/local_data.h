@@ -14,7 +14,9 @@
 namespace pelora {
 
 /// Owns every user-data object of the run and keeps each in its own save entry. Changed objects are written every
-/// 20 seconds and on pause, and all of them on quit; while a `SaveTogether` lives, saves wait for it.
+/// 20 seconds and on pause, and all of them on quit; while a `SaveTogether` lives, saves wait for it. Each write takes
+/// the journals of the cloud documents along in its transaction, so that the document never wins over a change that the
+/// device kept.
 ///
 /// It never destroys the player's only copy: an entry that cannot be loaded is copied to a backup before a fresh
 /// object takes its place, and a write that fails leaves the old entry and is tried again. Hooks may ask for other

@@ -90,7 +90,7 @@ TEST_F(RecordsTest, AKillKeepsAnUpgradeAndItsCoinsTogetherOrNeither) {
     const int pink = DonutsConfig::Ins().GetDonutDataByColor(Pink)->id;
     ExpectWholeOrNothing({"an upgrade",
                           [] {
-                              Coin::SetValue(200);
+                              Coin::AddValue(200 - Coin::Value(), false);
                               UserCollectionSaveData::Ins().AddCard(Pink, 4);
                           },
                           [pink] { UserCollectionSaveData::Ins().UpgradeLevel(pink); },

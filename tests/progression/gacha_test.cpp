@@ -28,8 +28,10 @@ void LogInAfter(int days) {
     Store().UpdateNewDayLogin();
 }
 
+/// As play would change them, so that the cloud document has them too.
 void SetCoins(double coins) {
-    UserCurrency::Get(CurrencyDefinition::kCoin)->SetValue(coins);
+    Currency& coin = *UserCurrency::Get(CurrencyDefinition::kCoin);
+    coin.AddValue(coins - coin.Value());
 }
 
 /// Every prize of the showcase's games is one coin here, so that grants can be counted.
@@ -184,13 +186,25 @@ TEST_F(GachaTest, AKillKeepsAPaymentOrAPrizeTogetherWithItsRecordOrNeither) {
 
     LogInAfter(0);
     UISpin* wheel = nullptr;
-    ExpectWholeOrNothing(
-        {"a paid spin", [&] { wheel = &Open<UISpin>(kPrizeWheelPopup); }, [&] { wheel->Spin(); }, coinsAnd(owed)});
+    ExpectWholeOrNothing({"a paid spin",
+                          [&] {
+                              Store().Spin()->Owe(-owed());
+                              wheel = &Open<UISpin>(kPrizeWheelPopup);
+                          },
+                          [&] { wheel->Spin(); }, coinsAnd(owed)});
     ExpectWholeOrNothing({"the prize of an owed spin", [&] { Store().Spin()->Owe(1 - owed()); },
                           [] { Store().Spin()->GrantOwedSpins(); }, coinsAnd(owed)});
+    ExpectWholeOrNothing({"the prize of an owed spin, and a quit in its frame",
+                          [&] { Store().Spin()->Owe(1 - owed()); },
+                          [this] {
+                              Store().Spin()->GrantOwedSpins();
+                              world->Quit();
+                          },
+                          coinsAnd(owed)});
     ExpectWholeOrNothing({"a milestone of the wheel",
                           [&] {
                               Store().Spin()->SetPointClaimeds(50, {});
+                              Store().Save();
                               wheel = &Open<UISpin>(kPrizeWheelPopup);
                           },
                           [&] {

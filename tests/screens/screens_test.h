@@ -5,6 +5,7 @@
 #include "engine/screens/popups.h"
 #include "support/game_test.h"
 #include "support/killed_save_store.h"
+#include "support/temp_folder.h"
 
 namespace pelora {
 
@@ -46,7 +47,9 @@ protected:
     };
 
     /// Does the deed once for each write that it makes, with the game killed after that many, and once to its end.
-    /// Every kill must leave either no change of the figures or the whole change.
+    /// Every kill must leave either no change of the figures or the whole change. It does so offline and then, from the
+    /// same saved state, connected, where the cloud document wins at each start over what the device kept without its
+    /// journal. The fixture's profile is back at the end.
     void ExpectWholeOrNothing(const Deed& deed) {
         SCOPED_TRACE(deed.name);
         const auto start = [&] {
@@ -54,7 +57,21 @@ protected:
             Restart();
             deed.open();
         };
-        pelora::ExpectWholeOrNothing(start, deed.act, [&] { Boot(); }, deed.figures);
+        const std::filesystem::path& folder = options.launch.dataFolder;
+        const TempFolder before;
+        Restart([&] { std::filesystem::copy(folder, before.Path(), std::filesystem::copy_options::recursive); });
+        const std::string first = options.launch.profile;
+        for (const char* profile : {"offline", "connected"}) {
+            SCOPED_TRACE(profile);
+            options.launch.profile = profile;
+            pelora::ExpectWholeOrNothing(start, deed.act, [&] { Boot(); }, deed.figures);
+            Restart([&] {
+                std::filesystem::remove_all(folder);
+                std::filesystem::copy(before.Path(), folder, std::filesystem::copy_options::recursive);
+            });
+        }
+        options.launch.profile = first;
+        Restart();
     }
 };
 

@@ -33,8 +33,14 @@ void GameTest::Boot() {
     driver->Settle();
 }
 
-void GameTest::Restart() {
+void GameTest::Restart(const std::function<void()>& whileStopped) {
     world->Quit();
+    if (whileStopped) {
+        options.now = Calendar::Ins().Now();
+        driver.reset();
+        DestroyWorld();
+        whileStopped();
+    }
     Boot();
 }
 

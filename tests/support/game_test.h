@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "driver/driver.h"
@@ -29,8 +30,8 @@ protected:
     /// Launches, and runs until the game waits for the player.
     void Boot();
 
-    /// Quits properly, and boots again.
-    void Restart();
+    /// Quits properly, runs `whileStopped` with no world, and boots again.
+    void Restart(const std::function<void()>& whileStopped = {});
 
     /// What a fixture does to each new world before the game is put into it, such as overriding content.
     virtual void PrepareWorld() {}

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/world.h"
+#include "platform/local/faults.h"
 #include "platform/service_error.h"
 
 namespace pelora {
@@ -30,12 +31,20 @@ void KilledSaveStore::Copy(std::string_view from, std::string_view to) {
 }
 
 void KilledSaveStore::Write() {
-    if (--writesLeft_ < 0) throw ServiceError("the game was killed");
+    if (--writesLeft_ >= 0) return;
+    if (Faults* faults = World::Current().Find<Faults>()) faults->Fail("cloud");
+    throw ServiceError("the game was killed");
 }
 
 void ExpectWholeOrNothing(const std::function<void()>& start, const std::function<void()>& act,
                           const std::function<void()>& restart, const std::function<std::vector<double>()>& figures) {
+    const auto changeSince = [&](const std::vector<double>& before) {
+        std::vector<double> change = figures();
+        std::ranges::transform(change, before, change.begin(), std::minus());
+        return change;
+    };
     std::vector<std::vector<double>> changes;
+    std::vector<double> shown;
     for (int writes = 0;; ++writes) {
         ASSERT_LT(writes, 20) << "the deed never ends";
         start();
@@ -43,14 +52,14 @@ void ExpectWholeOrNothing(const std::function<void()>& start, const std::functio
         const KilledSaveStore& store = KilledSaveStore::After(writes);
         act();
         const bool outlived = store.Outlived();
+        if (outlived) shown = changeSince(before);
         restart();
-        std::vector<double> change = figures();
-        std::ranges::transform(change, before, change.begin(), std::minus());
-        changes.push_back(std::move(change));
+        changes.push_back(changeSince(before));
         if (outlived) break;
     }
     const std::vector<double> none(changes.back().size()), whole = changes.back();
     EXPECT_NE(whole, none) << "the deed changes nothing";
+    EXPECT_EQ(whole, shown) << "killed after all of its writes, the deed is not what the player saw";
     for (std::size_t kill = 0; kill + 1 < changes.size(); ++kill) {
         EXPECT_THAT(changes[kill], testing::AnyOf(none, whole)) << "killed after " << kill << " writes";
     }

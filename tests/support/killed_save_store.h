@@ -8,8 +8,9 @@
 namespace pelora {
 
 /// The save store of a game that is killed after some more writes: it passes that many to the device's store and fails
-/// every one after them, as a dead program writes nothing. A batch that the kill cuts short is lost whole, as the
-/// database loses a transaction that never finished. A restart without the quit save then shows what the kill left.
+/// every one after them, as a dead program writes nothing, and from the kill on the cloud hears nothing either. A batch
+/// that the kill cuts short is lost whole, as the database loses a transaction that never finished. A restart without
+/// the quit save then shows what the kill left.
 ///
 ///     for (int writes = 0;; ++writes) {
 ///         const KilledSaveStore& store = KilledSaveStore::After(writes);
@@ -45,7 +46,8 @@ private:
 
 /// Does `act` once for each write that it makes, with the game killed after that many, and once to its end. `start`
 /// sets the stage before each round, and `restart` boots the game again after the kill, without the quit save. Every
-/// kill must leave either no change of `figures` or the whole change.
+/// kill must leave either no change of `figures` or the whole change, and a kill after the last write the change that
+/// the deed showed before it.
 void ExpectWholeOrNothing(const std::function<void()>& start, const std::function<void()>& act,
                           const std::function<void()>& restart, const std::function<std::vector<double>()>& figures);
 

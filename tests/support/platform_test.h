@@ -53,6 +53,8 @@ protected:
     /// Every kill must leave either no change of the figures or the whole change.
     void ExpectWholeOrNothing(const Deed& deed);
 
+    /// The data folders of every device, and the backend's file.
+    const std::filesystem::path& DataRoot() const { return folder_.Path(); }
     std::filesystem::path DataPath() const { return folder_.Path() / device_; }
     std::filesystem::path BackendFile() const { return folder_.Path() / "backend.db"; }
 

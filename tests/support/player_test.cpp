@@ -1,8 +1,11 @@
 #include "support/player_test.h"
 
+#include <filesystem>
+
 #include "definitions/load_definitions.h"
 #include "platform/cloud/cloud_auth.h"
 #include "platform/save_store.h"
+#include "support/temp_folder.h"
 #include "userdata/currency/user_currency.h"
 #include "userdata/inventory/user_inventory.h"
 #include "userdata/player_settings.h"
@@ -37,6 +40,29 @@ void PlayerTest::LoadDocument() {
 void PlayerTest::Flush() {
     RemoteDataManager::Update();
     RunFrames(2);
+}
+
+void PlayerTest::ExpectWholeOrNothing(const Deed& deed) {
+    const std::string first = profile;
+    const TempFolder before;
+    LocalData::SaveSoon();
+    RunFrames();
+    std::filesystem::copy(DataRoot(), before.Path(), std::filesystem::copy_options::recursive);
+    {
+        SCOPED_TRACE(first);
+        PlatformTest::ExpectWholeOrNothing(deed);
+    }
+    profile = first == kOffline ? kConnected : kOffline;
+    CrashAndRestart([&] {
+        std::filesystem::remove_all(DataRoot());
+        std::filesystem::copy(before.Path(), DataRoot(), std::filesystem::copy_options::recursive);
+    });
+    {
+        SCOPED_TRACE(profile);
+        PlatformTest::ExpectWholeOrNothing(deed);
+    }
+    profile = first;
+    Restart();
 }
 
 Json PlayerTest::CloudDocument() {

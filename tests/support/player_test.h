@@ -43,6 +43,11 @@ protected:
     /// The player's document as the backend holds it.
     Json CloudDocument();
 
+    /// The deed as `PlatformTest`'s, in the fixture's profile and then, from the same saved state, in the other one:
+    /// connected, the cloud document wins at each start over what the device kept without its journal. The fixture's
+    /// profile is back at the end, with the state that the second deed left.
+    void ExpectWholeOrNothing(const Deed& deed);
+
     /// The content of a user-data class's save entry, by the name of the class.
     static Json SavedEntry(std::string_view className);
 

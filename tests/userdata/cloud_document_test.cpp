@@ -1,4 +1,5 @@
 #include "platform/cloud/cloud_auth.h"
+#include "support/killed_save_store.h"
 #include "userdata/remote/update_journal.h"
 #include "userdata/sample_player.h"
 
@@ -100,6 +101,45 @@ TEST_F(CloudDocumentTest, AChangeJustBeforeAPauseOrAQuitIsNotRolledBack) {
     world->SetPaused(true);
     CrashAndRestart();
     EXPECT_EQ(Gold().Value(), 52);
+}
+
+// The device's entry and the journal of the cloud's changes are written in one transaction by every save, so that a
+// kill between the two cannot leave the device with gold that the document then takes back at the next start.
+TEST_F(CloudDocumentTest, AKillInASaveNeverLetsTheDocumentTakeBackWhatTheDeviceKept) {
+    const auto keptGold = [] {
+        const Json saved = SavedEntry("UserCurrency");
+        for (const Json& entry : saved.At("idMaps").Items()) {
+            if (entry.At("Key").AsInt() == kGold) return entry.At("Value").At("value").AsDouble();
+        }
+        return -1.0;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> saves = {
+        {"the periodic save",
+         [this] {
+             LocalData::SaveSoon();
+             RunFrames();
+         }},
+        {"a pause", [this] { world->SetPaused(true); }},
+        {"a quit", [this] { world->Quit(); }},
+        {"a save at once", [] { UserCurrency::Ins().Save(); }},
+    };
+    for (const auto& [name, save] : saves) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE(fmt::format("{}, killed after {} writes", name, writes));
+            ASSERT_LT(writes, 10);
+            Flush();
+            const double gold = Gold().Value();
+            Gold().AddValue(1);
+            const KilledSaveStore& store = KilledSaveStore::After(writes);
+            save();
+            const bool outlived = store.Outlived();
+            const double kept = keptGold();
+            CrashAndRestart();
+            EXPECT_THAT(Gold().Value(), testing::AnyOf(gold, gold + 1));
+            if (kept == gold + 1) EXPECT_EQ(Gold().Value(), kept);
+            if (outlived) break;
+        }
+    }
 }
 
 TEST_F(CloudDocumentTest, TheMergeTakesWhatIsMirroredAndAddsWhatTheDocumentLacks) {

@@ -7,6 +7,7 @@
 #include "board/state/user_property.h"
 #include "driver/board_play.h"
 #include "driver/driver.h"
+#include "driver/way_to_board.h"
 #include "engine/graphics/camera.h"
 #include "engine/screens/popups.h"
 #include "platform/local/ads/local_ads.h"
@@ -112,7 +113,7 @@ std::optional<std::string> BotMove(Driver& driver) {
     if (const std::vector<PopupWindow*> popups = Popups::Ins().Visible(); !popups.empty())
         return "the board is covered by " + popups.back()->Name();
     const std::optional<BoardPlay::Placement> best = BoardPlay::BestPlacement();
-    if (!best) return game->CheckIfPlayerGridIsEmpty() ? "the tray holds no piece" : "no piece fits the board";
+    if (!best) return NoPlacement().value_or("no piece fits the board");
     return DropPiece(driver, best->slot, best->cell);
 }
 
@@ -166,11 +167,18 @@ void SetCards(Arguments& arguments) {
     collection.AddCard(donut->SliceColorType, arguments.Int() - entry->amountCardUpgrade);
 }
 
+/// As the player earns or spends them, so that the cloud hears of it and a connected start keeps them.
+void SetCoins(Arguments& arguments) {
+    const double coins = arguments.Number();
+    arguments.End();
+    Coin::AddValue(coins - Coin::Value(), true);
+}
+
 void Set(Driver&, Arguments& arguments, Json&) {
     const std::string what = arguments.Word();
     if (what == "tray") return SetTray(arguments);
     if (what == "stat") return SetStat(arguments);
-    if (what == "coins") return Coin::SetValue(arguments.Number());
+    if (what == "coins") return SetCoins(arguments);
     if (what == "cards") return SetCards(arguments);
     if (what != "board") throw std::invalid_argument("expected board, tray, stat, coins or cards");
     const std::string dishes = arguments.Empty() ? "" : arguments.Rest();

@@ -23,12 +23,6 @@ bool TryDrop(Driver& driver) {
     return BoardPlay::Drop(driver.Player(), slot, cell) && GameManager::Ins().IsMovingSlices();
 }
 
-void OpenGift(Driver& driver) {
-    for (const MapGridObject* slot : GameManager::Ins().PlayerGrid().Tiles()) {
-        if (slot->GetLevelUpGiftbox()) return driver.Player().Tap(BoardPlay::SlotPoint(slot->x));
-    }
-}
-
 }  // namespace
 
 bool AllMapsCleared() {

@@ -13,6 +13,8 @@ namespace pelora {
 namespace {
 
 constexpr int kMostTaps = 20;
+/// The game may have something in store that `Settle` does not wait for, such as a refill after a booster.
+constexpr double kPatienceSeconds = 0.5;
 
 /// The buttons that lead towards the board, the most direct first.
 constexpr std::array kWaysOn{"adCloseBtn", "continueBtn", "closeBtn",       "OverlayNode",
@@ -56,20 +58,40 @@ void OfferTargets(Driver& driver) {
     }
 }
 
+std::optional<std::string> NoPlacement() {
+    if (!BoardPlay::Placements().empty()) return std::nullopt;
+    return GameManager::Ins().CheckIfPlayerGridIsEmpty() ? "the tray holds no piece" : "no piece fits the board";
+}
+
+bool OpenGift(Driver& driver) {
+    for (const MapGridObject* slot : GameManager::Ins().PlayerGrid().Tiles()) {
+        if (slot->GetLevelUpGiftbox()) {
+            driver.Player().Tap(BoardPlay::SlotPoint(slot->x));
+            return true;
+        }
+    }
+    return false;
+}
+
 void TapThroughToBoard(Driver& driver) {
+    std::string stuck = "no way leads to the board";
     for (int tap = 0; tap < kMostTaps; ++tap) {
         driver.Settle();
-        Button* wayOn = FindWayOn();
-        if (!wayOn && BoardAcceptsDrop()) return;
-        if (wayOn) {
+        if (Button* wayOn = FindWayOn()) {
             driver.Player().Tap(*wayOn);
         } else if (BoosterAwaitsTarget()) {
             OfferTargets(driver);
-        } else {
+        } else if (!BoardAcceptsDrop()) {
             break;
+        } else if (const std::optional<std::string> noDrop = NoPlacement(); !noDrop) {
+            return;
+        } else if (!OpenGift(driver)) {
+            // The tray may yet be refilled, or the run found to be out of space.
+            stuck = *noDrop;
+            driver.RunSeconds(kPatienceSeconds);
         }
     }
-    throw std::runtime_error("no way leads to the board");
+    throw std::runtime_error(stuck);
 }
 
 }  // namespace pelora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace pelora {
 
 class Button;
@@ -17,9 +20,16 @@ bool BoosterAwaitsTarget();
 /// Taps the tray pieces, the dishes and the free cells in turn, until the armed booster has what it needs.
 void OfferTargets(Driver& driver);
 
+/// Why no tray piece fits anywhere on the board, if none does.
+std::optional<std::string> NoPlacement();
+
+/// Opens the level's gift in the tray, if there is one there.
+bool OpenGift(Driver& driver);
+
 /// Taps its way, as a player would, from wherever the game is to a board that accepts a drop. It closes what is in the
-/// way, gives up a run that is out of space, and gives an armed booster its target. Throws when there is no way, as
-/// after the last map.
+/// way, gives up a run that is out of space, gives an armed booster its target, and opens a gift that holds back the
+/// tray, forfeiting it. Throws with the reason when it gets nowhere, as after the last map or with a tray that holds
+/// no piece.
 void TapThroughToBoard(Driver& driver);
 
 }  // namespace pelora

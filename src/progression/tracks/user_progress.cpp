@@ -49,12 +49,11 @@ void UserProgress::UnlockProgresses(int groupId, const std::vector<const Progres
 void UserProgress::ClaimReward(int groupId, const ProgressDetail* step, bool premium) {
     StatProgressGroup* group = FindGroup(groupId);
     if (!group || !step) return;
-    {
-        // The claim and its reward, or neither: a crash between the two would lose the reward or pay it again.
-        const SaveTogether together;
-        if (!group->ClaimReward(*step, premium)) return;
-        SaveAndNotify({IdScope(groupId)});
-    }
+    // The claim and its reward, or neither: a crash between the two would lose the reward or pay it again. The
+    // cloud hears of the claim within, so that its older lists never take it back.
+    const SaveTogether together;
+    if (!group->ClaimReward(*step, premium)) return;
+    SaveAndNotify({IdScope(groupId)});
     onClaimed(*group, premium);
 }
 

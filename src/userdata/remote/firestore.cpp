@@ -111,13 +111,28 @@ Task<> BaseFirestoreData::KeepJournalThisFrame() {
 }
 
 void BaseFirestoreData::KeepJournal() {
-    if (!std::exchange(journalStale_, false)) return;
+    try {
+        SaveJournal();
+    } catch (const std::exception& error) {
+        // Still stale: the next upload or save tries again.
+        Log::Warning("The unconfirmed cloud changes could not be kept: {}", error.what());
+    }
+}
+
+void BaseFirestoreData::SaveJournal() {
+    if (!journalStale_) return;
     std::vector<FieldUpdate> unconfirmed;
     for (const auto& [path, request] : requests_) {
         if (request.upload != kConfirmed) unconfirmed.push_back({path, request.value});
     }
     UpdateJournal::Keep(Document, confirmed_, unconfirmed);
+    journalStale_ = false;
     if (!following_) following_ = UpdateJournal::Follow(Document);
+}
+
+void BaseFirestoreData::LoseJournal() {
+    journalStale_ = following_ = false;
+    KeepJournalThisFrame();
 }
 
 Task<> BaseFirestoreData::UploadAll() {

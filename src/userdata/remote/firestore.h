@@ -17,7 +17,8 @@ namespace pelora::remotedata {
 /// it, and an upload sends a path before those beneath it. When an upload is rejected its paths go back into the
 /// queue, but never in place of a newer value, and the next upload waits: a second longer after each rejection in a
 /// row, doubled up to a minute. While nobody is signed in nothing is sent, since the cloud would refuse it; a sign-in
-/// sends it at once. Until the cloud has confirmed a request, the `UpdateJournal` holds it too.
+/// sends it at once. Until the cloud has confirmed a request, the `UpdateJournal` holds it too: written at the end of
+/// the frame, at an upload, and with every save of the user data, in its transaction.
 class BaseFirestoreData : public BaseRemoteData {
 public:
     virtual void Fields(FieldList& f) = 0;
@@ -47,6 +48,8 @@ public:
     /// Takes the document's fields, and queues again what an earlier run could not get into them.
     void Read(Json snapshot);
     bool Behind() const override { return behind_; }
+    void SaveJournal() override;
+    void LoseJournal() override;
 
     /// What the next upload will send.
     std::vector<FieldUpdate> Requests() const;

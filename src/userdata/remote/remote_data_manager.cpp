@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/save_store.h"
 #include "userdata/base_user_data.h"
 #include "userdata/local_data.h"
 
@@ -41,6 +42,24 @@ Task<> RemoteDataManager::Load(MirrorType type, std::string key, std::string use
 void RemoteDataManager::Update() {
     for (const auto& [type, entry] : Ins().entries_) {
         if (entry.mirror) entry.mirror->UploadData();
+    }
+}
+
+void RemoteDataManager::SaveWithJournals(const std::function<void()>& saves) {
+    std::vector<Mirror> mirrors;
+    if (const RemoteDataManager* manager = World::Current().Find<RemoteDataManager>()) {
+        for (const auto& [type, entry] : manager->entries_) {
+            if (entry.mirror) mirrors.push_back(entry.mirror);
+        }
+    }
+    try {
+        Service<SaveStore>().Together([&] {
+            for (const Mirror& mirror : mirrors) mirror->SaveJournal();
+            saves();
+        });
+    } catch (...) {
+        for (const Mirror& mirror : mirrors) mirror->LoseJournal();
+        throw;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -23,6 +24,12 @@ public:
     /// The device has gone on without the document since it last saw it, and nobody else has changed it: the
     /// device's state is the newer, so the document is filled from it as a new one is, and nothing is taken from it.
     virtual bool Behind() const { return false; }
+
+    /// Writes what the device keeps of the changes that the cloud has not confirmed, if that has changed, as a part of
+    /// the caller's transaction of the save store: it throws when the write fails.
+    virtual void SaveJournal() {}
+    /// The transaction of the last `SaveJournal` did not take: the journal is written again.
+    virtual void LoseJournal() {}
 
     /// The collection and the document's id. Both are set once the updaters have run.
     std::string key;
@@ -114,6 +121,10 @@ public:
     }
 
     static void Update();
+    /// Runs `saves` of the user data in one transaction with the journals of the loaded mirrors, written first. A
+    /// change that the device keeps is then never missing from its journal, where the document would win over it at
+    /// the next start. Throws what the transaction threw.
+    static void SaveWithJournals(const std::function<void()>& saves);
     /// Deletes the documents of all loaded mirrors, and keeps the mirrors.
     static Task<> DeleteAll();
     /// Forgets the mirrors and the updaters, and keeps the factories.

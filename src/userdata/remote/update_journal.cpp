@@ -65,14 +65,10 @@ void NoteOffline(bool offline) {
 }  // namespace
 
 void Keep(const DocumentPath& document, const Json& confirmed, const std::vector<FieldUpdate>& updates) {
-    try {
-        // Kept when all has arrived too: it is how a later start knows whether anyone else changed the document.
-        Json journal = Json::Object({{"confirmed", confirmed}, {"updates", Json::Object()}});
-        for (const auto& [path, value] : updates) journal["updates"][path] = value;
-        Service<SaveStore>().Save(EntryOf(document), journal.Dump(), Password());
-    } catch (const std::exception& error) {
-        Log::Warning("The unconfirmed cloud changes could not be kept: {}", error.what());
-    }
+    // Kept when all has arrived too: it is how a later start knows whether anyone else changed the document.
+    Json journal = Json::Object({{"confirmed", confirmed}, {"updates", Json::Object()}});
+    for (const auto& [path, value] : updates) journal["updates"][path] = value;
+    Service<SaveStore>().Save(EntryOf(document), journal.Dump(), Password());
 }
 
 bool Follow(const DocumentPath& document) {

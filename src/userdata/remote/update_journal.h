@@ -12,10 +12,12 @@
 /// notes that the device has gone on without it; if that document is still as the device last knew it at its next
 /// load, the device's state is the newer, and fills it.
 ///
-/// A failure of the device is logged, and leaves the document to win.
+/// A failure of the device to note that it follows a document, or has gone on without it, is logged, and leaves the
+/// document to win.
 namespace pelora::remotedata::UpdateJournal {
 
-/// Replaces what was kept for the document, whose fields were last known to be `confirmed`.
+/// Replaces what was kept for the document, whose fields were last known to be `confirmed`. Throws when it cannot, so
+/// that a transaction of the save store that it is a part of keeps none of its writes.
 void Keep(const DocumentPath& document, const Json& confirmed, const std::vector<FieldUpdate>& updates);
 
 /// The device's state is now told to the document. False if that could not be noted.
