@@ -38,6 +38,29 @@ TEST_F(ServerFunctionsTest, DaysWeeksAndMonthsEndExactlyAtALocalMidnight) {
     EXPECT_EQ(Await(SyncDate::PushMonth(player, 4, 1)), DateTime(2026, 2, 28));
 }
 
+TEST_F(ServerFunctionsTest, ABatchedPushCountsFromWhenItWasMadeAsFarBackAsABatchCanWait) {
+    const DateTime midnight(2026, 3, 11);
+    const struct {
+        double now;
+        const char* function;
+        const char* ages;
+        double secondsAnswered;
+    } pushes[] = {
+        {0.03, "syncdate-pushdays", nullptr, 86400 - 0.03},  // a device that does not say
+        {0.03, "syncdate-pushdays", "[0.05]", -0.03},       {0.03, "syncdate-pushdays", "[-1]", 86400 - 0.03},
+        {6, "syncdate-pushdays", "[3600]", 86400 - 6},      {4, "syncdate-pushdays", "[4.5]", -4},
+        {4, "syncdate-pushseconds", "[0.25]", 1 - 0.25},
+    };
+    for (const auto& [now, function, ages, secondsAnswered] : pushes) {
+        SCOPED_TRACE(ages ? ages : "no ages");
+        Calendar::Ins().Set(midnight.AddSeconds(now));
+        Json payload = Json::Object({{"key", player}, {"ids", Json::Parse("[1]")}, {"values", Json::Parse("[1]")}});
+        if (ages) payload["ages"] = Json::Parse(ages);
+        const Json answer = Json::Parse(Await(Service<CloudFunctions>().Call(function, std::move(payload))));
+        EXPECT_NEAR(answer.Items().at(0).At("seconds").AsDouble(), secondsAnswered, 1e-3) << function;
+    }
+}
+
 TEST_F(ServerFunctionsTest, TimersAreKeptForEachPlayerAndKey) {
     Await(SyncDate::PushSeconds("shared", 5, 10));
     Await(SyncDate::PushSeconds("shared", 5, 100));
@@ -97,6 +120,7 @@ TEST_F(ServerFunctionsTest, ACodeIsExchangedOnceAndItsTokenRevokedOnce) {
 /// A server that gives one answer to everything.
 struct ScriptedFunctions : CloudFunctions {
     Task<std::string> Call(std::string function, Json payload) override {
+        functions.push_back(function);
         calls.push_back(function + " " + payload.Dump());
         calledAt.push_back(Calendar::Ins().Now());
         return Faults::Ins().Serve("scripted", [this] { return answer; });
@@ -106,7 +130,7 @@ struct ScriptedFunctions : CloudFunctions {
     double SecondsFromCall(DateTime end) const { return SecondsTo(end, calledAt.back()); }
 
     std::string answer;
-    std::vector<std::string> calls;
+    std::vector<std::string> functions, calls;
     std::vector<DateTime> calledAt;
 };
 
@@ -129,16 +153,31 @@ TEST_F(FunctionProtocolTest, PushesOfOneWindowTravelInOneCallForEachKindAndKey) 
     SyncDate::PushSeconds("b", 9, 50);
     RunFrames(3);
 
-    EXPECT_THAT(server.calls, ElementsAre(R"(syncdate-pushseconds {"key":"b","ids":[5,7,5],"values":[10,20,30]})",
-                                          R"(syncdate-pushseconds {"key":"a","ids":[8],"values":[40]})",
-                                          R"(syncdate-pushdays {"key":"b","ids":[1],"values":[2]})",
-                                          R"(syncdate-pushseconds {"key":"b","ids":[9],"values":[50]})"));
+    // Each push says how long it waited for its call, to the millisecond.
+    EXPECT_THAT(
+        server.calls,
+        ElementsAre(R"(syncdate-pushseconds {"key":"b","ids":[5,7,5],"values":[10,20,30],"ages":[0.05,0.017,0.017]})",
+                    R"(syncdate-pushseconds {"key":"a","ids":[8],"values":[40],"ages":[0.017]})",
+                    R"(syncdate-pushdays {"key":"b","ids":[1],"values":[2],"ages":[0.05]})",
+                    R"(syncdate-pushseconds {"key":"b","ids":[9],"values":[50],"ages":[0.05]})"));
     Faults::Ins().Clear();
     // The answers come frames later, and count from when their call went out.
     const DateTime firstCall = server.calledAt.front();
     EXPECT_NEAR(SecondsTo(Await(first), firstCall), 1.5, 1e-6);
     EXPECT_NEAR(SecondsTo(Await(repeated), firstCall), 1.5, 1e-6);
     EXPECT_NEAR(SecondsTo(Await(leftOut), firstCall), 0, 1e-6);
+}
+
+TEST_F(FunctionProtocolTest, EachKindGoesOutInThePlaceOfItsFirstPush) {
+    server.answer = "[]";
+    for (const bool daysFirst : {true, false}) {
+        if (daysFirst) SyncDate::PushDays("key", 1, 1);
+        SyncDate::PushSeconds("key", 2, 60);
+        if (!daysFirst) SyncDate::PushDays("key", 1, 1);
+        RunSeconds(0.1);
+    }
+    EXPECT_THAT(server.functions,
+                ElementsAre("syncdate-pushdays", "syncdate-pushseconds", "syncdate-pushdays", "syncdate-pushseconds"));
 }
 
 TEST_F(FunctionProtocolTest, AnAnswerThatCannotBeReadLeavesNothingPending) {

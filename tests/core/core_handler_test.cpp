@@ -68,6 +68,32 @@ TEST_F(CoreHandlerTest, AResumeOnANewDayLogsInAndJoinsALoginThatIsWaitingForTheS
     EXPECT_EQ(UserData::LoginDay(), day + 1);
 }
 
+TEST_F(CoreHandlerTest, AMachineThatSleptPastMidnightWakesToTheNewDayOnce) {
+    Boot();
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "asleep while paused" : "asleep while running");
+        logins.clear();
+        const int day = UserData::LoginDay();
+        if (paused) Drive("pause");
+        Calendar::Ins().Skip(TimeSpan::FromDays(1));
+        if (paused) Drive("resume");
+        RunSeconds(2);
+        EXPECT_THAT(logins, ElementsAre(true));
+        EXPECT_EQ(UserData::LoginDay(), day + 1);
+    }
+
+    // A clock put back a day brings no login, and the next day still comes once.
+    logins.clear();
+    const int day = UserData::LoginDay();
+    Calendar::Ins().Skip(-TimeSpan::FromDays(1));
+    RunSeconds(60);
+    EXPECT_THAT(logins, ElementsAre());
+    Calendar::Ins().Skip(TimeSpan::FromDays(2));
+    RunSeconds(2);
+    EXPECT_THAT(logins, ElementsAre(true));
+    EXPECT_EQ(UserData::LoginDay(), day + 1);
+}
+
 TEST_F(CoreHandlerTest, TurnsSpendingEarningAndReportsFromBelowIntoActions) {
     Boot();
     std::vector<ActionData> actions;

@@ -46,6 +46,33 @@ TEST_F(CalendarTest, ASetCalendarRunsOnRealTimeAndSkips) {
     EXPECT_EQ(calendar.Today(), DateTime(2026, 4, 1));
 }
 
+TEST_F(CalendarTest, ACalendarThatRunsAheadOfTheFramesIsAPauseAndAResume) {
+    std::vector<bool> pauses;
+    world->onPause.Add(*this, [&](bool paused) { pauses.push_back(paused); });
+    Calendar& calendar = Calendar::Ins();
+    RunFrames();
+    const std::vector<bool> none, once{true, false};
+    const struct {
+        double skip;
+        const std::vector<bool>& pauses;
+    } leaps[] = {{4, none}, {60, once}, {-86400, none}};
+    for (const auto& [skip, expected] : leaps) {
+        pauses.clear();
+        calendar.Skip(TimeSpan::FromSeconds(skip));
+        RunFrames(2);
+        EXPECT_EQ(pauses, expected) << skip;
+    }
+
+    // The calendar's moves while paused are the pause's, and so is a new setting.
+    pauses.clear();
+    world->SetPaused(true);
+    calendar.Skip(TimeSpan::FromDays(1));
+    world->SetPaused(false);
+    calendar.Set(DateTime(2027, 1, 1));
+    RunFrames(2);
+    EXPECT_EQ(pauses, once);
+}
+
 TEST(DeviceCalendarTest, FollowsTheDevicesClockAndItsSummerTime) {
     const World world;
     EXPECT_NEAR(Calendar::Ins().Now().UnixSeconds(), static_cast<double>(std::time(nullptr)), 5);

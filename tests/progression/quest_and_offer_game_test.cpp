@@ -108,10 +108,13 @@ protected:
         Drive(fmt::format("tap {} {}", at.x / 2, (kScreenSize.y - at.y) / 2));
         Drive("settle");
     }
+    /// The game stays open, and the ad that greets its return is closed.
     void PassAWeek() {
         Drive(fmt::format("skip {}", 7 * kDay));
         Await(CoreHandler::Ins().DoLogin());
         Drive("wait 0.1");
+        Drive("tap adCloseBtn");
+        Drive("settle");
     }
     template <class T>
     static std::vector<T*> OnScreen() {
@@ -219,6 +222,7 @@ TEST_F(OfferScreenTest, TheListSellsItsStockAndEndsAPromotionInSight) {
 
     Drive("skip 18000");
     Drive("wait 1.1");
+    Drive("tap adCloseBtn");
     EXPECT_EQ(card(0)->priceText->Text(), "$4.99");
     EXPECT_FALSE(card(0)->oldPriceText->GetNode().ActiveSelf() || card(0)->promotionNode->ActiveSelf());
 

@@ -149,6 +149,8 @@ TEST_F(ShopTest, TheAdRewardsAreRestockedOnlyWhenTheServerHasMovedTheirTimer) {
     UserProperty::SetShopRewardAdsCount(0);
     Drive("skip 172800");
     Faults::Ins().Fail("cloud.functions");
+    Drive("wait 0.1");
+    Tap("adCloseBtn");
     EXPECT_EQ(countAtNextVisit(), 0);
 
     Faults::Ins().Clear();

@@ -6,6 +6,8 @@ namespace pelora {
 namespace {
 
 constexpr double kDay = 24 * 60 * 60;
+/// When the game looks for the new day.
+constexpr double kJustAfterMidnight = 0.5;
 
 using ProfileTest = SamplePlayerTest;
 
@@ -153,6 +155,54 @@ TEST_P(TimerTest, ThreeDaysAwayAreTwoDaysMissedAndTheNextDayBeginsAtMidnight) {
     EXPECT_TRUE(LogIn());
     EXPECT_EQ(UserData::OfflineDay(), 2);
     EXPECT_EQ(UserData::NextDay(), DateTime(2026, 3, 14));
+}
+
+TEST_P(TimerTest, ALoginBelongsToTheDayInWhichItBeganAndSoDoTheTimersPushedWithIt) {
+    // Seconds before midnight: the batch goes out before it; the batch goes out after it; at midnight itself.
+    const struct {
+        double early;
+        int daysToNextDay;
+    } logins[] = {{0.1, 0}, {0.02, 0}, {0, 1}};
+    const std::string key = UserData::UserId();
+    SynchronizableTime daily(5), weekly(6);
+    DateTime midnight(2026, 3, 11);
+    for (const auto& [early, daysToNextDay] : logins) {
+        SCOPED_TRACE(early);
+        Calendar::Ins().Set(midnight.AddSeconds(-early));
+        Await(SynchronizableTime::CacheTimes(key));
+        const Task<bool> login = UserData::Ins().UpdateLogin();
+        const Task<> day = daily.UpdateTimeByDay(key, 1);
+        const Task<> week = weekly.UpdateTimeByWeek(key, 1);
+        EXPECT_TRUE(Await(login));
+        Await(day);
+        Await(week);
+        const DateTime nextDay = midnight.AddDays(daysToNextDay);
+        EXPECT_EQ(UserData::NextDay(), nextDay);
+        EXPECT_EQ(daily.LocalTime(), nextDay);
+        EXPECT_EQ(weekly.LocalTime(), nextDay.AddDays(6));
+
+        const int loginDay = UserData::LoginDay();
+        Calendar::Ins().Set(midnight.AddSeconds(kJustAfterMidnight));
+        EXPECT_EQ(LogIn(), daysToNextDay == 0) << "the login just after midnight";
+        EXPECT_EQ(UserData::LoginDay(), loginDay + (daysToNextDay == 0 ? 1 : 0));
+        midnight = midnight.AddDays(3);
+    }
+}
+
+TEST_F(ConnectedPlayerTest, ADayPushLostInAKillIsMadeAgainByTheNextLogin) {
+    const DateTime midnight(2026, 3, 11);
+    Calendar::Ins().Set(midnight.AddSeconds(-1));
+    Await(SynchronizableTime::CacheTimes(UserData::UserId()));
+    // The day is counted and saved, and the next day waits for its batch when the game is killed.
+    const Task<bool> login = UserData::Ins().UpdateLogin();
+    RunFrames();
+    CrashAndRestart();
+
+    Calendar::Ins().Set(midnight.AddSeconds(-0.02));
+    EXPECT_FALSE(LogIn()) << "the same day still";
+    Calendar::Ins().Set(midnight.AddSeconds(kJustAfterMidnight));
+    EXPECT_TRUE(LogIn());
+    EXPECT_EQ(UserData::LoginDay(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheDeviceAndOnTheServer, TimerTest, testing::Values("offline", "connected"));

@@ -1,5 +1,6 @@
 #include "cloud/functions/sync_date.h"
 
+#include <cmath>
 #include <utility>
 
 #include "cloud/functions/function_call.h"
@@ -16,12 +17,21 @@ using detail::TraceCall;
 
 constexpr double kBatchWindow = 0.05;
 constexpr double kNoValue = -1;
+constexpr double kAgeUnitsASecond = 1000;
 
 struct PushRequest {
     int id;
     int value;
+    /// The server counts the push from here rather than from when the batch reaches it, so that a day pushed just
+    /// before midnight is still a day from that midnight.
+    DateTime made;
     TaskSource<DateTime> tcs;
 };
+
+/// Seconds, to the millisecond.
+double AgeAt(DateTime now, DateTime made) {
+    return std::round((now - made).TotalSeconds() * kAgeUnitsASecond) / kAgeUnitsASecond;
+}
 
 struct RequestResponse {
     int id = 0;
@@ -44,13 +54,14 @@ std::vector<RequestResponse> ReadResponses(const std::string& answer) {
 
 Task<> SendBatch(std::string function, std::string key, std::vector<PushRequest> requests) {
     TraceCall(function);
+    const DateTime asked = Calendar::Ins().Now();
     Json payload = Json::Object({{"key", key}});
     for (const PushRequest& request : requests) {
         payload["ids"].Append(request.id);
         payload["values"].Append(request.value);
+        payload["ages"].Append(AgeAt(asked, request.made));
     }
     try {
-        const DateTime asked = Calendar::Ins().Now();
         const auto responses = ReadResponses(co_await Service<CloudFunctions>().Call(function, std::move(payload)));
         for (const PushRequest& request : requests) {
             const auto response = std::ranges::find(responses, request.id, &RequestResponse::id);
@@ -62,23 +73,29 @@ Task<> SendBatch(std::string function, std::string key, std::vector<PushRequest>
     }
 }
 
-/// The pushes that wait for their window to end, by function and then by key.
+/// The pushes that wait for their window to end, by function and then by key. A function keeps the place that its
+/// first push gave it, so that the calls of every window go out in one order.
 class PushQueue : public PerWorld<PushQueue> {
 public:
     Task<DateTime> Push(const std::string& function, const std::string& key, int id, int value) {
-        if (pushRequests_.empty()) SendRequests();
-        return pushRequests_[function][key].emplace_back(id, value).tcs.GetTask();
+        if (!sending_) SendRequests();
+        return pushRequests_[function][key].emplace_back(id, value, Calendar::Ins().Now()).tcs.GetTask();
     }
 
 private:
     Task<> SendRequests() {
+        sending_ = true;
         co_await UnscaledSeconds(kBatchWindow);
-        for (const auto& [function, byKey] : std::exchange(pushRequests_, {})) {
-            for (const auto& [key, requests] : byKey) SendBatch(function, key, requests);
+        sending_ = false;
+        for (auto kind = pushRequests_.begin(); kind != pushRequests_.end(); ++kind) {
+            for (const auto& [key, requests] : std::exchange(kind.value(), {})) {
+                if (!requests.empty()) SendBatch(kind->first, key, requests);
+            }
         }
     }
 
     OrderedMap<std::string, OrderedMap<std::string, std::vector<PushRequest>>> pushRequests_;
+    bool sending_ = false;
 };
 
 Task<DateTime> CallForEnd(std::string function, Json payload) {

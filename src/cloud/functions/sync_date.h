@@ -14,8 +14,9 @@
 /// fails its task.
 namespace pelora::SyncDate {
 
-/// Pushes of one kind and key that are made within 0.05 s travel in one call. One that the answer leaves out is due
-/// at once.
+/// Pushes of one kind and key that are made within 0.05 s travel in one call, which tells the server how long each
+/// of them waited ("ages", in seconds beside "ids" and "values"), so that each counts from when it was made. One that
+/// the answer leaves out is due at once.
 Task<DateTime> PushSeconds(std::string key, int id, int seconds);
 Task<DateTime> PushDays(std::string key, int id, int day);
 

@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 
 #include "engine/core/stage.h"
+#include "engine/data/calendar.h"
 #include "engine/routines/scheduler.h"
 
 namespace pelora {
@@ -52,6 +53,11 @@ bool World::Exists() {
 
 void World::Step(double seconds) {
     clocks_.Advance(seconds);
+    // A device that wakes from sleep says nothing, and only the calendar has moved meanwhile: that was a pause.
+    if (!paused_ && Slept()) {
+        SetPaused(true);
+        SetPaused(false);
+    }
     for (const Callback<>& call : std::exchange(posted_, {})) Guarded(call);
     Guarded(onFrameStart);
     stage_->Update();
@@ -69,8 +75,15 @@ void World::Post(const Owner& owner, std::function<void()> function) {
     posted_.emplace_back(owner, std::move(function));
 }
 
+bool World::Slept() {
+    Calendar* calendar = Find<Calendar>();
+    return calendar && calendar->TakeSleep();
+}
+
 void World::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
+    // A sleep during a pause, or just before it, is part of it.
+    Slept();
     stage_->Broadcast([=](Component& component) { component.OnApplicationPause(paused); });
     Guarded([&] { onPause(paused); });
 }

@@ -46,7 +46,8 @@ public:
     static World& Current();
     static bool Exists();
 
-    /// Runs one frame, `seconds` after the last.
+    /// Runs one frame, `seconds` after the last. When the calendar has moved on much further meanwhile, the device
+    /// slept: the frame begins with a pause and a resume.
     void Step(double seconds);
 
     /// Lets real time pass without a frame, as it does while the game is in the background.
@@ -108,6 +109,8 @@ private:
         std::shared_ptr<void> storage;
     };
 
+    /// Whether the device slept since this was last asked.
+    bool Slept();
     void Keep(const void* key, void* object, std::shared_ptr<void> storage);
     void* Lookup(const void* key) const;
 

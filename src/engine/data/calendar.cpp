@@ -1,10 +1,17 @@
 #include "engine/data/calendar.h"
 
 #include <ctime>
+#include <utility>
 
 #include "engine/core/time.h"
 
 namespace pelora {
+namespace {
+
+/// Frames are late now and then, and a device's clock is set right by a second or two.
+constexpr double kLongestUnnoticedLeap = 5;
+
+}  // namespace
 
 DateTime Calendar::UtcNow() const {
     if (setting_) return setting_->utc.AddSeconds(Time::Real() - setting_->realTime) + skipped_;
@@ -17,6 +24,16 @@ void Calendar::Set(DateTime now, TimeSpan utcOffset) {
     setting_ = Setting{.utcOffset = utcOffset, .realTime = Time::Real()};
     setting_->utc = now.ToUtc();
     skipped_ = {};
+    lastLook_.reset();
+}
+
+std::optional<TimeSpan> Calendar::TakeSleep() {
+    const Look look{.utc = UtcNow(), .realTime = Time::Real()};
+    const std::optional<Look> last = std::exchange(lastLook_, look);
+    if (!last) return std::nullopt;
+    const double leap = (look.utc - last->utc).TotalSeconds() - (look.realTime - last->realTime);
+    if (leap <= kLongestUnnoticedLeap) return std::nullopt;
+    return TimeSpan::FromSeconds(leap);
 }
 
 TimeSpan Calendar::UtcOffsetAt(DateTime instant) const {

@@ -18,8 +18,13 @@ public:
     /// Leaves the device's clock: the time is now `now`, in a zone that lies `utcOffset` east of UTC all year, and
     /// it advances with `Time::Real()`.
     void Set(DateTime now, TimeSpan utcOffset = {});
-    /// Moves the calendar, and no other clock.
+    /// Moves the calendar, and no other clock, as a device's clock moves while it sleeps.
     void Skip(TimeSpan span) { skipped_ = skipped_ + span; }
+
+    /// How long the device slept since the last look: the calendar has run ahead of `Time::Real()` by more than a
+    /// device takes to notice, and no clock of the world moved meanwhile. The same comes of a clock put forward. The
+    /// first look, and the first after a `Set`, find nothing, and so does a clock put back.
+    std::optional<TimeSpan> TakeSleep();
 
     /// How far local time is ahead of UTC at an instant.
     TimeSpan UtcOffsetAt(DateTime instant) const;
@@ -31,8 +36,14 @@ private:
         double realTime = 0;
     };
 
+    struct Look {
+        DateTime utc;
+        double realTime = 0;
+    };
+
     std::optional<Setting> setting_;
     TimeSpan skipped_;
+    std::optional<Look> lastLook_;
 };
 
 }  // namespace pelora

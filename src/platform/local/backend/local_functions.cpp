@@ -1,5 +1,6 @@
 #include "platform/local/backend/local_functions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -15,20 +16,32 @@ constexpr double kDaysInWeek = 7;
 constexpr int kAccepted = 0;
 constexpr int kRefused = 1;
 
-DateTime InSeconds(int seconds) {
-    return Calendar::Ins().UtcNow().AddSeconds(seconds);
+/// A device says how long a batched push waited before its call went out, and the push counts from then. It is
+/// believed for no longer than a batch can be held up, so that a clock cannot be wound back by it.
+constexpr double kLongestWait = 5;
+
+DateTime MadeAt(double age) {
+    return Calendar::Ins().UtcNow().AddSeconds(-std::clamp(age, 0.0, kLongestWait));
 }
 
-DateTime InDays(int days) {
-    return Calendar::Ins().Today().AddDays(days);
+DateTime Midnight(DateTime made) {
+    return made.ToLocal().Date();
 }
 
-DateTime InWeeks(int weeks) {
-    return Calendar::Ins().Today().AddDays(weeks * kDaysInWeek);
+DateTime InSeconds(DateTime made, int seconds) {
+    return made.AddSeconds(seconds);
 }
 
-DateTime InMonths(int months) {
-    return Calendar::Ins().Today().AddMonths(months);
+DateTime InDays(DateTime made, int days) {
+    return Midnight(made).AddDays(days);
+}
+
+DateTime InWeeks(DateTime made, int weeks) {
+    return Midnight(made).AddDays(weeks * kDaysInWeek);
+}
+
+DateTime InMonths(DateTime made, int months) {
+    return Midnight(made).AddMonths(months);
 }
 
 double SecondsUntil(double unixSeconds) {
@@ -58,8 +71,10 @@ Json LocalFunctions::Run(std::string_view function, const Json& payload) {
     const auto number = [&](std::string_view name) { return payload.At(name).AsInt(); };
     if (function == "syncdate-pushseconds") return PushTimers(payload, InSeconds);
     if (function == "syncdate-pushdays") return PushTimers(payload, InDays);
-    if (function == "syncdate-pushweek") return PushTimer(payload, number("id"), InWeeks(number("week")));
-    if (function == "syncdate-pushmonth") return PushTimer(payload, number("id"), InMonths(number("month")));
+    if (function == "syncdate-pushweek") return PushTimer(payload, number("id"), InWeeks(MadeAt(0), number("week")));
+    if (function == "syncdate-pushmonth") {
+        return PushTimer(payload, number("id"), InMonths(MadeAt(0), number("month")));
+    }
     if (function == "syncdate-get") return GetTimer(payload);
     if (function == "syncdate-gets") return GetTimers(payload);
     if (function == "syncdate-delete") return DeleteTimers(payload);
@@ -72,11 +87,16 @@ Json LocalFunctions::Run(std::string_view function, const Json& payload) {
 Json LocalFunctions::PushTimers(const Json& payload, DueRule rule) {
     const std::vector<Json>& ids = payload.At("ids").Items();
     const std::vector<Json>& values = payload.At("values").Items();
-    if (ids.size() != values.size()) throw ServiceError("Every timer needs one value");
+    // A device that does not say how long its pushes waited has them counted from now.
+    const Json* ages = payload.Find("ages");
+    if (ids.size() != values.size() || (ages && ages->Items().size() != ids.size())) {
+        throw ServiceError("Every timer needs one value");
+    }
     Json answers = Json::Array();
     backend_.Transaction([&] {
         for (std::size_t i = 0; i < ids.size(); ++i) {
-            answers.Append(PushTimer(payload, ids[i].AsInt(), rule(values[i].AsInt())));
+            const DateTime made = MadeAt(ages ? ages->Items()[i].AsDouble() : 0);
+            answers.Append(PushTimer(payload, ids[i].AsInt(), rule(made, values[i].AsInt())));
         }
     });
     return answers;

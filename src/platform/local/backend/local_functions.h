@@ -7,7 +7,8 @@
 namespace pelora {
 
 /// The backend's functions: each player's refresh timers, the arena's weekly seasons, and the exchange of an identity
-/// provider's tokens. Days, weeks and months count from the last midnight, as they do on the device.
+/// provider's tokens. Days, weeks and months count from the last midnight, as they do on the device, and a batched
+/// push from the moment that the device made it.
 /// Calls: "cloud.functions." followed by the function's name.
 class LocalFunctions : public CloudFunctions {
 public:
@@ -18,7 +19,7 @@ public:
     Task<std::string> Call(std::string function, Json payload) override;
 
 private:
-    using DueRule = DateTime (*)(int count);
+    using DueRule = DateTime (*)(DateTime made, int count);
 
     Json Run(std::string_view function, const Json& payload);
 
