@@ -49,6 +49,8 @@ void GameManager::OnCreate() {
 
 void GameManager::OnEnable() {
     if (!IsInstance()) return;
+    // Before the board counts as entered, so that they are not shown as a gift arriving.
+    UserBoardSaveData::Ins().GiveBackBoosters();
     IsIngame = true;
     field->FitCamera();
     progress->BeginLevel();
@@ -128,9 +130,11 @@ void GameManager::Refill(int listNum) {
 }
 
 void GameManager::SaveBoard() {
-    if (!playing_ || IsMovingSlices()) return;
-    UserBoardSaveData::Ins().SaveBoard(field->grid, field->playerTrayGrid);
-    // After a crash the board is worth nothing without the score and the run flag that go with it.
+    if (!playing_ || IsMovingSlices() || boosters->IsChanging()) return;
+    // After a crash the board is worth nothing without the score and the run flag that go with it, and the boosters
+    // that were paid for its change.
+    const SaveTogether together;
+    UserBoardSaveData::Ins().SaveBoard(field->grid, field->playerTrayGrid, boosters->Underway());
     UserProperty::Save();
 }
 

@@ -95,7 +95,8 @@ public:
     /// Marks the tray pieces that fit nowhere, once the slices have come to rest.
     void InitWarning();
     void SetBoosterBagAnimator(bool active);
-    /// Stores the board, the tray and the profile. Does nothing while they are in mid-turn or not yet restored.
+    /// Stores the board, the tray and the profile. Does nothing while they are in mid-turn, in the middle of a
+    /// booster's change, or not yet restored.
     void SaveBoard();
 
     /// False outside a level, once the map is complete, and inside `OnLevelUp`, whose writes of `Score` the HUD hears.

@@ -2,6 +2,7 @@
 #include "board/effects/object_pool.h"
 #include "board_fixture.h"
 #include "bot/bot.h"
+#include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
@@ -108,6 +109,49 @@ TEST_P(EveryBoosterTest, CanBeLeftAtAnyMoment) {
     }
 }
 
+// A granted use that never reaches the stored board comes back to the stock; one that does is used up.
+TEST_P(EveryBoosterTest, EndsAtAnyMomentWithItsEffectStoredOrTheBoosterInStock) {
+    const Use& use = GetParam();
+    const std::string stat = fmt::format("Booster{}", use.booster);
+    // Before the first pick, just after the last, in the middle, and just before and after the board is stored.
+    std::vector<double> moments = {0.05, use.seconds / 2, use.seconds - 0.15, use.seconds + 0.15};
+    if (!use.picks.empty()) moments.insert(moments.begin(), -1);
+    int round = 0;
+    for (const double seconds : moments) {
+        for (const char* end : {"quit", "pause and kill", "leave"}) {
+            SCOPED_TRACE(fmt::format("{} after {} s", end, seconds));
+            Arrange(kBoard);
+            RunSeconds(0.5);
+            const int stock = UserData::Stat(stat).AsInt();
+            if (seconds < 0) {
+                BoardPlay::StartBooster(use.booster, ColorType::Yellow);
+                RunSeconds(1);
+            } else {
+                Start(use);
+                RunSeconds(seconds);
+            }
+            if (end == std::string_view("quit")) {
+                Restart();
+            } else if (end == std::string_view("pause and kill")) {
+                World::Current().SetPaused(true);
+                RunFrames();
+                CrashAndRestart();
+            } else {
+                Leave();
+            }
+            Enter();
+            const bool used = seconds > use.seconds;
+            EXPECT_EQ(UserData::Stat(stat).AsInt(), used ? stock : stock + 1);
+            if (!used) EXPECT_EQ(SavedBoard(), kBoard);
+            if (used && use.board) EXPECT_EQ(SavedBoard(), use.board);
+            EXPECT_EQ(Board(), SavedBoard());
+            ExpectPlayable();
+            ++round;
+        }
+    }
+    EXPECT_GT(round, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryBoosterTest, testing::ValuesIn(kUses),
                          [](const auto& info) { return std::string(info.param.booster); });
 
@@ -156,6 +200,46 @@ TEST_F(BoosterTest, APaidUseTakesOneFromStockAndOnlyWhenItStarts) {
     Game().UsePaintBooster(ColorType::None, true);
     EXPECT_FALSE(Game().IsBoosterInProgress());
     EXPECT_EQ(BoosterHammer(), 0);
+}
+
+// What the player pays, from the stock or in coins, is stored in one write with the booster's effect on the board, or
+// given back.
+TEST_F(BoosterTest, AKillKeepsThePriceOfABoosterAndItsEffectTogether) {
+    const auto figures = [this] {
+        if (!Game().IsPlaying()) Enter();
+        // Whether the revive's price has been taken: the dishes that it clears pay coins of their own.
+        const bool revivePaid = Coin::Value() < 1000 - GameManager::kRevivePrice / 2;
+        return std::vector<double>{static_cast<double>(BoosterHammer()), revivePaid ? 1.0 : 0.0,
+                                   static_cast<double>(SavedBoard().size())};
+    };
+    const auto arrange = [this] {
+        Arrange(kBoard);
+        SetBoosterHammer(2);
+        Coin::SetValue(1000);
+        Settle();
+    };
+    ExpectWholeOrNothing({"a hammer from the stock", arrange,
+                          [this] {
+                              Game().UseHammerBooster(false);
+                              Pick({1, 1});
+                              Settle();
+                          },
+                          figures});
+    ExpectWholeOrNothing({"a revive for coins", arrange,
+                          [this] {
+                              Game().UseOvenBooster(true, true);
+                              Pick({1, 0});
+                              Settle();
+                          },
+                          figures});
+    std::string dealt;
+    const auto tray = [] { return SavedEntry("UserBoardSaveData").At("playerMap").Dump(); };
+    ExpectWholeOrNothing({"a shuffle", [&] { arrange(), dealt = tray(); }, [] { Game().UseShuffleBooster(); },
+                          [&] {
+                              std::vector<double> numbers = figures();
+                              numbers.push_back(tray() == dealt ? 0 : 1);
+                              return numbers;
+                          }});
 }
 
 TEST_F(BoosterTest, WhileOneIsInProgressOthersAndDropsAreRefused) {

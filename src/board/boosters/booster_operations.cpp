@@ -16,6 +16,7 @@
 #include "board/grid/playing_field.h"
 #include "board/state/currencies.h"
 #include "board/state/user_property.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -95,7 +96,7 @@ Routine ScissorsOn(GameManager& game, MapCells picked) {
     game.ClosePopupAndSaveBoard(0.3f);
 }
 
-Routine OvenOn(GameManager& game, MapCells picked, bool useCoin) {
+Routine OvenOn(GameManager& game, MapCells picked) {
     const Dishes dishes = BoosterOven().GetBoosterAffectedGridDishes(*picked[0]);
     Flash(game, dishes);
     Affect(game, Oven, 0.6, {.boardDishes = dishes});
@@ -103,7 +104,6 @@ Routine OvenOn(GameManager& game, MapCells picked, bool useCoin) {
     game.ClosePopupAndSaveBoard(1);
     co_await Seconds(kRefillDelay);
     game.CheckSpawnNewPlayerDishes();
-    if (useCoin) Coin::AddValue(-GameManager::kRevivePrice, true);
 }
 
 Routine PaintOn(GameManager& game, MapCells picked, ColorType color) {
@@ -202,7 +202,12 @@ void GameManager::UseScissorsBooster(bool useImmediately) {
 }
 
 void GameManager::UseOvenBooster(bool useImmediately, bool useCoin) {
-    Use(*this, UserProperty::kBoosterOven, useImmediately, BoosterTarget::BoardDish, OvenOn, useCoin);
+    if (!useCoin) return Use(*this, UserProperty::kBoosterOven, useImmediately, BoosterTarget::BoardDish, OvenOn);
+    // The revive's price goes with the board that it has made room on.
+    boosters->UseBooster(
+        UserProperty::kBoosterOven, true, BoosterTarget::BoardDish,
+        [this](MapCells picked) { return OvenOn(*this, std::move(picked)); },
+        [] { Coin::AddValue(-kRevivePrice, true); });
 }
 
 void GameManager::UsePaintBooster(ColorType color, bool useImmediately) {
@@ -230,6 +235,8 @@ void GameManager::UseFlourBagBooster(bool useImmediately) {
 void GameManager::UseShuffleBooster() {
     if (!boosters->MakeWayOn(Grid())) return;
     if (Coin::Value() < kShufflePrice) return BoardScreens::Ins().ShowStorePopup();
+    // The coins and the new tray, which the shuffle deals before it first waits.
+    const SaveTogether together;
     Coin::AddValue(-kShufflePrice, true);
     boosters->HoldBoostersFor(spawner->ShuffleCoroutine());
 }

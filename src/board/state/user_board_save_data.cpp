@@ -4,6 +4,7 @@
 #include "board/dishes/player_placed_dish_controller.h"
 #include "board/rules/dealing.h"
 #include "board/state/game_configs.h"
+#include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
@@ -71,6 +72,7 @@ void UserBoardSaveData::Fields(FieldList& f) {
     f("UnlockedColorList", UnlockedColorList);
     f("gridMap", gridMap);
     f("playerMap", playerMap);
+    f("boostersUnderway", boostersUnderway);
 }
 
 void UserBoardSaveData::OnLoad() {
@@ -99,8 +101,30 @@ void UserBoardSaveData::ClearSlot(Cell cell, bool save) {
     if (save) Save();
 }
 
-void UserBoardSaveData::SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid) {
+void UserBoardSaveData::BeginBooster(UserStatId stat) {
+    boostersUnderway.push_back(stat);
+    Save();
+}
+
+void UserBoardSaveData::GiveBackBoosters() {
+    if (boostersUnderway.empty()) return;
+    const SaveTogether together;
+    for (const UserStatId stat : std::exchange(boostersUnderway, {})) {
+        Log::Info("The {} was not used up: it is back in stock", UserData::GetStatName(stat));
+        UserData::AddStat(stat, 1);
+    }
+    Save();
+}
+
+void UserBoardSaveData::ForgetBoosters() {
+    if (boostersUnderway.empty()) return;
+    boostersUnderway.clear();
+    Save();
+}
+
+void UserBoardSaveData::SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid, std::vector<UserStatId> underway) {
     Log::Info("Ambo - save board");
+    boostersUnderway = std::move(underway);
     for (const MapGridObject* cell : boardGrid.Tiles()) {
         if (const PlacedDishController* dish = cell->GetPlacedDishController()) {
             auto [colors, slots] = dish->Slots().GetListAndIndex();

@@ -56,14 +56,24 @@ public:
     /// In scan order.
     std::vector<MapSlotData> gridMap;
     std::vector<PlayerMapSlotData> playerMap;
+    /// The boosters paid for or granted whose effect is not yet on the stored board, in the order of their use.
+    std::vector<UserStatId> boostersUnderway;
+
+    /// Notes a booster as under way. Within the `SaveTogether` of its payment, so that the two are stored as one.
+    void BeginBooster(UserStatId stat);
+    /// Puts every booster under way back in the player's stock, in one write with the stored board that lacks their
+    /// effect: for a run that ended, by a quit, a kill or leaving the board, before they had done their work.
+    void GiveBackBoosters();
+    /// The boosters under way have had their effect on a run that is over.
+    void ForgetBoosters();
 
     void LoopingGrid(const std::function<void(const MapSlotData&, Cell)>& action) const;
     /// Both pass over a cell that is not on the board.
     void SetSlot(Cell cell, std::vector<ColorType> sliceColorTypes, std::vector<int> indexes, bool save);
     void ClearSlot(Cell cell, bool save);
 
-    /// Stores both grids in one write.
-    void SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid);
+    /// Stores both grids in one write, with the boosters still under way: those whose effect they do not hold yet.
+    void SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid, std::vector<UserStatId> underway);
     void SavePlayerDishes(const MapGrid& trayGrid);
     void ClearBoard();
 
