@@ -117,12 +117,9 @@ Routine LevelProgress::DestroyLevelCoroutine() {
 
     // Leaving the board ends the level, but not this call: it belongs to the component itself.
     nextMap_ = DelayedCall(*this, kNextMapDelay, [this] { BeginNextMap(); });
-    {
-        // A booster that ended the map has had its effect.
-        const SaveTogether together;
-        UserProperty::SetIsGameOver(1);
-        UserBoardSaveData::Ins().ForgetBoosters();
-    }
+    UserProperty::SetIsGameOver(1);
+    // A booster that ended the map has had its effect, and is not given back as the board is left.
+    UserBoardSaveData::Ins().ForgetBoosters();
     GameEvents::Send("BackToMain");
 }
 
