@@ -100,7 +100,15 @@ Routine GameManager::LoadPlayerDishOnStart() {
     // The game may have been left in the middle of a level-up, which the HUD takes up again when it hears the score,
     // or with no move to make.
     UserProperty::SetScore(UserProperty::Score());
-    CheckGameOver();
+    ResumeGrantedBoosters();
+    if (!IsBoosterInProgress()) CheckGameOver();
+}
+
+void GameManager::ResumeGrantedBoosters() {
+    const SaveTogether together;
+    for (const BoosterUnderway& booster : UserBoardSaveData::Ins().TakeGrantedBoosters()) {
+        if (!IsBoosterInProgress()) UseAgain(booster);
+    }
 }
 
 void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {

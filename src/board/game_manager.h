@@ -17,6 +17,7 @@ class BoosterAnimationManager;
 class BoosterController;
 class BoosterDishInteraction;
 class BoosterPinwheel;
+struct BoosterUnderway;
 class DishScorer;
 class DishSpawner;
 class DragRouter;
@@ -126,6 +127,8 @@ public:
     void UseSpoonBooster(bool useImmediately);
     void UseFlourBagBooster(bool useImmediately);
     void UseShuffleBooster();
+    /// Starts a booster as it was used before, as a gift gives it or from the stock.
+    void UseAgain(const BoosterUnderway& booster);
     /// Spends nothing: the caller does, after asking `CanUseX2Booster`.
     void UseX2Booster();
     bool CanUseX2Booster() const;
@@ -165,6 +168,8 @@ public:
 private:
     bool IsInstance() const { return TryIns().Get() == this; }
     Routine LoadPlayerDishOnStart();
+    /// Takes up again what a gift or a revive gave, and a quit, a kill or leaving the board cut short.
+    void ResumeGrantedBoosters();
     Routine InitWarningCoroutine();
     /// Deals a new tray, from the authored list of that number if the game is set up for that.
     void Refill(int listNum);

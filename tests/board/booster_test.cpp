@@ -109,14 +109,13 @@ TEST_P(EveryBoosterTest, CanBeLeftAtAnyMoment) {
     }
 }
 
-// A granted use that never reaches the stored board comes back to the stock; one that does is used up.
-TEST_P(EveryBoosterTest, EndsAtAnyMomentWithItsEffectStoredOrTheBoosterInStock) {
+// A granted use that has not reached the stored board is taken up again on the board's return.
+TEST_P(EveryBoosterTest, EndsAtAnyMomentWithItsEffectStoredOrIsTakenUpAgain) {
     const Use& use = GetParam();
     const std::string stat = fmt::format("Booster{}", use.booster);
     // Before the first pick, just after the last, in the middle, and just before and after the board is stored.
     std::vector<double> moments = {0.05, use.seconds / 2, use.seconds - 0.15, use.seconds + 0.15};
     if (!use.picks.empty()) moments.insert(moments.begin(), -1);
-    int round = 0;
     for (const double seconds : moments) {
         for (const char* end : {"quit", "pause and kill", "leave"}) {
             SCOPED_TRACE(fmt::format("{} after {} s", end, seconds));
@@ -140,16 +139,19 @@ TEST_P(EveryBoosterTest, EndsAtAnyMomentWithItsEffectStoredOrTheBoosterInStock) 
                 Leave();
             }
             Enter();
-            const bool used = seconds > use.seconds;
-            EXPECT_EQ(UserData::Stat(stat).AsInt(), used ? stock : stock + 1);
-            if (!used) EXPECT_EQ(SavedBoard(), kBoard);
-            if (used && use.board) EXPECT_EQ(SavedBoard(), use.board);
+            if (seconds < use.seconds && !use.picks.empty()) {
+                EXPECT_EQ(screens->instructions, use.booster) << "it waits for its target again";
+                EXPECT_EQ(SavedBoard(), kBoard);
+                for (const Cell cell : use.picks) cell == kMiddleSlot ? Tap(BoardPlay::SlotPoint(1)) : Pick(cell);
+                Settle();
+            }
+            EXPECT_EQ(UserData::Stat(stat).AsInt(), stock);
+            EXPECT_EQ(screens->instructions, "");
+            if (use.board) EXPECT_EQ(SavedBoard(), use.board);
             EXPECT_EQ(Board(), SavedBoard());
             ExpectPlayable();
-            ++round;
         }
     }
-    EXPECT_GT(round, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBoosterTest, testing::ValuesIn(kUses),

@@ -34,21 +34,22 @@ bool BoosterController::MakeWayOn(const MapGrid& grid) {
     return MakeWay() && game.IsPlaying() && !game.IsMovingSlices() && !game.CheckIfGridIsEmpty(grid);
 }
 
-void BoosterController::UseBooster(UserStatId stat, bool useImmediately, BoosterTarget target, Action action,
+void BoosterController::UseBooster(BoosterUnderway use, BoosterTarget target, Action action,
                                    std::function<void()> payOnClose) {
+    const UserStatId stat = use.stat;
     const bool forTray = target == BoosterTarget::TrayPiece;
     if (!MakeWayOn(forTray ? GameManager::Ins().PlayerGrid() : GameManager::Ins().Grid())) return;
     OnBoosterActionMultiTilesCalled(target == BoosterTarget::TwoCells || target == BoosterTarget::SeveralDishes);
     BoardScreens::Ins().InitUsingBooster();
-    if (!useImmediately && UserData::Stat(stat).AsInt() <= 0) return;
+    if (!use.granted && UserData::Stat(stat).AsInt() <= 0) return;
 
     // The payment and the note that the booster is under way reach the device together.
     owed_.reset();
     if (!payOnClose) {
         const SaveTogether together;
-        if (!useImmediately) UserData::AddStat(stat, -1);
-        UserBoardSaveData::Ins().BeginBooster(stat);
-        owed_ = stat;
+        if (!use.granted) UserData::AddStat(stat, -1);
+        UserBoardSaveData::Ins().BeginBooster(use);
+        owed_ = use;
     }
     phase_ = Phase::Armed;
     target_ = target;
@@ -102,7 +103,7 @@ void BoosterController::ClosePopupAndSaveBoard(float delay) {
     closing_ = DelayedCall(WhileEnabled(), delay, [this] { Close(); });
 }
 
-std::vector<UserStatId> BoosterController::Underway() const {
+std::vector<BoosterUnderway> BoosterController::Underway() const {
     if (phase_ == Phase::Armed && owed_) return {*owed_};
     return {};
 }

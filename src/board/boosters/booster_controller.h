@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/grid/map.h"
+#include "board/state/user_board_save_data.h"
 #include "definitions/records/ids.h"
 #include "engine/routines/task.h"
 #include "engine/tween/tween.h"
@@ -30,11 +31,10 @@ public:
     /// Acts on the picked cells, and ends by calling `ClosePopupAndSaveBoard`.
     using Action = std::function<Routine(MapCells picked)>;
 
-    /// Starts a booster, unless the board refuses it or the player has none. With `useImmediately` it was granted, or
-    /// it is paid by `payOnClose`, in the same write as its effect. Whatever has been paid or granted is kept, with the
-    /// board without the effect, until the board with the effect is stored: a run that ends before that gives it back.
-    void UseBooster(UserStatId stat, bool useImmediately, BoosterTarget target, Action action,
-                    std::function<void()> payOnClose = {});
+    /// Starts a booster, unless the board refuses it or the player has none. A granted use takes nothing from the
+    /// stock; one with `payOnClose` is paid in the same write as its effect. What was taken from the stock or granted
+    /// is noted with the board, until the board with the effect is stored: a run that ends before that gives it back.
+    void UseBooster(BoosterUnderway use, BoosterTarget target, Action action, std::function<void()> payOnClose = {});
 
     /// Hides the instructions at once. After the delay the board is saved, and the player has it back.
     void ClosePopupAndSaveBoard(float delay);
@@ -53,7 +53,7 @@ public:
     /// From the pick until the close: the board is in the middle of the booster's change, and not to be stored.
     bool IsChanging() const { return phase_ == Phase::Acting; }
     /// The boosters that a board stored now does not hold the effect of.
-    std::vector<UserStatId> Underway() const;
+    std::vector<BoosterUnderway> Underway() const;
     /// In the delay after which the board is saved.
     bool Closing() const { return phase_ == Phase::Closing; }
     bool IsAtWork() const { return IsActing() || phase_ == Phase::Closing || shuffle_.Running(); }
@@ -98,7 +98,7 @@ private:
     Action action_;
     std::function<void()> payOnClose_;
     /// What the player has paid or been granted for the booster in progress.
-    std::optional<UserStatId> owed_;
+    std::optional<BoosterUnderway> owed_;
     MapCells picked_;
     Routine effect_;
     Routine shuffle_;

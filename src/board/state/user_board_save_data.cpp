@@ -68,6 +68,12 @@ void PlayerMapSlotData::Fields(FieldList& f) {
     f("slots", slots);
 }
 
+void BoosterUnderway::Fields(FieldList& f) {
+    f("stat", stat);
+    f("granted", granted);
+    f("color", color);
+}
+
 void UserBoardSaveData::Fields(FieldList& f) {
     f("UnlockedColorList", UnlockedColorList);
     f("gridMap", gridMap);
@@ -101,19 +107,31 @@ void UserBoardSaveData::ClearSlot(Cell cell, bool save) {
     if (save) Save();
 }
 
-void UserBoardSaveData::BeginBooster(UserStatId stat) {
-    boostersUnderway.push_back(stat);
+void UserBoardSaveData::BeginBooster(BoosterUnderway booster) {
+    boostersUnderway.push_back(booster);
     Save();
 }
 
 void UserBoardSaveData::GiveBackBoosters() {
-    if (boostersUnderway.empty()) return;
+    if (std::ranges::all_of(boostersUnderway, &BoosterUnderway::granted)) return;
     const SaveTogether together;
-    for (const UserStatId stat : std::exchange(boostersUnderway, {})) {
-        Log::Info("The {} was not used up: it is back in stock", UserData::GetStatName(stat));
-        UserData::AddStat(stat, 1);
-    }
+    std::erase_if(boostersUnderway, [](const BoosterUnderway& booster) {
+        if (booster.granted) return false;
+        Log::Info("The {} was not used up: it is back in stock", UserData::GetStatName(booster.stat));
+        UserData::AddStat(booster.stat, 1);
+        return true;
+    });
     Save();
+}
+
+std::vector<BoosterUnderway> UserBoardSaveData::TakeGrantedBoosters() {
+    std::vector<BoosterUnderway> granted;
+    std::erase_if(boostersUnderway, [&](const BoosterUnderway& booster) {
+        if (booster.granted) granted.push_back(booster);
+        return booster.granted;
+    });
+    if (!granted.empty()) Save();
+    return granted;
 }
 
 void UserBoardSaveData::ForgetBoosters() {
@@ -122,7 +140,8 @@ void UserBoardSaveData::ForgetBoosters() {
     Save();
 }
 
-void UserBoardSaveData::SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid, std::vector<UserStatId> underway) {
+void UserBoardSaveData::SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid,
+                                  std::vector<BoosterUnderway> underway) {
     Log::Info("Ambo - save board");
     boostersUnderway = std::move(underway);
     for (const MapGridObject* cell : boardGrid.Tiles()) {
