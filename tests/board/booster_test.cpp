@@ -102,9 +102,16 @@ TEST_P(EveryBoosterTest, CanBeLeftAtAnyMoment) {
             EXPECT_EQ(screens->instructions, "");
         }
         Enter();
+        // The use was granted: it waits for its target again over the board from before, or acts again at once.
+        if (Game().IsBoosterInProgress()) {
+            EXPECT_EQ(Board(), saved);
+            for (const Cell cell : GetParam().picks) cell == kMiddleSlot ? Tap(BoardPlay::SlotPoint(1)) : Pick(cell);
+            Settle();
+        } else if (!GetParam().picks.empty()) {
+            EXPECT_EQ(Board(), saved);
+        }
         RunSeconds(1);
-        EXPECT_EQ(Board(), saved);
-        EXPECT_EQ(SavedBoard(), saved);
+        EXPECT_EQ(SavedBoard(), Board());
         ExpectPlayable();
     }
 }
@@ -282,19 +289,19 @@ TEST_F(BoosterTest, APieceLiftedInTheCloseDelayLandsOnlyAfterIt) {
     }
 }
 
-TEST_F(BoosterTest, AHalfPickedBoosterIsForgottenWithTheLevel) {
+TEST_F(BoosterTest, AHalfPickedBoosterIsTakenUpAgainWithNoneOfItsPicks) {
     Arrange(kBoard);
     Game().UseSpoonBooster(true);
     Pick({0, 0});
     Leave();
     Enter();
-    Arrange("1,1=P----- 3,3=G-----");
-    Game().UseSpoonBooster(true);
+    EXPECT_EQ(screens->instructions, "Spoon");
     Pick({1, 1});
+    Pick({3, 1});
     EXPECT_FALSE(Game().IsBusy());
-    Pick({3, 3});
+    Pick({0, 0});
     Settle();
-    EXPECT_EQ(Board(), "");
+    EXPECT_EQ(Board(), "1,0=BB---- 1,4=YY---- 2,2=UU----");
 }
 
 TEST_F(BoosterTest, AReviveInsideTheLastBoostersCloseDelayWorksAndIsPaidAtItsEnd) {
