@@ -154,7 +154,7 @@ TEST_P(EveryBoosterTest, EndsAtAnyMomentWithItsEffectStoredOrIsTakenUpAgain) {
             }
             EXPECT_EQ(UserData::Stat(stat).AsInt(), stock);
             EXPECT_EQ(screens->instructions, "");
-            if (use.board) EXPECT_EQ(SavedBoard(), use.board);
+            EXPECT_TRUE(use.board ? SavedBoard() == use.board : SavedBoard() != kBoard) << SavedBoard();
             EXPECT_EQ(Board(), SavedBoard());
             ExpectPlayable();
         }
