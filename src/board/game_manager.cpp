@@ -49,6 +49,8 @@ void GameManager::OnCreate() {
 
 void GameManager::OnEnable() {
     if (!IsInstance()) return;
+    // Before the board counts as entered, so that they are not shown as a gift arriving.
+    UserBoardSaveData::Ins().GiveBackBoosters();
     IsIngame = true;
     field->FitCamera();
     progress->BeginLevel();
@@ -98,7 +100,15 @@ Routine GameManager::LoadPlayerDishOnStart() {
     // The game may have been left in the middle of a level-up, which the HUD takes up again when it hears the score,
     // or with no move to make.
     UserProperty::SetScore(UserProperty::Score());
-    CheckGameOver();
+    ResumeGrantedBoosters();
+    if (!IsBoosterInProgress()) CheckGameOver();
+}
+
+void GameManager::ResumeGrantedBoosters() {
+    const SaveTogether together;
+    for (const BoosterUnderway& booster : UserBoardSaveData::Ins().TakeGrantedBoosters()) {
+        if (!IsBoosterInProgress()) UseAgain(booster);
+    }
 }
 
 void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {
@@ -128,9 +138,11 @@ void GameManager::Refill(int listNum) {
 }
 
 void GameManager::SaveBoard() {
-    if (!playing_ || IsMovingSlices()) return;
-    UserBoardSaveData::Ins().SaveBoard(field->grid, field->playerTrayGrid);
-    // After a crash the board is worth nothing without the score and the run flag that go with it.
+    if (!playing_ || IsMovingSlices() || boosters->IsChanging()) return;
+    // After a crash the board is worth nothing without the score and the run flag that go with it, and the boosters
+    // that were paid for its change.
+    const SaveTogether together;
+    UserBoardSaveData::Ins().SaveBoard(field->grid, field->playerTrayGrid, boosters->Underway());
     UserProperty::Save();
 }
 

@@ -17,6 +17,7 @@ class BoosterAnimationManager;
 class BoosterController;
 class BoosterDishInteraction;
 class BoosterPinwheel;
+struct BoosterUnderway;
 class DishScorer;
 class DishSpawner;
 class DragRouter;
@@ -95,7 +96,8 @@ public:
     /// Marks the tray pieces that fit nowhere, once the slices have come to rest.
     void InitWarning();
     void SetBoosterBagAnimator(bool active);
-    /// Stores the board, the tray and the profile. Does nothing while they are in mid-turn or not yet restored.
+    /// Stores the board, the tray and the profile. Does nothing while they are in mid-turn, in the middle of a
+    /// booster's change, or not yet restored.
     void SaveBoard();
 
     /// False outside a level, once the map is complete, and inside `OnLevelUp`, whose writes of `Score` the HUD hears.
@@ -125,6 +127,8 @@ public:
     void UseSpoonBooster(bool useImmediately);
     void UseFlourBagBooster(bool useImmediately);
     void UseShuffleBooster();
+    /// Starts a booster as it was used before, as a gift gives it or from the stock.
+    void UseAgain(const BoosterUnderway& booster);
     /// Spends nothing: the caller does, after asking `CanUseX2Booster`.
     void UseX2Booster();
     bool CanUseX2Booster() const;
@@ -164,6 +168,8 @@ public:
 private:
     bool IsInstance() const { return TryIns().Get() == this; }
     Routine LoadPlayerDishOnStart();
+    /// Takes up again what a gift or a revive gave, and a quit, a kill or leaving the board cut short.
+    void ResumeGrantedBoosters();
     Routine InitWarningCoroutine();
     /// Deals a new tray, from the authored list of that number if the game is set up for that.
     void Refill(int listNum);

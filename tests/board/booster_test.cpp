@@ -2,6 +2,7 @@
 #include "board/effects/object_pool.h"
 #include "board_fixture.h"
 #include "bot/bot.h"
+#include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
@@ -101,10 +102,62 @@ TEST_P(EveryBoosterTest, CanBeLeftAtAnyMoment) {
             EXPECT_EQ(screens->instructions, "");
         }
         Enter();
+        // The use was granted: it waits for its target again over the board from before, or acts again at once.
+        if (Game().IsBoosterInProgress()) {
+            EXPECT_EQ(Board(), saved);
+            for (const Cell cell : GetParam().picks) cell == kMiddleSlot ? Tap(BoardPlay::SlotPoint(1)) : Pick(cell);
+            Settle();
+        } else if (!GetParam().picks.empty()) {
+            EXPECT_EQ(Board(), saved);
+        }
         RunSeconds(1);
-        EXPECT_EQ(Board(), saved);
-        EXPECT_EQ(SavedBoard(), saved);
+        EXPECT_EQ(SavedBoard(), Board());
         ExpectPlayable();
+    }
+}
+
+// A granted use that has not reached the stored board is taken up again on the board's return.
+TEST_P(EveryBoosterTest, EndsAtAnyMomentWithItsEffectStoredOrIsTakenUpAgain) {
+    const Use& use = GetParam();
+    const std::string stat = fmt::format("Booster{}", use.booster);
+    // Before the first pick, just after the last, in the middle, and just before and after the board is stored.
+    std::vector<double> moments = {0.05, use.seconds / 2, use.seconds - 0.15, use.seconds + 0.15};
+    if (!use.picks.empty()) moments.insert(moments.begin(), -1);
+    for (const double seconds : moments) {
+        for (const char* end : {"quit", "pause and kill", "leave"}) {
+            SCOPED_TRACE(fmt::format("{} after {} s", end, seconds));
+            Arrange(kBoard);
+            RunSeconds(0.5);
+            const int stock = UserData::Stat(stat).AsInt();
+            if (seconds < 0) {
+                BoardPlay::StartBooster(use.booster, ColorType::Yellow);
+                RunSeconds(1);
+            } else {
+                Start(use);
+                RunSeconds(seconds);
+            }
+            if (end == std::string_view("quit")) {
+                Restart();
+            } else if (end == std::string_view("pause and kill")) {
+                World::Current().SetPaused(true);
+                RunFrames();
+                CrashAndRestart();
+            } else {
+                Leave();
+            }
+            Enter();
+            if (seconds < use.seconds && !use.picks.empty()) {
+                EXPECT_EQ(screens->instructions, use.booster) << "it waits for its target again";
+                EXPECT_EQ(SavedBoard(), kBoard);
+                for (const Cell cell : use.picks) cell == kMiddleSlot ? Tap(BoardPlay::SlotPoint(1)) : Pick(cell);
+                Settle();
+            }
+            EXPECT_EQ(UserData::Stat(stat).AsInt(), stock);
+            EXPECT_EQ(screens->instructions, "");
+            EXPECT_TRUE(use.board ? SavedBoard() == use.board : SavedBoard() != kBoard) << SavedBoard();
+            EXPECT_EQ(Board(), SavedBoard());
+            ExpectPlayable();
+        }
     }
 }
 
@@ -158,6 +211,46 @@ TEST_F(BoosterTest, APaidUseTakesOneFromStockAndOnlyWhenItStarts) {
     EXPECT_EQ(BoosterHammer(), 0);
 }
 
+// What the player pays, from the stock or in coins, is stored in one write with the booster's effect on the board, or
+// given back.
+TEST_F(BoosterTest, AKillKeepsThePriceOfABoosterAndItsEffectTogether) {
+    const auto figures = [this] {
+        if (!Game().IsPlaying()) Enter();
+        // Whether the revive's price has been taken: the dishes that it clears pay coins of their own.
+        const bool revivePaid = Coin::Value() < 1000 - GameManager::kRevivePrice / 2;
+        return std::vector<double>{static_cast<double>(BoosterHammer()), revivePaid ? 1.0 : 0.0,
+                                   static_cast<double>(SavedBoard().size())};
+    };
+    const auto arrange = [this] {
+        Arrange(kBoard);
+        SetBoosterHammer(2);
+        Coin::SetValue(1000);
+        Settle();
+    };
+    ExpectWholeOrNothing({"a hammer from the stock", arrange,
+                          [this] {
+                              Game().UseHammerBooster(false);
+                              Pick({1, 1});
+                              Settle();
+                          },
+                          figures});
+    ExpectWholeOrNothing({"a revive for coins", arrange,
+                          [this] {
+                              Game().UseOvenBooster(true, true);
+                              Pick({1, 0});
+                              Settle();
+                          },
+                          figures});
+    std::string dealt;
+    const auto tray = [] { return SavedEntry("UserBoardSaveData").At("playerMap").Dump(); };
+    ExpectWholeOrNothing({"a shuffle", [&] { arrange(), dealt = tray(); }, [] { Game().UseShuffleBooster(); },
+                          [&] {
+                              std::vector<double> numbers = figures();
+                              numbers.push_back(tray() == dealt ? 0 : 1);
+                              return numbers;
+                          }});
+}
+
 TEST_F(BoosterTest, WhileOneIsInProgressOthersAndDropsAreRefused) {
     Arrange(kBoard);
     const double coins = Coin::Value();
@@ -196,19 +289,19 @@ TEST_F(BoosterTest, APieceLiftedInTheCloseDelayLandsOnlyAfterIt) {
     }
 }
 
-TEST_F(BoosterTest, AHalfPickedBoosterIsForgottenWithTheLevel) {
+TEST_F(BoosterTest, AHalfPickedBoosterIsTakenUpAgainWithNoneOfItsPicks) {
     Arrange(kBoard);
     Game().UseSpoonBooster(true);
     Pick({0, 0});
     Leave();
     Enter();
-    Arrange("1,1=P----- 3,3=G-----");
-    Game().UseSpoonBooster(true);
+    EXPECT_EQ(screens->instructions, "Spoon");
     Pick({1, 1});
+    Pick({3, 1});
     EXPECT_FALSE(Game().IsBusy());
-    Pick({3, 3});
+    Pick({0, 0});
     Settle();
-    EXPECT_EQ(Board(), "");
+    EXPECT_EQ(Board(), "1,0=BB---- 1,4=YY---- 2,2=UU----");
 }
 
 TEST_F(BoosterTest, AReviveInsideTheLastBoostersCloseDelayWorksAndIsPaidAtItsEnd) {

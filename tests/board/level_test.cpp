@@ -168,6 +168,20 @@ TEST_F(LevelTest, AnOvenThatEndsTheMapLeavesItsOtherDishesAlone) {
     EXPECT_EQ(screens->instructions, "");
 }
 
+TEST_F(LevelTest, ABoosterWhoseSortEndsTheMapIsUsedUp) {
+    Arrange("0,0=PPP--- 0,1=GGG--- 3,3=B-----");
+    SetLevel(4);
+    SetMaxScore(10);
+    const int paints = BoosterPaint();
+    Game().UsePaintBooster(ColorType::Pink, true);
+    Pick({0, 1});
+    Settle();
+    EXPECT_EQ(CurrentMapIndex(), 1);
+    Restart();
+    Enter();
+    EXPECT_EQ(BoosterPaint(), paints);
+}
+
 TEST_F(LevelTest, LookupsFindTheRightCheckpointAndNothingPastTheLastMap) {
     const MapsConfig& maps = MapsConfig::Ins();
     EXPECT_EQ(maps.GetNextCheckPoint(0)->Level, 3);

@@ -7,16 +7,14 @@
 #include "board/rules/booster_rules.h"
 #include "board/sound_manager.h"
 #include "board/state/game_configs.h"
+#include "board/state/user_board_save_data.h"
+#include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
 
 constexpr float kTitleFadeSeconds = 0.25f;
-
-bool Spend(UserStatId stat) {
-    return UserData::Stat(stat).AsInt() > 0 && UserData::AddStat(stat, -1);
-}
 
 void ShowInstructions(UserStatId stat, bool showPlayerTray) {
     const BoosterData* booster = BoostersConfig::Ins().FindBoosterById(stat);
@@ -36,17 +34,28 @@ bool BoosterController::MakeWayOn(const MapGrid& grid) {
     return MakeWay() && game.IsPlaying() && !game.IsMovingSlices() && !game.CheckIfGridIsEmpty(grid);
 }
 
-void BoosterController::UseBooster(UserStatId stat, bool useImmediately, BoosterTarget target, Action action) {
+void BoosterController::UseBooster(BoosterUnderway use, BoosterTarget target, Action action,
+                                   std::function<void()> payOnClose) {
+    const UserStatId stat = use.stat;
     const bool forTray = target == BoosterTarget::TrayPiece;
     if (!MakeWayOn(forTray ? GameManager::Ins().PlayerGrid() : GameManager::Ins().Grid())) return;
     OnBoosterActionMultiTilesCalled(target == BoosterTarget::TwoCells || target == BoosterTarget::SeveralDishes);
     BoardScreens::Ins().InitUsingBooster();
-    if (!useImmediately && !Spend(stat)) return;
+    if (!use.granted && UserData::Stat(stat).AsInt() <= 0) return;
 
+    // The payment and the note that the booster is under way reach the device together.
+    owed_.reset();
+    if (!payOnClose) {
+        const SaveTogether together;
+        if (!use.granted) UserData::AddStat(stat, -1);
+        UserBoardSaveData::Ins().BeginBooster(use);
+        owed_ = use;
+    }
     phase_ = Phase::Armed;
     target_ = target;
     hasTool_ = GameManager::Ins().customObjPool->GetBoosterInPool(stat);
     action_ = std::move(action);
+    payOnClose_ = std::move(payOnClose);
     ShowInstructions(stat, BoosterForPlayerGrid());
     if (target == BoosterTarget::None) return Act({});
     const bool single = forTray || target == BoosterTarget::BoardDish;
@@ -94,16 +103,30 @@ void BoosterController::ClosePopupAndSaveBoard(float delay) {
     closing_ = DelayedCall(WhileEnabled(), delay, [this] { Close(); });
 }
 
+std::vector<BoosterUnderway> BoosterController::Underway() const {
+    if (phase_ == Phase::Armed && owed_) return {*owed_};
+    return {};
+}
+
 void BoosterController::Close() {
     phase_ = Phase::Idle;
-    GameManager::Ins().SaveBoard();
+    owed_.reset();
+    {
+        const SaveTogether together;
+        if (payOnClose_) std::exchange(payOnClose_, nullptr)();
+        GameManager::Ins().SaveBoard();
+    }
     GameManager::Ins().InitWarning();
 }
 
 void BoosterController::Cancel() {
     if (std::exchange(phase_, Phase::Idle) != Phase::Idle) BoardScreens::Ins().HideUseBoosterPopup();
     action_ = nullptr;
+    payOnClose_ = nullptr;
+    owed_.reset();
     picked_.clear();
+    // The board that is left never stores what was under way.
+    UserBoardSaveData::Ins().GiveBackBoosters();
 }
 
 }  // namespace pelora

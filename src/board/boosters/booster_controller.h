@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "board/grid/map.h"
+#include "board/state/user_board_save_data.h"
 #include "definitions/records/ids.h"
 #include "engine/routines/task.h"
 #include "engine/tween/tween.h"
@@ -28,8 +31,10 @@ public:
     /// Acts on the picked cells, and ends by calling `ClosePopupAndSaveBoard`.
     using Action = std::function<Routine(MapCells picked)>;
 
-    /// Starts a booster, unless the board refuses it or the player has none.
-    void UseBooster(UserStatId stat, bool useImmediately, BoosterTarget target, Action action);
+    /// Starts a booster, unless the board refuses it or the player has none. A granted use takes nothing from the
+    /// stock; one with `payOnClose` is paid in the same write as its effect. What was taken from the stock or granted
+    /// is noted with the board, until the board with the effect is stored: a run that ends before that gives it back.
+    void UseBooster(BoosterUnderway use, BoosterTarget target, Action action, std::function<void()> payOnClose = {});
 
     /// Hides the instructions at once. After the delay the board is saved, and the player has it back.
     void ClosePopupAndSaveBoard(float delay);
@@ -45,6 +50,10 @@ public:
     void HoldBoostersFor(Routine shuffle) { shuffle_ = std::move(shuffle); }
 
     bool InProgress() const { return phase_ == Phase::Armed || IsAtWork(); }
+    /// From the pick until the close: the board is in the middle of the booster's change, and not to be stored.
+    bool IsChanging() const { return phase_ == Phase::Acting; }
+    /// The boosters that a board stored now does not hold the effect of.
+    std::vector<BoosterUnderway> Underway() const;
     /// In the delay after which the board is saved.
     bool Closing() const { return phase_ == Phase::Closing; }
     bool IsAtWork() const { return IsActing() || phase_ == Phase::Closing || shuffle_.Running(); }
@@ -68,7 +77,7 @@ public:
     void PickPiece(MapGridObject& cell);
     void PickCell(MapGridObject& cell);
 
-    /// Forgets the booster in progress, when the level is torn down.
+    /// Forgets the booster in progress, when the level is torn down, and gives back what it left unused.
     void Cancel();
 
     /// Raised as a booster starts: with true for one whose targets are cells.
@@ -87,6 +96,9 @@ private:
     BoosterTarget target_ = BoosterTarget::None;
     bool hasTool_ = false;
     Action action_;
+    std::function<void()> payOnClose_;
+    /// What the player has paid or been granted for the booster in progress.
+    std::optional<BoosterUnderway> owed_;
     MapCells picked_;
     Routine effect_;
     Routine shuffle_;

@@ -16,6 +16,7 @@
 #include "board/grid/playing_field.h"
 #include "board/state/currencies.h"
 #include "board/state/user_property.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -95,7 +96,7 @@ Routine ScissorsOn(GameManager& game, MapCells picked) {
     game.ClosePopupAndSaveBoard(0.3f);
 }
 
-Routine OvenOn(GameManager& game, MapCells picked, bool useCoin) {
+Routine OvenOn(GameManager& game, MapCells picked) {
     const Dishes dishes = BoosterOven().GetBoosterAffectedGridDishes(*picked[0]);
     Flash(game, dishes);
     Affect(game, Oven, 0.6, {.boardDishes = dishes});
@@ -103,7 +104,6 @@ Routine OvenOn(GameManager& game, MapCells picked, bool useCoin) {
     game.ClosePopupAndSaveBoard(1);
     co_await Seconds(kRefillDelay);
     game.CheckSpawnNewPlayerDishes();
-    if (useCoin) Coin::AddValue(-GameManager::kRevivePrice, true);
 }
 
 Routine PaintOn(GameManager& game, MapCells picked, ColorType color) {
@@ -160,76 +160,105 @@ Routine EraserOn(GameManager& game, MapCells, ColorType color) {
 }
 
 template <class... Extra>
-void Use(GameManager& game, UserStatId stat, bool useImmediately, BoosterTarget target,
-         Routine (*act)(GameManager&, MapCells, Extra...), Extra... extra) {
-    game.boosters->UseBooster(stat, useImmediately, target, [&game, act, extra...](MapCells picked) {
-        return act(game, std::move(picked), extra...);
-    });
+void Use(GameManager& game, BoosterUnderway use, BoosterTarget target, Routine (*act)(GameManager&, MapCells, Extra...),
+         Extra... extra) {
+    game.boosters->UseBooster(
+        use, target, [&game, act, extra...](MapCells picked) { return act(game, std::move(picked), extra...); });
 }
 
 }  // namespace
 
 void GameManager::UsePipingBagBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterPipingBag, useImmediately, BoosterTarget::BoardDish, PipingBagOn);
+    Use(*this, {UserProperty::kBoosterPipingBag, useImmediately}, BoosterTarget::BoardDish, PipingBagOn);
 }
 
 void GameManager::UseBrushBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterBrush, useImmediately, BoosterTarget::None, BrushOn);
+    Use(*this, {UserProperty::kBoosterBrush, useImmediately}, BoosterTarget::None, BrushOn);
 }
 
 void GameManager::UseHammerBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterHammer, useImmediately, BoosterTarget::BoardDish, HammerOn);
+    Use(*this, {UserProperty::kBoosterHammer, useImmediately}, BoosterTarget::BoardDish, HammerOn);
 }
 
 void GameManager::UseShovelBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterShovel, useImmediately, BoosterTarget::BoardDish, ShovelOn);
+    Use(*this, {UserProperty::kBoosterShovel, useImmediately}, BoosterTarget::BoardDish, ShovelOn);
 }
 
 void GameManager::UseGoldenShovelBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterGoldenShovel, useImmediately, BoosterTarget::BoardDish, GoldenShovelOn);
+    Use(*this, {UserProperty::kBoosterGoldenShovel, useImmediately}, BoosterTarget::BoardDish, GoldenShovelOn);
 }
 
 void GameManager::UseGloveBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterGlove, useImmediately, BoosterTarget::TwoCells, GloveOn);
+    Use(*this, {UserProperty::kBoosterGlove, useImmediately}, BoosterTarget::TwoCells, GloveOn);
 }
 
 void GameManager::UsePinwheelBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterPinwheel, useImmediately, BoosterTarget::None, PinwheelOn);
+    Use(*this, {UserProperty::kBoosterPinwheel, useImmediately}, BoosterTarget::None, PinwheelOn);
 }
 
 void GameManager::UseScissorsBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterScissors, useImmediately, BoosterTarget::BoardDish, ScissorsOn);
+    Use(*this, {UserProperty::kBoosterScissors, useImmediately}, BoosterTarget::BoardDish, ScissorsOn);
 }
 
 void GameManager::UseOvenBooster(bool useImmediately, bool useCoin) {
-    Use(*this, UserProperty::kBoosterOven, useImmediately, BoosterTarget::BoardDish, OvenOn, useCoin);
+    if (!useCoin) return Use(*this, {UserProperty::kBoosterOven, useImmediately}, BoosterTarget::BoardDish, OvenOn);
+    // The revive's price goes with the board that it has made room on.
+    boosters->UseBooster(
+        {UserProperty::kBoosterOven, true}, BoosterTarget::BoardDish,
+        [this](MapCells picked) { return OvenOn(*this, std::move(picked)); },
+        [] { Coin::AddValue(-kRevivePrice, true); });
 }
 
 void GameManager::UsePaintBooster(ColorType color, bool useImmediately) {
     if (!IsSliceColor(color)) return;
-    Use(*this, UserProperty::kBoosterPaint, useImmediately, BoosterTarget::BoardDish, PaintOn, color);
+    Use(*this, {UserProperty::kBoosterPaint, useImmediately, color}, BoosterTarget::BoardDish, PaintOn, color);
 }
 
 void GameManager::UsePaletteBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterPalette, useImmediately, BoosterTarget::TrayPiece, PaletteOn);
+    Use(*this, {UserProperty::kBoosterPalette, useImmediately}, BoosterTarget::TrayPiece, PaletteOn);
 }
 
 void GameManager::UseEraserBooster(ColorType color, bool useImmediately) {
     if (!IsSliceColor(color)) return;
-    Use(*this, UserProperty::kBoosterEraser, useImmediately, BoosterTarget::None, EraserOn, color);
+    Use(*this, {UserProperty::kBoosterEraser, useImmediately, color}, BoosterTarget::None, EraserOn, color);
 }
 
 void GameManager::UseSpoonBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterSpoon, useImmediately, BoosterTarget::SeveralDishes, SpoonOn);
+    Use(*this, {UserProperty::kBoosterSpoon, useImmediately}, BoosterTarget::SeveralDishes, SpoonOn);
 }
 
 void GameManager::UseFlourBagBooster(bool useImmediately) {
-    Use(*this, UserProperty::kBoosterFlourBag, useImmediately, BoosterTarget::TrayPiece, FlourBagOn);
+    Use(*this, {UserProperty::kBoosterFlourBag, useImmediately}, BoosterTarget::TrayPiece, FlourBagOn);
+}
+
+void GameManager::UseAgain(const BoosterUnderway& booster) {
+    using namespace UserProperty;
+    const std::pair<UserStatId, void (GameManager::*)(bool)> plain[] = {
+        {kBoosterPipingBag, &GameManager::UsePipingBagBooster},
+        {kBoosterBrush, &GameManager::UseBrushBooster},
+        {kBoosterHammer, &GameManager::UseHammerBooster},
+        {kBoosterShovel, &GameManager::UseShovelBooster},
+        {kBoosterGlove, &GameManager::UseGloveBooster},
+        {kBoosterGoldenShovel, &GameManager::UseGoldenShovelBooster},
+        {kBoosterPinwheel, &GameManager::UsePinwheelBooster},
+        {kBoosterScissors, &GameManager::UseScissorsBooster},
+        {kBoosterPalette, &GameManager::UsePaletteBooster},
+        {kBoosterSpoon, &GameManager::UseSpoonBooster},
+        {kBoosterFlourBag, &GameManager::UseFlourBagBooster}};
+    const bool granted = booster.granted;
+    if (booster.stat == kBoosterOven) return UseOvenBooster(granted, false);
+    if (booster.stat == kBoosterPaint) return UsePaintBooster(booster.color, granted);
+    if (booster.stat == kBoosterEraser) return UseEraserBooster(booster.color, granted);
+    for (const auto& [stat, use] : plain) {
+        if (stat == booster.stat) return (this->*use)(granted);
+    }
 }
 
 void GameManager::UseShuffleBooster() {
     if (!boosters->MakeWayOn(Grid())) return;
     if (Coin::Value() < kShufflePrice) return BoardScreens::Ins().ShowStorePopup();
+    // The coins and the new tray, which the shuffle deals before it first waits.
+    const SaveTogether together;
     Coin::AddValue(-kShufflePrice, true);
     boosters->HoldBoostersFor(spawner->ShuffleCoroutine());
 }

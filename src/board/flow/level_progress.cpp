@@ -138,6 +138,8 @@ Routine LevelProgress::DestroyLevelCoroutine() {
     // Leaving the board ends the level, but not this call: it belongs to the component itself.
     nextMap_ = DelayedCall(*this, kNextMapDelay, [this] { BeginNextMap(); });
     UserProperty::SetIsGameOver(1);
+    // A booster that ended the map has had its effect, and is not given back as the board is left.
+    UserBoardSaveData::Ins().ForgetBoosters();
     GameEvents::Send("BackToMain");
 }
 

@@ -4,6 +4,7 @@
 #include "board/dishes/player_placed_dish_controller.h"
 #include "board/rules/dealing.h"
 #include "board/state/game_configs.h"
+#include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
@@ -67,10 +68,17 @@ void PlayerMapSlotData::Fields(FieldList& f) {
     f("slots", slots);
 }
 
+void BoosterUnderway::Fields(FieldList& f) {
+    f("stat", stat);
+    f("granted", granted);
+    f("color", color);
+}
+
 void UserBoardSaveData::Fields(FieldList& f) {
     f("UnlockedColorList", UnlockedColorList);
     f("gridMap", gridMap);
     f("playerMap", playerMap);
+    f("boostersUnderway", boostersUnderway);
 }
 
 void UserBoardSaveData::OnLoad() {
@@ -99,8 +107,43 @@ void UserBoardSaveData::ClearSlot(Cell cell, bool save) {
     if (save) Save();
 }
 
-void UserBoardSaveData::SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid) {
+void UserBoardSaveData::BeginBooster(BoosterUnderway booster) {
+    boostersUnderway.push_back(booster);
+    Save();
+}
+
+void UserBoardSaveData::GiveBackBoosters() {
+    if (std::ranges::all_of(boostersUnderway, &BoosterUnderway::granted)) return;
+    const SaveTogether together;
+    std::erase_if(boostersUnderway, [](const BoosterUnderway& booster) {
+        if (booster.granted) return false;
+        Log::Info("The {} was not used up: it is back in stock", UserData::GetStatName(booster.stat));
+        UserData::AddStat(booster.stat, 1);
+        return true;
+    });
+    Save();
+}
+
+std::vector<BoosterUnderway> UserBoardSaveData::TakeGrantedBoosters() {
+    std::vector<BoosterUnderway> granted;
+    std::erase_if(boostersUnderway, [&](const BoosterUnderway& booster) {
+        if (booster.granted) granted.push_back(booster);
+        return booster.granted;
+    });
+    if (!granted.empty()) Save();
+    return granted;
+}
+
+void UserBoardSaveData::ForgetBoosters() {
+    if (boostersUnderway.empty()) return;
+    boostersUnderway.clear();
+    Save();
+}
+
+void UserBoardSaveData::SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid,
+                                  std::vector<BoosterUnderway> underway) {
     Log::Info("Ambo - save board");
+    boostersUnderway = std::move(underway);
     for (const MapGridObject* cell : boardGrid.Tiles()) {
         if (const PlacedDishController* dish = cell->GetPlacedDishController()) {
             auto [colors, slots] = dish->Slots().GetListAndIndex();

@@ -46,6 +46,17 @@ struct PlayerMapSlotData {
     void Fields(FieldList& f);
 };
 
+/// A booster whose effect is not yet on the stored board.
+struct BoosterUnderway {
+    UserStatId stat;
+    /// Given for use at once, by a gift or a revive, rather than taken from the stock.
+    bool granted = false;
+    /// The colour of one that takes a colour.
+    ColorType color = ColorType::None;
+
+    void Fields(FieldList& f);
+};
+
 /// The run in progress: the board, the tray, and the colours that new dishes may have. Each change is saved at once.
 /// Whatever is ill-formed in a loaded record reads as empty.
 class UserBoardSaveData : public BaseUserData {
@@ -56,14 +67,26 @@ public:
     /// In scan order.
     std::vector<MapSlotData> gridMap;
     std::vector<PlayerMapSlotData> playerMap;
+    /// In the order of their use.
+    std::vector<BoosterUnderway> boostersUnderway;
+
+    /// Notes a booster as under way. Within the `SaveTogether` of its payment, so that the two are stored as one.
+    void BeginBooster(BoosterUnderway booster);
+    /// For a run that ended, by a quit, a kill or leaving the board, before its boosters had done their work: those
+    /// taken from the stock go back to it, in one write with their removal. The granted ones wait for the board.
+    void GiveBackBoosters();
+    /// Takes out the granted boosters under way, for the board to start them again.
+    std::vector<BoosterUnderway> TakeGrantedBoosters();
+    /// The boosters under way have had their effect on a run that is over.
+    void ForgetBoosters();
 
     void LoopingGrid(const std::function<void(const MapSlotData&, Cell)>& action) const;
     /// Both pass over a cell that is not on the board.
     void SetSlot(Cell cell, std::vector<ColorType> sliceColorTypes, std::vector<int> indexes, bool save);
     void ClearSlot(Cell cell, bool save);
 
-    /// Stores both grids in one write.
-    void SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid);
+    /// Stores both grids in one write, with the boosters still under way: those whose effect they do not hold yet.
+    void SaveBoard(const MapGrid& boardGrid, const MapGrid& trayGrid, std::vector<BoosterUnderway> underway);
     void SavePlayerDishes(const MapGrid& trayGrid);
     void ClearBoard();
 

@@ -1,5 +1,6 @@
 #include "screens/flow/load_game_controller.h"
 
+#include "board/state/user_board_save_data.h"
 #include "board/state/user_property.h"
 #include "foundation/audio/mixer_volume.h"
 #include "screens/ads/ad_policy.h"
@@ -7,6 +8,8 @@
 namespace pelora {
 
 void LoadGameController::OnStep() {
+    // Once the cloud's state is in: the boosters of a run that ended before they had done their work.
+    UserBoardSaveData::Ins().GiveBackBoosters();
     CheckAds::Ins().OnCheckAds();
     // What is switched off has been muted by now, and stays so.
     if (UserProperty::MusicOn()) MixerVolume::SetVolume(MixerVolume::MusicParam(), UserProperty::MusicVolume());
