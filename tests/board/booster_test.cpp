@@ -224,7 +224,8 @@ TEST_F(BoosterTest, AKillKeepsThePriceOfABoosterAndItsEffectTogether) {
     const auto arrange = [this] {
         Arrange(kBoard);
         SetBoosterHammer(2);
-        Coin::SetValue(1000);
+        // As play changes them, so that the cloud document hears of them too.
+        Coin::AddValue(1000 - Coin::Value(), false);
         Settle();
     };
     ExpectWholeOrNothing({"a hammer from the stock", arrange,

@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kCoins[] = "VXNlckN1cnJlbmN5";
 constexpr char kBoard[] = "VXNlckJvYXJkU2F2ZURhdGE=";
+constexpr char kChosenBoosters[] = "U2VsZWN0Qm9vc3RlckxvY2FsRGF0YQ==";
 
 /// A player who started the game from the desktop sees no log, and must hear of damaged saves on the screen: what was
 /// lost, in the player's words, and where the copy that was kept really is.
@@ -154,12 +155,12 @@ TEST_P(EachDamage, IsToldOnceInThePlayersWords) {
 INSTANTIATE_TEST_SUITE_P(Damage, EachDamage, testing::ValuesIn(kAccidents),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DamagedDataNoticeTest, ABoardFoundDamagedInPlayIsToldWithWhatWasKept) {
+// The start reads the stored board, to give back the boosters of a run that ended before they had done their work, and
+// so finds its damage before the player asks for the board.
+TEST_F(DamagedDataNoticeTest, ABoardFoundDamagedIsToldWithWhatWasKept) {
     const Json before = PlayThenDamage([this] { FlipBitOfEntry(kBoard); });
     ASSERT_FALSE(before.At("board").Members().empty());
     Boot();
-    Drive("tap playBtn");
-    Drive("settle");
 
     ASSERT_TRUE(NoticeShown());
     EXPECT_TRUE(
@@ -168,10 +169,26 @@ TEST_F(DamagedDataNoticeTest, ABoardFoundDamagedInPlayIsToldWithWhatWasKept) {
     EXPECT_TRUE(Shows("A copy of the damaged save is kept inside device.db."));
     ExpectNoInnerNames();
     const Json after = State();
-    EXPECT_TRUE(after.At("board").Members().empty());
     EXPECT_EQ(after.At("stats").At("Level"), before.At("stats").At("Level"));
     EXPECT_EQ(after.At("stats").At("Score"), before.At("stats").At("Score"));
     EXPECT_EQ(after.At("coins"), before.At("coins"));
+    Drive("start");
+    EXPECT_TRUE(State().At("board").Members().empty());
+}
+
+// The boosters chosen for the level are read only once the player asks for the board: the notice comes in play.
+TEST_F(DamagedDataNoticeTest, DamageFoundInPlayIsToldThere) {
+    PlayThenDamage([this] { FlipBitOfEntry(kChosenBoosters); });
+    Boot();
+    ASSERT_FALSE(NoticeShown());
+    Drive("tap playBtn");
+    Drive("settle");
+
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_TRUE(
+        Shows("The boosters chosen for the level in play could not be read. None is chosen now. The boosters "
+              "you own are kept."));
+    ExpectNoInnerNames();
 }
 
 }  // namespace
