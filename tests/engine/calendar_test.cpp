@@ -73,6 +73,30 @@ TEST_F(CalendarTest, ACalendarThatRunsAheadOfTheFramesIsAPauseAndAResume) {
     EXPECT_EQ(pauses, once);
 }
 
+TEST_F(CalendarTest, ASleepPassesAsRealTimeAndTheDateCountsItOnce) {
+    Calendar& calendar = Calendar::Ins();
+    RunFrames();
+    const struct {
+        double skip;
+        bool paused;
+        double realLeap;
+    } sleeps[] = {{7200, false, 7200}, {7200, true, 7200}, {-86400, false, 0}};
+    for (const auto& [skip, paused, realLeap] : sleeps) {
+        const double real = Time::Real();
+        const double unscaled = Time::Unscaled();
+        const DateTime utc = calendar.UtcNow();
+        if (paused) world->SetPaused(true);
+        calendar.Skip(TimeSpan::FromSeconds(skip));
+        if (paused) world->SetPaused(false);
+        RunFrames(2);
+
+        const double frames = Time::Unscaled() - unscaled;
+        EXPECT_NEAR(frames, 2 * kFrame, 1e-9) << skip;
+        EXPECT_NEAR(Time::Real() - real, realLeap + frames, 1e-6) << skip;
+        EXPECT_NEAR((calendar.UtcNow() - utc).TotalSeconds(), skip + frames, 1e-6) << skip;
+    }
+}
+
 TEST(DeviceCalendarTest, FollowsTheDevicesClockAndItsSummerTime) {
     const World world;
     EXPECT_NEAR(Calendar::Ins().Now().UnixSeconds(), static_cast<double>(std::time(nullptr)), 5);

@@ -111,6 +111,8 @@ protected:
     /// The game stays open, and the ad that greets its return is closed.
     void PassAWeek() {
         Drive(fmt::format("skip {}", 7 * kDay));
+        // As in the game, the world wakes at its next frame, before anything else can look at the calendar.
+        RunFrames();
         Await(CoreHandler::Ins().DoLogin());
         Drive("wait 0.1");
         Drive("tap adCloseBtn");

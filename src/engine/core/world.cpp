@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -77,7 +78,10 @@ void World::Post(const Owner& owner, std::function<void()> function) {
 
 bool World::Slept() {
     Calendar* calendar = Find<Calendar>();
-    return calendar && calendar->TakeSleep();
+    const std::optional<TimeSpan> sleep = calendar ? calendar->TakeSleep() : std::nullopt;
+    // The frame clocks stood still, but real time went on, as it does in the background.
+    if (sleep) Idle(sleep->TotalSeconds());
+    return sleep.has_value();
 }
 
 void World::SetPaused(bool paused) {

@@ -47,7 +47,7 @@ public:
     static bool Exists();
 
     /// Runs one frame, `seconds` after the last. When the calendar has moved on much further meanwhile, the device
-    /// slept: the frame begins with a pause and a resume.
+    /// slept: real time makes up the sleep, and the frame begins with a pause and a resume.
     void Step(double seconds);
 
     /// Lets real time pass without a frame, as it does while the game is in the background.
@@ -109,7 +109,7 @@ private:
         std::shared_ptr<void> storage;
     };
 
-    /// Whether the device slept since this was last asked.
+    /// Whether the device slept since this was last asked; if so, lets the sleep pass as real time.
     bool Slept();
     void Keep(const void* key, void* object, std::shared_ptr<void> storage);
     void* Lookup(const void* key) const;

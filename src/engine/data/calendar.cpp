@@ -33,7 +33,12 @@ std::optional<TimeSpan> Calendar::TakeSleep() {
     if (!last) return std::nullopt;
     const double leap = (look.utc - last->utc).TotalSeconds() - (look.realTime - last->realTime);
     if (leap <= kLongestUnnoticedLeap) return std::nullopt;
-    return TimeSpan::FromSeconds(leap);
+
+    const TimeSpan sleep = TimeSpan::FromSeconds(leap);
+    // Real time is to catch up by the sleep, which a set calendar has counted already.
+    if (setting_) setting_->realTime += sleep.TotalSeconds();
+    lastLook_->realTime += sleep.TotalSeconds();
+    return sleep;
 }
 
 TimeSpan Calendar::UtcOffsetAt(DateTime instant) const {

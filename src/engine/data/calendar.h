@@ -24,6 +24,8 @@ public:
     /// How long the device slept since the last look: the calendar has run ahead of `Time::Real()` by more than a
     /// device takes to notice, and no clock of the world moved meanwhile. The same comes of a clock put forward. The
     /// first look, and the first after a `Set`, find nothing, and so does a clock put back.
+    /// A sleep found is real time that the world is yet to let pass: the calendar keeps its date while `Time::Real()`
+    /// catches up by as much, and so counts the sleep once.
     std::optional<TimeSpan> TakeSleep();
 
     /// How far local time is ahead of UTC at an instant.
