@@ -27,8 +27,8 @@ public:
     void Restart();
     void Crash();
 
-    /// Of game time, over all launches.
-    double Seconds() const { return earlierSeconds_ + Time::Real(); }
+    /// Of game time played, over all launches: frames, and neither a pause nor a sleep, which pass as real time.
+    double Seconds() const { return earlierSeconds_ + Time::Unscaled(); }
 
 private:
     void Record(const std::string& line);
