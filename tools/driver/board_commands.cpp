@@ -7,6 +7,7 @@
 #include "board/state/user_property.h"
 #include "driver/board_play.h"
 #include "driver/driver.h"
+#include "driver/game_state.h"
 #include "driver/way_to_board.h"
 #include "engine/graphics/camera.h"
 #include "engine/screens/popups.h"
@@ -174,7 +175,8 @@ void SetCoins(Arguments& arguments) {
     Coin::AddValue(coins - Coin::Value(), true);
 }
 
-void Set(Driver&, Arguments& arguments, Json&) {
+void Set(Driver& driver, Arguments& arguments, Json&) {
+    AwaitBoot(driver);
     const std::string what = arguments.Word();
     if (what == "tray") return SetTray(arguments);
     if (what == "stat") return SetStat(arguments);

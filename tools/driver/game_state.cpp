@@ -3,6 +3,7 @@
 #include "board/game_manager.h"
 #include "core/boot/boot_loader.h"
 #include "driver/board_commands.h"
+#include "driver/driver.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/screens/popups.h"
@@ -19,6 +20,8 @@
 
 namespace pelora {
 namespace {
+
+constexpr double kBootLimit = 60;
 
 Json PopupNames() {
     Json names = Json::Array();
@@ -57,6 +60,20 @@ std::optional<std::string_view> PendingActivity() {
     if (const auto* reels = FindInScene<RewardSpinHandler>(); reels && reels->Spinning()) return "the reels";
     if (const auto hud = IngameView::Ins(); hud && hud->RatingDue()) return "the request for a rating";
     return std::nullopt;
+}
+
+void AwaitBoot(Driver& driver) {
+    for (int frames = 0;; ++frames) {
+        const Handle<BootLoader> loader = BootLoader::Ins();
+        if (loader && !loader->Booting()) return;
+        if (AsksForSignIn()) throw std::runtime_error("the boot waits for a sign-in");
+        if (frames * Driver::kFrame > kBootLimit) {
+            const Handle<BootStep> step = loader ? loader->CurrentBootStep() : nullptr;
+            throw std::runtime_error(fmt::format("the boot is still at {} after a minute",
+                                                 step ? "'" + step->ToString() + "'" : "its start"));
+        }
+        driver.RunFrame();
+    }
 }
 
 void DescribeState(Json& state) {
