@@ -77,6 +77,12 @@ TEST_F(ShippedContentTest, NamesLayoutsThatWouldLeaveTheGameWaiting) {
         {"ReelessSpin", [](Node& root) { root.Add<RewardSpinHandler>(); }, "a spin has no reel to end it"},
         {"LostReel", [](Node& root) { root.Add<RewardSpinHandler>().snapToItemList.emplace_back(); },
          "a spin lists a reel that is not there"},
+        {"BareReel",
+         [](Node& root) {
+             auto& spin = root.Add<RewardSpinHandler>();
+             spin.snapToItemList.emplace_back(root.AddChild("Reel").Add<SnapToItem>());
+         },
+         "a spin lists a reel that has no scroll to turn"},
         {"BareItem",
          [](Node& root) {
              root.Add<InfiniteScroll>().StatPrefabs.push_back(

@@ -168,6 +168,8 @@ TEST_F(PerksTest, ReelsThatCannotTurnOrLandStillLetThePlayerChoose) {
          }},
         {"a reel that is not there",
          [](Node& root) { root.FindInChildren<RewardSpinHandler>(Search::All)->snapToItemList.emplace_back(); }},
+        {"a reel without its scroll",
+         [](Node& root) { root.FindInChildren<SnapToItem>(Search::All)->infScroll = nullptr; }},
         {"items that name no perk",
          [](Node& root) {
              const Template bare{"BarePerk", [](Node& item) { item.SetSize({184, 184}); }};
@@ -199,12 +201,19 @@ TEST_F(PerksTest, ACardPerkAddsItsCardsToTheCollectionOnlyWhenClaimed) {
         TurnTo(reel, kCardYellow);
         const int amount = reel.GetCard()->CardAmount();
         EXPECT_EQ(reel.perkDescription->Text(),
-                  fmt::format("<color=#FFC41E>+{}</color> <color=#fddb8c>Vanilla</color> Card", amount));
+                  fmt::format("<color=#FFC41E>+{}</color> <color=#fddb8c>Vanilla</color> Cards", amount));
         Drive("tap perkBtn2");
         Choose("perkBtn1", claims ? "claimBtn" : "closeBtn");
         EXPECT_EQ(CardsOf(ColorType::Yellow), claims ? amount : 0);
     }
     EXPECT_EQ(CardYellow(), 0);
+}
+
+TEST_F(PerksTest, ACardPrizeOfMoreThanOneIsWordedInThePlural) {
+    for (const auto& [amount, text] : {std::pair{1, "<color=#FFC41E>+1</color> <color=#b0ce44>Matcha</color> Card"},
+                                       {4, "<color=#FFC41E>+4</color> <color=#b0ce44>Matcha</color> Cards"}}) {
+        EXPECT_EQ(GiftBoosterActionMapper::GetBoosterCardDescription(kCardGreen, amount), text);
+    }
 }
 
 TEST_F(PerksTest, AGlazeNameReadsOnBothTicketsAndItsTextStaysAsItIs) {
@@ -222,8 +231,8 @@ TEST_F(PerksTest, AGlazeNameReadsOnBothTicketsAndItsTextStaysAsItIs) {
         SnapToItem& reel = FirstReel(OpenGift(11));
         TurnTo(reel, card);
         const Label& text = *reel.perkDescription;
-        const std::string plain = fmt::format("+{} {} Card", reel.GetCard()->CardAmount(), glaze);
-        EXPECT_EQ(text.Text(), fmt::format("<color=#FFC41E>+{}</color> <color={}>{}</color> Card",
+        const std::string plain = fmt::format("+{} {} Cards", reel.GetCard()->CardAmount(), glaze);
+        EXPECT_EQ(text.Text(), fmt::format("<color=#FFC41E>+{}</color> <color={}>{}</color> Cards",
                                            reel.GetCard()->CardAmount(), color, glaze));
         const int name = static_cast<int>(plain.find(glaze));
         const Color shown = text.CharacterColor(name);

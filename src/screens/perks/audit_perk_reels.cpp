@@ -13,6 +13,8 @@ void AuditPerkReels(ContentAudit& audit) {
             audit.Expect(!reels.empty(), "a spin has no reel to end it");
             audit.Expect(std::ranges::all_of(reels, [](const auto& reel) { return bool(reel); }),
                          "a spin lists a reel that is not there");
+            audit.Expect(std::ranges::all_of(reels, [](const auto& reel) { return !reel || reel->infScroll; }),
+                         "a spin lists a reel that has no scroll to turn");
         }
         for (const InfiniteScroll* reel : built.FindAllInChildren<InfiniteScroll>(Search::All)) {
             audit.Expect(!reel->StatPrefabs.empty(), "a reel can be left empty, for no item is always on it");

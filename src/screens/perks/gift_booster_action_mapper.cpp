@@ -80,7 +80,9 @@ std::string GetBoosterDescription(UserStatId stat) {
 
 std::string GetBoosterCardDescription(UserStatId stat, int cardAmount) {
     const Glaze* glaze = Lookup(kGlazes, &Glaze::cardStat, stat);
-    return glaze ? fmt::format("<color=#FFC41E>+{}</color> {} Card", cardAmount, glaze->richName) : "";
+    if (!glaze) return {};
+    return fmt::format("<color=#FFC41E>+{}</color> {} {}", cardAmount, glaze->richName,
+                       cardAmount > 1 ? "Cards" : "Card");
 }
 
 std::string GetEraserBoosterColorDescription(ColorType color) {

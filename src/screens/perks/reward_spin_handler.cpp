@@ -19,7 +19,7 @@ void RewardSpinHandler::OnCreate() {
 void RewardSpinHandler::OnEnable() {
     ShowExtraButtons(false);
     for (const auto& reel : snapToItemList) {
-        if (reel) reel->infScroll->scrollRect->SetEnabled(false);
+        if (reel && reel->infScroll) reel->infScroll->scrollRect->SetEnabled(false);
     }
     // A level won behind the popup locks the table's buttons, and only a spin gives them back.
     FollowLevel(this, &RewardSpinHandler::StartAutoScroll);
@@ -33,10 +33,9 @@ void RewardSpinHandler::StartAutoScroll() {
     table->hands->HideHands();
 
     activeList_ = snapToItemList;
-    // A reel with nothing on it would never report, and the choice would never come.
-    std::erase_if(activeList_, [](const auto& reel) {
-        return !reel || !reel->GetNode().ActiveInHierarchy() || !reel->infScroll->HasItems();
-    });
+    // A reel that cannot turn would never report, and the choice would never come.
+    std::erase_if(activeList_,
+                  [](const auto& reel) { return !reel || !reel->GetNode().ActiveInHierarchy() || !reel->CanTurn(); });
     for (const auto& reel : activeList_) {
         reel->ItemSnapped.Clear();
         reel->SetInteractable(false);

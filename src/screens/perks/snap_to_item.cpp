@@ -57,6 +57,7 @@ void SnapToItem::ToggleAutoScroll() {
 
 void SnapToItem::OnUpdate() {
     if (!isAutoScrolling) return;
+    if (!infScroll) return StopAutoScroll();
     ScrollView& view = *infScroll->scrollRect;
     view.SetVerticalNormalizedPosition(view.VerticalNormalizedPosition() + Time::Delta() * currentScrollSpeed);
     currentScrollSpeed *= slowdownFactor;
@@ -72,7 +73,7 @@ void SnapToItem::SnapToNearestItem() {
     snapping_.Stop();
     isSnapped = false;
     // An empty reel has nothing to land on, and nothing to report.
-    if (!infScroll->HasItems()) return;
+    if (!CanTurn()) return;
     // A long last frame may have carried the content beyond its last item.
     infScroll->Wrap();
     infScroll->scrollRect->StopMovement();

@@ -18,6 +18,8 @@ public:
     void ToggleAutoScroll();
     void StopAutoScroll();
     void SnapToNearestItem();
+    /// Whether it has a scroll with items on it.
+    bool CanTurn() const { return infScroll && infScroll->HasItems(); }
 
     /// Acts on all the buttons of the table.
     void SetInteractable(bool interactable);
