@@ -144,6 +144,29 @@ TEST_F(PerksTest, AReelRunsDownFrameByFrameAndLandsOnTheNearestItem) {
     }
 }
 
+TEST_F(PerksTest, AReelRestsOnAnItemUntilItsFirstSpin) {
+    const Template gift = Templates::Ins().Get(BakeryGiftPopup::kName);
+    // Unlisted, the reels keep the scroll views that a spin would turn off.
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed);
+        Templates::Ins().Add(TemplateKind::Popup, BakeryGiftPopup::kName, [&gift, listed](Node& root) {
+            gift.build(root);
+            if (!listed) root.FindInChildren<RewardSpinHandler>(Search::All)->snapToItemList.clear();
+        });
+        SetLevel(6);
+        const BakeryGiftPopup& popup = BakeryGiftPopup::Show();
+        for (int frame = 0; frame < 20; ++frame) {
+            World::Current().Step(1.0 / 60);
+            for (const auto& item : popup.perkTable->perkItems) {
+                const InfiniteScroll& reel = *item->infScroll;
+                if (!reel.HasItems()) continue;
+                ASSERT_EQ(std::fmod(reel.Offset(), reel.Pitch()), 0) << "at frame " << frame << ": " << reel.Offset();
+            }
+        }
+        Close();
+    }
+}
+
 TEST_F(PerksTest, ReelsThatCannotTurnOrLandStillLetThePlayerChoose) {
     const struct {
         const char* fault;

@@ -3,6 +3,7 @@
 #include "board/state/user_board_save_data.h"
 #include "board/state/user_collection_save_data.h"
 #include "board/state/user_property.h"
+#include "engine/ui/layout.h"
 #include "ui/hud/user_texts.h"
 
 namespace pelora {
@@ -45,7 +46,11 @@ void InfiniteScroll::InitScroller() {
         Instantiate(finalWheelList[i % turn], content);
         Instantiate(finalWheelList[turn - 1 - i % turn], content).SetAsFirstSibling();
     }
+    // The content takes its new length, and its offset lies in the first turn at once: beyond the content's end, the
+    // scroll view would pull it away from the item before the wrap.
+    Layout::Rebuild(content);
     SetOffset(-Pitch() * repeats);
+    Wrap();
 }
 
 std::vector<DefaultItemStatRectTransform> InfiniteScroll::GetDefaultBoosters(
