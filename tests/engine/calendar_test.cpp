@@ -55,7 +55,7 @@ TEST_F(CalendarTest, ACalendarThatRunsAheadOfTheFramesIsAPauseAndAResume) {
     const struct {
         double skip;
         const std::vector<bool>& pauses;
-    } leaps[] = {{4, none}, {60, once}, {-86400, none}};
+    } leaps[] = {{4, none}, {5, none}, {5.1, once}, {60, once}, {-86400, none}};
     for (const auto& [skip, expected] : leaps) {
         pauses.clear();
         calendar.Skip(TimeSpan::FromSeconds(skip));

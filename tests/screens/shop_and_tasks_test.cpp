@@ -3,6 +3,7 @@
 #include "board/state/game_actions.h"
 #include "core/core_handler.h"
 #include "engine/core/template.h"
+#include "engine/data/calendar.h"
 #include "platform/local/faults.h"
 #include "progression/quests/user_quest.h"
 #include "screens/screens_test.h"
@@ -170,6 +171,62 @@ TEST_F(ShopTest, AnOfferMayCloseBeforeTheServerHasToldItsTime) {
     Faults::Ins().Clear();
     Drive("wait 0.5");
     EXPECT_TRUE(Shows("14h 59m"));
+}
+
+class MidnightCountdownTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        UserProperty::SetLevel(11);
+    }
+
+    /// What the open popup's countdown to midnight shows in turn, frame by frame, for so many seconds.
+    std::vector<std::string> ShownFor(double seconds) {
+        const Label& label = *FindInScene<UIFakeCountdown>()->countDownTime->timeText;
+        std::vector<std::string> shown;
+        for (double run = 0; run < seconds; run += 0.1) {
+            Drive("wait 0.1");
+            if (shown.empty() || shown.back() != label.Text()) shown.push_back(label.Text());
+        }
+        return shown;
+    }
+};
+
+TEST_F(MidnightCountdownTest, RunsOutAtMidnightAndGoesOnToTheNextAlsoInAPause) {
+    const struct {
+        const char* popup;
+        bool paused;
+        std::vector<std::string> shown;
+    } cases[] = {{"dailyTaskBtn", false, {"00m 02s", "00m 01s", "00m 00s", "23h 59m"}},
+                 {"dailyTaskBtn", true, {"00m 00s", "23h 59m"}},
+                 {"specialOfferBtn", false, {"00m 02s", "00m 01s", "00m 00s", "23h 59m"}},
+                 {"specialOfferBtn", true, {"00m 00s", "23h 59m"}}};
+    for (const auto& [popup, paused, shown] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", popup, paused ? ", paused" : ""));
+        Calendar::Ins().Set(Calendar::Ins().Today().AddDays(1).AddSeconds(-2.5));
+        Tap(popup);
+        if (paused) {
+            Drive("pause");
+            Drive("skip 30");
+            Drive("resume");
+        }
+        EXPECT_EQ(ShownFor(5), shown);
+        if (CanTap("adCloseBtn")) Tap("adCloseBtn");
+        Tap("closeBtn");
+    }
+}
+
+TEST_F(MidnightCountdownTest, FollowsTheCalendarsStepsBelowASleep) {
+    Tap("dailyTaskBtn");
+    EXPECT_TRUE(Shows("14h 59m"));
+    const DateTime before = Calendar::Ins().Now();
+    for (int step = 0; step < 100; ++step) {
+        Drive("skip 3");
+        Drive("wait 0.1");
+    }
+    EXPECT_NEAR((Calendar::Ins().Now() - before).TotalSeconds(), 310, 0.5);
+    EXPECT_FALSE(CanTap("adCloseBtn"));
+    EXPECT_TRUE(Shows("14h 54m"));
 }
 
 TEST_F(WorldTest, ACountdownShowsItsTwoGreatestUnits) {

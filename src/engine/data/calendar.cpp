@@ -9,14 +9,18 @@ namespace pelora {
 namespace {
 
 /// Frames are late now and then, and a device's clock is set right by a second or two.
-constexpr double kLongestUnnoticedLeap = 5;
+constexpr TimeSpan kLongestUnnoticedLeap(std::chrono::seconds(5));
 
 }  // namespace
 
 DateTime Calendar::UtcNow() const {
-    if (setting_) return setting_->utc.AddSeconds(Time::Real() - setting_->realTime) + skipped_;
+    return ClockUtc() + skipped_;
+}
+
+DateTime Calendar::ClockUtc() const {
+    if (setting_) return setting_->utc.AddSeconds(Time::Real() - setting_->realTime);
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return DateTime::FromUnixSeconds(0) + TimeSpan(std::chrono::floor<TimeSpan::Ticks>(sinceEpoch)) + skipped_;
+    return DateTime::FromUnixSeconds(0) + TimeSpan(std::chrono::floor<TimeSpan::Ticks>(sinceEpoch));
 }
 
 void Calendar::Set(DateTime now, TimeSpan utcOffset) {
@@ -28,13 +32,14 @@ void Calendar::Set(DateTime now, TimeSpan utcOffset) {
 }
 
 std::optional<TimeSpan> Calendar::TakeSleep() {
-    const Look look{.utc = UtcNow(), .realTime = Time::Real()};
+    const Look look{.clock = ClockUtc(), .skipped = skipped_, .realTime = Time::Real()};
     const std::optional<Look> last = std::exchange(lastLook_, look);
     if (!last) return std::nullopt;
-    const double leap = (look.utc - last->utc).TotalSeconds() - (look.realTime - last->realTime);
-    if (leap <= kLongestUnnoticedLeap) return std::nullopt;
+    // A set calendar runs on real time, which would add nothing but its rounding to whole ticks: only skips leap.
+    TimeSpan sleep = look.skipped - last->skipped;
+    if (!setting_) sleep = sleep + (look.clock - last->clock) - TimeSpan::FromSeconds(look.realTime - last->realTime);
+    if (sleep <= kLongestUnnoticedLeap) return std::nullopt;
 
-    const TimeSpan sleep = TimeSpan::FromSeconds(leap);
     // Real time is to catch up by the sleep, which a set calendar has counted already.
     if (setting_) setting_->realTime += sleep.TotalSeconds();
     lastLook_->realTime += sleep.TotalSeconds();

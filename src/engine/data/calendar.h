@@ -22,8 +22,9 @@ public:
     void Skip(TimeSpan span) { skipped_ = skipped_ + span; }
 
     /// How long the device slept since the last look: the calendar has run ahead of `Time::Real()` by more than a
-    /// device takes to notice, and no clock of the world moved meanwhile. The same comes of a clock put forward. The
-    /// first look, and the first after a `Set`, find nothing, and so does a clock put back.
+    /// device takes to notice, 5 s. The same comes of a clock put forward. The first look, and the first after a
+    /// `Set`, find nothing, and so does a clock put back. A set calendar runs on `Time::Real()` itself, so only its
+    /// skips run ahead of it, and they are measured exactly: a skip of 5 s goes unnoticed.
     /// A sleep found is real time that the world is yet to let pass: the calendar keeps its date while `Time::Real()`
     /// catches up by as much, and so counts the sleep once.
     std::optional<TimeSpan> TakeSleep();
@@ -39,9 +40,13 @@ private:
     };
 
     struct Look {
-        DateTime utc;
+        DateTime clock;
+        TimeSpan skipped;
         double realTime = 0;
     };
+
+    /// The device's clock, or the setting's, without the skips.
+    DateTime ClockUtc() const;
 
     std::optional<Setting> setting_;
     TimeSpan skipped_;

@@ -35,6 +35,7 @@ public:
 
     TimeSpan operator+(TimeSpan other) const { return TimeSpan(length_ + other.length_); }
     TimeSpan operator-() const { return TimeSpan(-length_); }
+    TimeSpan operator-(TimeSpan other) const { return *this + -other; }
     auto operator<=>(const TimeSpan&) const = default;
 
 private:

@@ -45,6 +45,11 @@ std::string UICountdownTimeExt::HourFormat(double seconds) const {
     return fmt::format("{:02}m {:02}s", time.minutes().count(), time.seconds().count());
 }
 
+void UIFakeCountdown::OnEnable() {
+    countDownTime->OnEndCountdown.Add(WhileEnabled(), [this] { CountDown(); });
+    CountDown();
+}
+
 Routine UIFakeCountdown::CountDown() {
     co_await GrowTimeHandler::UpdateTimeByDay(iapTime_, day, kOfferTimer);
     if (ActiveAndEnabled()) countDownTime->StartWithDuration(iapTime_.DiffSeconds());

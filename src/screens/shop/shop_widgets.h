@@ -17,10 +17,10 @@ public:
     bool setDayFormat = false;
 };
 
-/// Runs a countdown to the midnight that is `day` days ahead whenever it is enabled.
+/// Runs a countdown to the midnight that is `day` days ahead whenever it is enabled, and again each time that it ends.
 class UIFakeCountdown : public Component {
 public:
-    void OnEnable() override { CountDown(); }
+    void OnEnable() override;
 
     int day = 1;
     Handle<UICountDownTime> countDownTime;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/data/calendar.h"
 #include "foundation/helpers/helper.h"
 #include "ui/helpers/optional_parts.h"
 
@@ -11,6 +12,7 @@ void UICountDownTime::StartWithDuration(double seconds) {
     if (seconds <= 0) return;
     counting_ = true;
     seconds_ = seconds;
+    end_ = Calendar::Ins().UtcNow() + TimeSpan::FromSeconds(seconds);
     Show();
     Ticker().Restart();
 }
@@ -31,7 +33,7 @@ void UICountDownTime::OnEnable() {
 
 void UICountDownTime::OnTick() {
     if (seconds_ > 0) {
-        seconds_ -= Ticker().TimeEslaped();
+        seconds_ = (end_ - Calendar::Ins().UtcNow()).TotalSeconds();
         if (seconds_ < Time::kTolerance) seconds_ = 0;
         Show();
     } else if (std::exchange(counting_, false)) {

@@ -4,13 +4,14 @@
 
 #include "engine/core/event.h"
 #include "engine/core/node.h"
+#include "engine/data/date_time.h"
 #include "engine/text/label.h"
 #include "foundation/timing/tick_interval.h"
 
 namespace pelora {
 
-/// Shows the real time that is left until something happens. It counts by the `TickInterval` on its node, and catches
-/// up at the first tick after it was disabled.
+/// Shows the time that is left until something happens. It looks at the calendar at each tick of the `TickInterval` on
+/// its node, so that it follows every step of the calendar, and catches up at the first tick after it was disabled.
 class UICountDownTime : public Component {
 public:
     double Seconds() const { return seconds_; }
@@ -36,6 +37,7 @@ private:
 
     bool counting_ = false;
     double seconds_ = 0;
+    DateTime end_;
 };
 
 }  // namespace pelora
