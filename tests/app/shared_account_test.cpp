@@ -89,7 +89,7 @@ TEST_F(SharedAccountTest, ANewDeviceBeginsAtTheAccountsLevelAndCostsItNone) {
     EXPECT_EQ(back.At("board"), left.At("board"));
 }
 
-/// Devices that hold no run of their own take up the account's level: new ones, and one whose run has ended.
+/// One start of a device, which a kill may end.
 struct Turn {
     const char* device;
     const char* commands;
@@ -120,6 +120,7 @@ void PrintTo(const NoRunCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+/// Devices that hold no run of their own take up the account's level: new ones, and one whose run has ended.
 class DeviceWithoutRunTest : public SharedAccountTest, public testing::WithParamInterface<NoRunCase> {};
 
 TEST_P(DeviceWithoutRunTest, BeginsWhereTheAccountStands) {
