@@ -46,7 +46,7 @@ TEST_F(ProfileSwitchTest, TheLatestPlayStandsWhicheverProfileMadeItAndTheCloudIs
     EXPECT_EQ(back, Progress(offline, true)) << back.Dump() << " after " << Progress(offline, true).Dump();
 
     // A device that has only the sign-in takes it all from the cloud, before a board of its own starts at the
-    // checkpoint.
+    // account's level.
     Database(folder.Path() / "data/device.db").Run("DELETE FROM entries");
     const Json restored = Progress(Play(kConnected, "settle\\n"), false);
     EXPECT_EQ(restored, Progress(offline, false)) << restored.Dump() << " after " << Progress(offline, false).Dump();

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/programs_test.h"
 #include "engine/data/json.h"
 #include "platform/local/storage/database.h"
@@ -10,8 +12,9 @@ namespace {
 class SharedAccountTest : public ProgramsTest {
 protected:
     /// The state after the commands, each of which must succeed, on the device of that name. A new device starts
-    /// with nothing but the sign-in of the first.
-    Json Play(const std::string& device, const std::string& commands, const std::string& profile = "connected") {
+    /// with nothing but the sign-in of the first. A killed device is killed as soon as it has told its state.
+    Json Play(const std::string& device, const std::string& commands, const std::string& profile = "connected",
+              bool killed = false) {
         namespace fs = std::filesystem;
         const fs::path file = folder.Path() / "data/device.db";
         const fs::path own = folder.Path() / (device + ".db");
@@ -21,11 +24,18 @@ protected:
             Database(file).Run("DELETE FROM entries");
         }
         ++run_;
-        const Outcome outcome = Run(fmt::format(
-            "printf '{}state\\n' | halfdozen-drive --data data --profile {} --seed {} --now 2026-03-10T09:{:02}:00 "
-            ">all; tail -n 1 all; grep -v '^{{\"ok\":true' all >&2",
-            commands, profile, run_, run_));
+        const std::string drive = fmt::format(
+            "halfdozen-drive --data data --profile {} --seed {} --now 2026-03-10T09:{:02}:00", profile, run_, run_);
+        const std::string play =
+            killed ? fmt::format(
+                         "rm -f in out; mkfifo in out; {} <in >out & exec 3>in; printf '{}state\\n' >&3; "
+                         "sed '/\"view\"/q' out >all; kill -KILL $!; wait",
+                         drive, commands)
+                   : fmt::format("printf '{}state\\n' | {} >all", commands, drive);
+        const Outcome outcome = Run(play + "; tail -n 1 all; grep -v '^{\"ok\":true' all >&2");
         EXPECT_EQ(outcome.log, "") << device << ": " << commands;
+        // Closing the file takes in what a kill left in its log.
+        Database{file};
         fs::copy_file(file, own, fs::copy_options::overwrite_existing);
         const Json state = Json::Parse(outcome.output);
         EXPECT_EQ(state.At("errors").AsInt(), 0);
@@ -58,6 +68,84 @@ TEST_F(SharedAccountTest, ALevelReachedOnAnotherDeviceBeginsWithItsOwnTargetOnTh
     EXPECT_EQ(Board(back), Board(left));
     EXPECT_EQ(back.At("stats").At("IsGameOver").AsInt(), 0);
 }
+
+TEST_F(SharedAccountTest, ANewDeviceBeginsAtTheAccountsLevelAndCostsItNone) {
+    const Json left = Play("A", "start\\nplay 30\\nset coins 4321\\nset stat BoosterShovel 7\\nwait 1\\n");
+    ASSERT_EQ(Bar(left), "[0,2,5,60]");
+    ASSERT_EQ(left.At("stats").At("LevelCheckPoint").AsInt(), 1);
+
+    // The account's level with its target, on a board of its own, and all else of the account.
+    const Json fresh = Play("B", "start\\n");
+    EXPECT_EQ(Bar(fresh), "[0,2,0,60]");
+    EXPECT_EQ(fresh.At("board").Dump(), "{}");
+    EXPECT_EQ(fresh.At("coins"), left.At("coins"));
+    EXPECT_EQ(fresh.At("stats").At("BoosterShovel").AsInt(), 7);
+    EXPECT_EQ(fresh.At("stats").At("Pie"), left.At("stats").At("Pie"));
+    EXPECT_EQ(Play("B", "start\\nplay 5\\nwait 1\\n").At("stats").At("Level").AsInt(), 2);
+
+    // The first device goes on with its own run, past the level-up gift that the way to the board opens.
+    const Json back = Play("A", "start\\n");
+    EXPECT_EQ(Bar(back), Bar(left));
+    EXPECT_EQ(back.At("board"), left.At("board"));
+}
+
+/// One start of a device, which a kill may end.
+struct Turn {
+    const char* device;
+    const char* commands;
+    const char* profile = "connected";
+    bool killed = false;
+};
+
+struct NoRunCase {
+    const char* name;
+    std::vector<Turn> turns;
+    /// The bar at the last start, on an empty board unless the device's previous turn left it a board.
+    const char* bar;
+    bool ownBoard = false;
+};
+
+constexpr char kToLevel2[] = "start\\nplay 30\\n";
+constexpr char kCompleteMap[] = "start\\nset stat Level 16\\nset stat Score 5000\\nsettle\\nwait 2\\n";
+constexpr char kLevelUp[] = "start\\nset stat Score 130\\nwait 1\\n";
+/// At level 6, past the checkpoint at 5, no piece fits and the player gives up.
+constexpr char kLoseRun[] =
+    "start\\nset stat Level 5\\nset stat Level 6\\nset stat PersonalBestLevel 6\\nset board 1,0=BBB--- 2,0=GGG--- "
+    "3,0=UUU--- 0,1=GGG--- 1,1=UUU--- 2,1=YYY--- 3,1=MMM--- 0,2=YYY--- 1,2=MMM--- 2,2=PPP--- 3,2=BBB--- 0,3=PPP--- "
+    "1,3=BBB--- 2,3=GGG--- 3,3=UUU--- 0,4=GGG--- 1,4=UUU--- 2,4=YYY--- 3,4=MMM--- 0,5=YYY--- 1,5=MMM--- 2,5=PPP--- "
+    "3,5=BBB---\\nset tray 0 single MM----\\nset tray 1 single MM----\\ndrop 0 0 0\\nsettle\\ntap closeBtn\\nsettle\\n"
+    "tap continueBtn\\nsettle\\n";
+
+void PrintTo(const NoRunCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+/// Devices that hold no run of their own take up the account's level: new ones, and one whose run has ended.
+class DeviceWithoutRunTest : public SharedAccountTest, public testing::WithParamInterface<NoRunCase> {};
+
+TEST_P(DeviceWithoutRunTest, BeginsWhereTheAccountStands) {
+    const std::vector<Turn>& turns = GetParam().turns;
+    std::map<std::string, Json> left;
+    for (const Turn& turn : turns)
+        left.insert_or_assign(turn.device, Play(turn.device, turn.commands, turn.profile, turn.killed));
+    const std::string device = turns.back().device;
+    const Json start = Play(device, "start\\n");
+    EXPECT_EQ(Bar(start), GetParam().bar);
+    EXPECT_EQ(start.At("board").Dump(), GetParam().ownBoard ? left.at(device).At("board").Dump() : "{}");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, DeviceWithoutRunTest,
+    testing::Values(
+        NoRunCase{"NewAndKilledInItsBoot", {{"A", kToLevel2}, {"B", "wait 0.3\\n", "connected", true}}, "[0,2,0,60]"},
+        NoRunCase{
+            "NewAfterPlayingOffline", {{"A", kToLevel2}, {"B", "start\\nplay 3\\n", "offline"}}, "[0,2,0,60]", true},
+        NoRunCase{"NewAfterACompletedMap", {{"A", kCompleteMap}, {"B", "settle\\n"}}, "[1,1,0,130]"},
+        NoRunCase{"NewInTheNextMap", {{"A", kCompleteMap}, {"A", kLevelUp}, {"B", "settle\\n"}}, "[1,2,0,80]"},
+        NoRunCase{
+            "TheOneThatCompletedTheMap", {{"A", kCompleteMap}, {"B", kLevelUp}, {"A", "settle\\n"}}, "[1,2,0,80]"},
+        NoRunCase{"TheOneThatLostItsRun", {{"A", kLoseRun}, {"B", kLevelUp}, {"A", "settle\\n"}}, "[0,7,0,90]"}),
+    [](const testing::TestParamInfo<NoRunCase>& info) { return info.param.name; });
 
 TEST_F(SharedAccountTest, EachDeviceFollowsTheOthersLevelAndMapAndKeepsItsOwnBoard) {
     const Json a = Play("A", "start\\nplay 5\\n");

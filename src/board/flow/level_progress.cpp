@@ -45,10 +45,11 @@ void LevelProgress::BeginLevel() {
     // Both are taken, whichever way the level begins.
     const bool levelMoved = UserData::TakeCloudChange(UserProperty::kLevel);
     const bool mapMoved = UserData::TakeCloudChange(UserProperty::kCurrentMapIndex);
-    if (UserProperty::IsGameOver())
-        ReturnToCheckPoint(UserProperty::TutorialComplete() ? UserProperty::LevelCheckPoint() : 1);
-    else if (levelMoved || mapMoved)
+    // The later play of another device decides the level, whether or not a run of this device's own is underway.
+    if (levelMoved || mapMoved)
         TakeUpLevelPlayedElsewhere();
+    else if (UserProperty::IsGameOver())
+        ReturnToCheckPoint(UserProperty::TutorialComplete() ? UserProperty::LevelCheckPoint() : 1);
 }
 
 // Another device has played on from this device's level or map, and its play is the later. Its board never reaches
@@ -62,6 +63,9 @@ void LevelProgress::TakeUpLevelPlayedElsewhere() {
     // Above the best of its map lies a level of the map completed before: that ended the run, as it ends here.
     if (!record || (last && level >= last->Level) || level > UserProperty::PersonalBestLevel())
         return ReturnToCheckPoint(UserProperty::LevelCheckPoint());
+    // A run that ended here, or none yet on a new device, is no run to keep: the level begins afresh, where the
+    // account stands and not at its checkpoint.
+    if (UserProperty::IsGameOver()) ReturnToCheckPoint(level);
     UserProperty::SetMaxScore(record->PointsRequiredToNextLevel);
     UserProperty::SetScore(0);
 }
