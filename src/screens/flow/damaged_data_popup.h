@@ -15,7 +15,7 @@ namespace pelora {
 class DamagedDataPopup : public Popup {
 public:
     static constexpr char kName[] = "DamagedDataPopup";
-    /// So many are named; the rest are counted.
+    /// So many paragraphs are shown; the rest are counted.
     static constexpr std::size_t kMostNamed = 3;
 
     /// The longest line of the folder's name. A name too long for one is broken after a slash.
