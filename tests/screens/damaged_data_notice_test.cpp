@@ -12,6 +12,8 @@ constexpr char kCoins[] = "VXNlckN1cnJlbmN5";
 constexpr char kBoard[] = "VXNlckJvYXJkU2F2ZURhdGE=";
 constexpr char kChosenBoosters[] = "U2VsZWN0Qm9vc3RlckxvY2FsRGF0YQ==";
 constexpr char kUserData[] = "VXNlckRhdGE=";
+constexpr char kCollection[] = "VXNlckNvbGxlY3Rpb25TYXZlRGF0YQ==";
+constexpr char kDailyTasks[] = "VXNlclNhdmVEYXRh";
 
 /// A player who started the game from the desktop sees no log, and must hear of damaged saves on the screen: what was
 /// lost, in the player's words, and where the copy that was kept really is.
@@ -138,6 +140,17 @@ const Accident kAccidents[] = {
       "pieces. Your level and score are kept."},
      false,
      {"coins are kept"}},
+    {"ManyRowsLostWithTheirFile",
+     "offline",
+     [](const DamagedDataNoticeTest& test) {
+         for (const char* entry : {kBoard, kCoins, kCollection, kDailyTasks}) {
+             DamageRowLength(test.File("device.db"), entry);
+         }
+     },
+     {"Your coins and cash; your donuts' levels and cards; and today's daily tasks and the bakery's timers could not "
+      "be read. These start afresh, as for a new player.",
+      "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
+      "pieces. Your level and score are kept."}},
     {"RowsLostWithTheirFileAndPutBackByTheCloud",
      "connected",
      [](const DamagedDataNoticeTest& test) {

@@ -25,12 +25,14 @@ struct Kept {
 constexpr Kept kBoardKeeps[] = {{"level", "UserData"}, {"score", "UserData"}, {"coins", "UserCurrency"}};
 constexpr Kept kChoiceKeeps[] = {{"boosters", "UserData"}};
 
+constexpr std::string_view kAfresh = "This starts afresh, as for a new player.";
+
 /// What a save entry holds, in the player's words.
 struct EntryWords {
     std::string_view entry;
     std::string_view held;
     /// What the player finds in its place, when it is not the cloud's copy.
-    std::string_view afresh = "This starts afresh, as for a new player.";
+    std::string_view afresh = kAfresh;
     /// The cloud document keeps it too, and wins over the device at each start that keeps the document.
     bool inCloud = true;
     /// What its loss leaves alone, said as `keptWords` of those whose own entries are sound.
@@ -46,16 +48,16 @@ constexpr EntryWords kEntries[] = {
     {"UserData", "Your level, score, boosters, cards and settings"},
     {"UserCurrency", "Your coins and cash"},
     {"UserInventory", "Your items and chest keys"},
-    {"UserCollectionSaveData", "Your donuts' levels and cards", {}, false},
-    {"UserSaveData", "Today's daily tasks and the bakery's timers", {}, false},
+    {"UserCollectionSaveData", "Your donuts' levels and cards", kAfresh, false},
+    {"UserSaveData", "Today's daily tasks and the bakery's timers", kAfresh, false},
     {"UserQuest", "Your quests"},
-    {"UserAchievement", "Your achievements", {}, false},
+    {"UserAchievement", "Your achievements", kAfresh, false},
     {"UserProgress", "Your progress tracks and pass"},
     {"UserArena", "Your arena season"},
     {"UserShop", "The shops' stock"},
     {"UserStore", "The offers and your purchases"},
     {"UserOnlineReward", "Your rewards for time played"},
-    {"UserGatcha", "The prize wheel and lucky boxes", {}, false},
+    {"UserGatcha", "The prize wheel and lucky boxes", kAfresh, false},
     {"UserTutorial", "The tutorial steps you have done"},
     {"UserSocialData", "Your friend invites"},
     {"UpdateJournal", "The record of your progress on its way to the cloud",
@@ -63,7 +65,7 @@ constexpr EntryWords kEntries[] = {
     {"Backup", "A copy kept of a save found damaged before", "Nothing of your game went with it.", false},
 };
 
-constexpr EntryWords kSomeEntry = {{}, "Some of your saved progress", {}, false};
+constexpr EntryWords kSomeEntry = {{}, "Some of your saved progress", kAfresh, false};
 
 const EntryWords& WordsOf(std::string_view entry) {
     const auto* found = std::ranges::find(kEntries, entry, &EntryWords::entry);
@@ -85,13 +87,12 @@ std::string_view FileWords(std::string_view file) {
 std::string Listed(const std::vector<std::string>& items) {
     if (items.size() < 2) return fmt::format("{}", fmt::join(items, ""));
     const bool lists = items.size() > 2 && std::ranges::any_of(items, [](const std::string& item) {
-                           return item.find(',') != std::string::npos;
+                           return item.find(',') != std::string::npos || item.find(" and ") != std::string::npos;
                        });
     return fmt::format("{}{} and {}", fmt::join(items.begin(), items.end() - 1, lists ? "; " : ", "), lists ? ";" : "",
                        items.back());
 }
 
-constexpr std::string_view kAfresh = EntryWords{}.afresh;
 constexpr std::string_view kPutBack = "Your cloud save put this back.";
 
 /// Says `instead` of several entries.
@@ -219,7 +220,14 @@ void DamagedDataPopup::SetParams(const ScreenParams& params) {
         lines.resize(kMostNamed);
         lines.push_back(fmt::format("And {} more.", more));
     }
+    damagesText->style.size = kTextSize;
     damagesText->SetText(fmt::format("{}", fmt::join(lines, "\n\n")));
+    // A long notice is set smaller, so that the popup keeps to the screen.
+    const float width = damagesText->GetNode().SizeDelta().x;
+    while (damagesText->style.size > kSmallestText && damagesText->PreferredHeight(width) > kMostTextHeight) {
+        damagesText->style.size -= 2;
+    }
+    damagesText->GetNode().MarkLayoutChanged();
 }
 
 void DamagedDataPopup::OnShow() {

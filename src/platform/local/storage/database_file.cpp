@@ -181,13 +181,9 @@ Database Salvage(const fs::path& file, std::span<const Table> tables, Losses& lo
     for (const Table& table : tables) {
         if (CopyTable(withNewHeader, table, rescued)) continue;
         const std::string anyRow = fmt::format("SELECT 1 FROM {} LIMIT 1", table.name);
-        if (rescued.First(Sql::Composed(anyRow))) {
-            NoteLosses(withNewHeader, table, rescued, losses);
-        } else {
-            // The new list only guesses where the table lies, so what it finds there names nothing for certain.
-            CopyTable(withNewList, table, rescued);
-            losses.unnamed = true;
-        }
+        if (!rescued.First(Sql::Composed(anyRow)) && CopyTable(withNewList, table, rescued)) continue;
+        // Only the file's own list of tables says for certain where the index of the table lies.
+        NoteLosses(withNewHeader, table, rescued, losses);
     }
     return rescued;
 }
