@@ -22,7 +22,8 @@ public:
             EmptyFile,
             /// The log of the latest changes to a file: those changes are lost, and the log was kept as `keptAs`.
             Log,
-            /// One saved entry, which starts afresh: the copy `keptAs` is a row of the file `keptIn`.
+            /// One saved entry, which starts afresh: the copy `keptAs` is a row of the file `keptIn`. An entry that was
+            /// lost with a damaged file has no copy of its own, and `keptIn` is the damaged file that was kept.
             Entry,
         };
         Kind kind = Kind::File;
@@ -33,6 +34,8 @@ public:
         std::string keptAs;
         /// The file of the data folder that holds the copy of an entry.
         std::string keptIn;
+        /// For a damaged file: whether rows that could not be read may be lost without a report of their own.
+        bool unnamedLosses = false;
     };
 
     /// Outside a world there is nobody to tell.

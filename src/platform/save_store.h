@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelora {
 
@@ -31,6 +32,15 @@ public:
 
     /// The name of the file in the data folder that holds the entries, for the player to find them by.
     virtual std::string File() const = 0;
+
+    /// Entries that the store held and could not read when it mended its damaged file at opening.
+    struct Lost {
+        std::vector<std::string> entries;
+        /// The name of the damaged file in the data folder, which keeps what was left of them.
+        std::string keptIn;
+    };
+    /// Whoever reads the entries tells the player of these.
+    virtual Lost LostEntries() const { return {}; }
 };
 
 }  // namespace pelora

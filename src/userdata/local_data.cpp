@@ -20,6 +20,14 @@ const std::string& Password() {
     return GlobalConfig::Ins().savePassword;
 }
 
+/// The class whose state an entry held: a journal's entries are named after their documents, and a backup after the
+/// entry it copies.
+std::string HolderOf(std::string_view entry) {
+    if (entry.find('.') != std::string_view::npos) return "Backup";
+    const std::string name = Crypto::FromBase64(entry).value_or(std::string(entry));
+    return name.substr(0, name.find('.'));
+}
+
 }  // namespace
 
 LocalData::LocalData() {
@@ -52,6 +60,7 @@ BaseUserData& LocalData::Load(const std::type_info& type, Factory make) {
     // Outside the guard below: missing settings are no reason to give up on the player's entry.
     const std::string& password = Password();
     SaveStore& store = Service<SaveStore>();
+    if (!lossesTold_) TellLosses(store);
     const std::string entry = EntryOf(type);
     try {
         if (store.Exists(entry)) {
@@ -121,6 +130,18 @@ void LocalData::WriteTogether() {
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
                    error.what());
     }
+}
+
+void LocalData::TellLosses(SaveStore& store) {
+    lossesTold_ = true;
+    const SaveStore::Lost lost = store.LostEntries();
+    for (const std::string& entry : lost.entries) {
+        const std::string what = HolderOf(entry);
+        DamagedData::Report({.kind = DamagedData::Damage::Kind::Entry, .what = what, .keptIn = lost.keptIn});
+        // As for an entry that could not be read, the cloud may yet have it.
+        if (what != "Backup") lostEntry_ = true;
+    }
+    if (lostEntry_) remotedata::UpdateJournal::ForgetOffline();
 }
 
 void LocalData::NoteSaved() {

@@ -13,6 +13,8 @@
 
 namespace pelora {
 
+class SaveStore;
+
 /// Owns every user-data object of the run and keeps each in its own save entry. Changed objects are written every
 /// 20 seconds and on pause, and all of them on quit; while a `SaveTogether` lives, saves wait for it. Each write takes
 /// the journals of the cloud documents along in its transaction, so that the document never wins over a change that the
@@ -78,6 +80,8 @@ private:
     /// After a write that took: a run without the cloud notes that the device has gone on without its document.
     void NoteSaved();
     void BackUpIfOwed(const std::string& entry);
+    /// Reports the entries that the store lost in mending its file, as if they had been found damaged.
+    void TellLosses(SaveStore& store);
 
     void ForEach(const std::function<void(BaseUserData&)>& visit);
     void SaveAll(bool forced);
@@ -94,6 +98,7 @@ private:
     bool offlineNoted_ = false;
     /// An entry could not be read, so the cloud document must be free to restore it.
     bool lostEntry_ = false;
+    bool lossesTold_ = false;
     /// How many `SaveTogether` live.
     int heldSaves_ = 0;
 

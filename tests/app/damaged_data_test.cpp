@@ -1,11 +1,15 @@
 #include "app/programs_test.h"
 #include "engine/data/json.h"
 #include "platform/local/storage/database.h"
+#include "support/damaged_rows.h"
 
 namespace pelora {
 namespace {
 
 using testing::HasSubstr;
+
+constexpr char kCoins[] = "VXNlckN1cnJlbmN5";
+constexpr char kBoard[] = "VXNlckJvYXJkU2F2ZURhdGE=";
 
 /// A player with 4321 coins, whose data folder meets with an accident.
 class DamagedDataTest : public ProgramsTest {
@@ -40,6 +44,10 @@ protected:
     }
 
     void RestoreData() { Run("rm -rf data; cp -r saved data"); }
+
+    void DamageRows(std::initializer_list<const char*> entries) {
+        for (const char* entry : entries) DamageRowLength(folder.Path() / "data/device.db", entry);
+    }
 
     void FlipBit(const std::string& file, std::size_t at) {
         std::string bytes = Read(file);
@@ -78,6 +86,25 @@ TEST_F(DamagedDataTest, ADamagedFileIsReportedAndKept) {
                      "data/backend.db.damaged-1"});
     ExpectToSurvive({[&] { FlipBit("data/device.db", 3); }, "kept as device.db.damaged-1", "data/device.db.damaged-1"});
     ExpectToSurvive({[&] { Run("truncate -s 0 data/backend.db"); }, "backend.db is empty", "data/backend.db"});
+}
+
+// A damaged length in the header of a row makes the database find the page that holds it damaged.
+TEST_F(DamagedDataTest, TheRowsThatADamagedFileLostAreCounted) {
+    PlayAndQuit();
+    ExpectToSurvive(
+        {[&] { DamageRows({kBoard}); }, "kept as device.db.damaged-1 (rows lost: 1)", "data/device.db.damaged-1"});
+    ExpectToSurvive({[&] { DamageRows({kBoard, kCoins}); }, "kept as device.db.damaged-1 (rows lost: 2)",
+                     "data/device.db.damaged-1"});
+}
+
+// An offline run that goes on from a file that lost the coins must not take the place of the cloud's coins.
+TEST_F(DamagedDataTest, WhatADamagedFileLostIsLeftToTheCloud) {
+    PlayAndQuit();
+    RestoreData();
+    DamageRows({kCoins});
+    Run("printf 'start\\nplay 2\\nwait 21\\n' | halfdozen-drive --profile offline --seed 1 --now 2026-03-10T09:00:00 "
+        "--data data");
+    EXPECT_GE(CoinsIn(Resume()), 4321);
 }
 
 TEST_F(DamagedDataTest, TheDeviceAndTheCloudStandInForEachOther) {

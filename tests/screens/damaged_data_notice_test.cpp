@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "platform/local/storage/database.h"
+#include "support/damaged_rows.h"
 #include "support/game_test.h"
 
 namespace pelora {
@@ -10,6 +11,9 @@ namespace {
 constexpr char kCoins[] = "VXNlckN1cnJlbmN5";
 constexpr char kBoard[] = "VXNlckJvYXJkU2F2ZURhdGE=";
 constexpr char kChosenBoosters[] = "U2VsZWN0Qm9vc3RlckxvY2FsRGF0YQ==";
+constexpr char kUserData[] = "VXNlckRhdGE=";
+constexpr char kCollection[] = "VXNlckNvbGxlY3Rpb25TYXZlRGF0YQ==";
+constexpr char kDailyTasks[] = "VXNlclNhdmVEYXRh";
 
 /// A player who started the game from the desktop sees no log, and must hear of damaged saves on the screen: what was
 /// lost, in the player's words, and where the copy that was kept really is.
@@ -93,6 +97,8 @@ struct Accident {
     std::vector<const char*> told;
     /// The player's coins are as they were.
     bool keepsCoins = false;
+    /// What would be untrue of the whole.
+    std::vector<const char*> untold = {};
 };
 
 class EachDamage : public DamagedDataNoticeTest, public testing::WithParamInterface<Accident> {
@@ -115,6 +121,47 @@ const Accident kAccidents[] = {
       "The damaged file is kept as device.db.damaged-1.",
       "Your coins and cash could not be read. This starts afresh, as for a new player.",
       "A copy of the damaged save is kept inside device.db."}},
+    {"ARowLostWithItsFile",
+     "offline",
+     [](const DamagedDataNoticeTest& test) { DamageRowLength(test.File("device.db"), kBoard); },
+     {"Your save file, device.db, was damaged. All that could be read of it is back.\n"
+      "The damaged file is kept as device.db.damaged-1.",
+      "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
+      "pieces. Your level, score and coins are kept."},
+     true,
+     {"the rest started afresh", "A copy of the damaged save"}},
+    {"RowsLostWithTheirFile",
+     "offline",
+     [](const DamagedDataNoticeTest& test) {
+         for (const char* entry : {kBoard, kCoins}) DamageRowLength(test.File("device.db"), entry);
+     },
+     {"Your coins and cash could not be read. This starts afresh, as for a new player.",
+      "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
+      "pieces. Your level and score are kept."},
+     false,
+     {"coins are kept"}},
+    {"ManyRowsLostWithTheirFile",
+     "offline",
+     [](const DamagedDataNoticeTest& test) {
+         for (const char* entry : {kBoard, kCoins, kCollection, kDailyTasks}) {
+             DamageRowLength(test.File("device.db"), entry);
+         }
+     },
+     {"Your coins and cash; your donuts' levels and cards; and today's daily tasks and the bakery's timers could not "
+      "be read. These start afresh, as for a new player.",
+      "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
+      "pieces. Your level and score are kept."}},
+    {"RowsLostWithTheirFileAndPutBackByTheCloud",
+     "connected",
+     [](const DamagedDataNoticeTest& test) {
+         for (const char* entry : {kBoard, kCoins, kUserData}) DamageRowLength(test.File("device.db"), entry);
+     },
+     {"Your coins and cash and your level, score, boosters, cards and settings could not be read. Your cloud save "
+      "put these back.",
+      "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
+      "pieces. Your level, score and coins are kept."},
+     true,
+     {"afresh, as for a new player"}},
     {"AnEntryThatTheCloudKeepsToo",
      "connected",
      [](const DamagedDataNoticeTest& test) { test.FlipBitOfEntry(kCoins); },
@@ -144,6 +191,7 @@ TEST_P(EachDamage, IsToldOnceInThePlayersWords) {
     ASSERT_TRUE(NoticeShown());
     for (const char* told : GetParam().told) EXPECT_TRUE(Shows(told)) << told;
     EXPECT_TRUE(Shows(options.launch.dataFolder.string()));
+    for (const char* untold : GetParam().untold) EXPECT_FALSE(Shows(untold)) << untold;
     ExpectNoInnerNames();
     if (GetParam().keepsCoins) EXPECT_EQ(State().At("coins"), played.At("coins"));
     Drive("start");

@@ -15,8 +15,13 @@ namespace pelora {
 class DamagedDataPopup : public Popup {
 public:
     static constexpr char kName[] = "DamagedDataPopup";
-    /// So many are named; the rest are counted.
-    static constexpr std::size_t kMostNamed = 3;
+    /// So many paragraphs are shown; the rest are counted.
+    static constexpr std::size_t kMostNamed = 4;
+    /// The size of the text that tells what was damaged, and how much smaller and higher than that, in layout units, it
+    /// gets when there is much to tell.
+    static constexpr float kTextSize = 34;
+    static constexpr float kSmallestText = 24;
+    static constexpr float kMostTextHeight = 720;
 
     /// The longest line of the folder's name. A name too long for one is broken after a slash.
     static constexpr std::size_t kFolderLine = 38;

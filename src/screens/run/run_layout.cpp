@@ -224,7 +224,7 @@ void BuildDamagedDataPopup(Node& root) {
     Icon(panel, "warning", 180);
     Text(panel, "Some of your saved data was found damaged.");
     auto kept = Column(panel, 12).Backed("ui/well").Pad({32, 28, 32, 28}).Width(kWellWidth);
-    popup.damagesText = Text(kept, {}, 34).Width(kWellWidth - 64);
+    popup.damagesText = Text(kept, {}, DamagedDataPopup::kTextSize).Width(kWellWidth - 64);
     Caption(kept, "Your data folder:");
     popup.folderText = Text(kept, {}, 30).Width(kWellWidth - 64);
     if (const AppInfo* app = World::Current().Find<AppInfo>()) {

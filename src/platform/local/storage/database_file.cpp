@@ -124,11 +124,39 @@ bool CopyRows(Database& wreck, const std::string& query, const Table& table, Dat
     }
 }
 
-void CopyTable(Database& wreck, const Table& table, Database& rescued) {
-    if (CopyRows(wreck, fmt::format("SELECT * FROM {}", table.name), table, rescued)) return;
+/// Says whether every row could be read in one go.
+bool CopyTable(Database& wreck, const Table& table, Database& rescued) {
+    if (CopyRows(wreck, fmt::format("SELECT * FROM {}", table.name), table, rescued)) return true;
     // A scan ends at the first bad page, but the rows behind it can still be reached one by one.
     for (int row = 1; row <= kRowsToProbe; ++row) {
         CopyRows(wreck, fmt::format("SELECT * FROM {} WHERE rowid = {}", table.name, row), table, rescued);
+    }
+    return false;
+}
+
+/// The keys that the index of the table's primary key still lists, which it holds apart from the rows. None when that
+/// cannot be read to its end.
+std::optional<std::vector<std::string>> ListedKeys(Database& wreck, const Table& table) {
+    std::vector<std::string> keys;
+    const auto query = fmt::format("SELECT {0} FROM {1} INDEXED BY sqlite_autoindex_{1}_1", table.key, table.name);
+    try {
+        wreck.ForEach(Sql::Composed(query), {}, [&](const ResultRow& row) { keys.push_back(row.Text(0)); });
+    } catch (const ServiceError&) {
+        return std::nullopt;
+    }
+    return keys;
+}
+
+/// Notes the rows of a table that the damaged file lists and that did not come back.
+void NoteLosses(Database& wreck, const Table& table, Database& rescued, Losses& losses) {
+    const auto listed = table.key.empty() ? std::nullopt : ListedKeys(wreck, table);
+    if (!listed) {
+        losses.unnamed = true;
+        return;
+    }
+    const auto query = fmt::format("SELECT 1 FROM {} WHERE {} = ?", table.name, table.key);
+    for (const std::string& key : *listed) {
+        if (!rescued.First(Sql::Composed(query), key)) losses.rows.emplace_back(table.name, key);
     }
 }
 
@@ -142,7 +170,7 @@ Database OpenWreck(std::string image, std::string_view soundBeginning) {
     return wreck;
 }
 
-Database Salvage(const fs::path& file, std::span<const Table> tables) {
+Database Salvage(const fs::path& file, std::span<const Table> tables, Losses& losses) {
     const std::string image = ReadFile(file);
     Database rescued = BlankInMemory(tables);
     const std::string blank = rescued.Image();
@@ -151,9 +179,11 @@ Database Salvage(const fs::path& file, std::span<const Table> tables) {
     Database withNewHeader = OpenWreck(image, blank.substr(0, kHeaderSize));
     Database withNewList = OpenWreck(image, blank.substr(0, kPageSize));
     for (const Table& table : tables) {
-        CopyTable(withNewHeader, table, rescued);
+        if (CopyTable(withNewHeader, table, rescued)) continue;
         const std::string anyRow = fmt::format("SELECT 1 FROM {} LIMIT 1", table.name);
-        if (!rescued.First(Sql::Composed(anyRow))) CopyTable(withNewList, table, rescued);
+        if (!rescued.First(Sql::Composed(anyRow)) && CopyTable(withNewList, table, rescued)) continue;
+        // Only the file's own list of tables says for certain where the index of the table lies.
+        NoteLosses(withNewHeader, table, rescued, losses);
     }
     return rescued;
 }
@@ -234,7 +264,8 @@ void NoticeDamagedLog(const fs::path& file) {
 
 }  // namespace
 
-Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
+Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables, Losses* losses) {
+    Losses lost;
     std::optional<Database> rescued;
     try {
         CloseToOthers(file);
@@ -244,16 +275,18 @@ Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables) {
         try {
             return OpenOnDisk(file, tables);
         } catch (const ServiceError& error) {
-            rescued = Salvage(file, tables);
+            rescued = Salvage(file, tables, lost);
             if (IsDiskTrouble(error)) throw;
         }
-        const fs::path aside = Replace(file, *rescued);
+        lost.keptAs = Replace(file, *rescued).filename().string();
         Database database = OpenOnDisk(file, tables);
-        Log::Error("{} was damaged: what could be read was recovered, and the old file is kept as {}", file.string(),
-                   aside.filename().string());
+        Log::Error("{} was damaged: what could be read was recovered, and the old file is kept as {}{}", file.string(),
+                   lost.keptAs, lost.rows.empty() ? "" : fmt::format(" (rows lost: {})", lost.rows.size()));
         DamagedData::Report({.kind = DamagedData::Damage::Kind::File,
                              .what = file.filename().string(),
-                             .keptAs = aside.filename().string()});
+                             .keptAs = lost.keptAs,
+                             .unnamedLosses = lost.unnamed});
+        if (losses) *losses = std::move(lost);
         return database;
     } catch (const std::runtime_error& error) {
         Log::Error("{} cannot be written ({}): changes made in this run will not be kept", file.string(), error.what());

@@ -8,7 +8,7 @@ namespace {
 
 // New tables go at the end: when a file's own list of tables is lost, salvage finds them by their order.
 constexpr Table kDeviceTables[] = {
-    {"entries", "name TEXT PRIMARY KEY, content BLOB NOT NULL"},
+    {"entries", "name TEXT PRIMARY KEY, content BLOB NOT NULL", "name"},
     {"preferences", "key TEXT PRIMARY KEY, value NOT NULL"},
     {"client_values", "key TEXT PRIMARY KEY, value TEXT NOT NULL"},
 };
@@ -42,7 +42,15 @@ constexpr Table kBackendTables[] = {
 }  // namespace
 
 DeviceDatabase::DeviceDatabase(const std::filesystem::path& file, std::string password)
-    : Database(OpenDatabaseFile(file, kDeviceTables)), file_(file), password_(std::move(password)) {}
+    : DeviceDatabase(file, std::move(password), {}) {}
+
+DeviceDatabase::DeviceDatabase(const std::filesystem::path& file, std::string password, Losses&& losses)
+    : Database(OpenDatabaseFile(file, kDeviceTables, &losses)), file_(file), password_(std::move(password)) {
+    for (auto& [table, key] : losses.rows) {
+        if (table == "entries") lostEntries_.push_back(std::move(key));
+    }
+    if (!lostEntries_.empty()) lostIn_ = losses.keptAs;
+}
 
 std::optional<std::string> DeviceDatabase::ClientValue(std::string_view key) {
     const auto row = First("SELECT value FROM client_values WHERE key = ?", key);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/local/storage/database.h"
+#include "platform/local/storage/database_file.h"
 
 namespace pelora {
 
@@ -28,9 +29,18 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
+    /// The save entries that a damaged file still listed and that could not be read, and the name of that file, kept
+    /// beside this one.
+    const std::vector<std::string>& LostEntries() const { return lostEntries_; }
+    const std::string& LostIn() const { return lostIn_; }
+
 private:
+    DeviceDatabase(const std::filesystem::path& file, std::string password, Losses&& losses);
+
     std::filesystem::path file_;
     std::string password_;
+    std::vector<std::string> lostEntries_;
+    std::string lostIn_;
 };
 
 /// What a server would keep. Several running games may share one file.

@@ -20,6 +20,7 @@ public:
     /// In one transaction of the database.
     void Together(const std::function<void()>& saves) override;
     std::string File() const override { return database_.File().filename().string(); }
+    Lost LostEntries() const override { return {database_.LostEntries(), database_.LostIn()}; }
 
 private:
     std::string Read(std::string_view name);
