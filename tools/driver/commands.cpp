@@ -1,5 +1,6 @@
 #include "driver/commands.h"
 
+#include <csignal>
 #include <fstream>
 
 #include "board/game_manager.h"
@@ -107,6 +108,38 @@ void Resume(Driver&, Arguments&, Json&) {
     World::Current().SetFocused(true);
 }
 
+// What a start would take up at each frame at rest. A frame that keeps the same as the one before it only moves the
+// time of that one on.
+struct Rests {
+    Json list = Json::Array();
+    Json last;
+    bool recording = false;
+
+    void Record() {
+        if (PendingActivity()) return;
+        Json kept = Json::Object();
+        DescribeKept(kept);
+        if (list.Size() == 0 || kept != last) {
+            last = kept;
+            list.Append(std::move(kept));
+        }
+        list.Items().back()["seconds"] = Time::Unscaled();
+    }
+};
+
+void ListRests(Driver& driver, Rests& rests, Json& answer) {
+    if (!std::exchange(rests.recording, true)) driver.AfterEachFrame([&rests] { rests.Record(); });
+    answer["rests"] = std::exchange(rests.list, Json::Array());
+}
+
+// As the system ends a process: at once, with nothing saved, here at the end of a frame.
+void DieAfter(Driver& driver, Arguments& arguments, Json&) {
+    int frames = RoundToInt(ReadSeconds(arguments) / Driver::kFrame);
+    driver.AfterEachFrame([frames]() mutable {
+        if (--frames <= 0) std::raise(SIGKILL);
+    });
+}
+
 }  // namespace
 
 void AddCommands(Driver& driver) {
@@ -131,6 +164,10 @@ void AddCommands(Driver& driver) {
     driver.Add("resume", Resume);
     driver.Add("shot", Shot);
     driver.Add("state", [](Driver&, Arguments&, Json& answer) { DescribeState(answer); });
+    driver.Add("die", DieAfter);
+    driver.Add("rests", [rests = std::make_shared<Rests>()](Driver& driver, Arguments&, Json& answer) {
+        ListRests(driver, *rests, answer);
+    });
     driver.Add("start", [](Driver& driver, Arguments&, Json&) { TapThroughToBoard(driver); });
     driver.Add("playable", [](Driver& driver, Arguments&, Json&) { ProvePlayable(driver); });
     AddBoardCommands(driver);
