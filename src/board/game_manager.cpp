@@ -2,6 +2,7 @@
 
 #include "board/board_screens.h"
 #include "board/boosters/booster_controller.h"
+#include "board/boosters/booster_pinwheel.h"
 #include "board/dishes/dish_spawner.h"
 #include "board/dishes/player_placed_dish_controller.h"
 #include "board/effects/object_pool.h"
@@ -16,6 +17,7 @@
 #include "board/state/user_board_save_data.h"
 #include "board/state/user_collection_save_data.h"
 #include "board/state/user_property.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -55,6 +57,8 @@ void GameManager::OnEnable() {
     field->FitCamera();
     progress->BeginLevel();
     LoadPlayerDishOnStart();
+    StoreTurnsAtRest();
+    LocalData::Ins().storeTurnAtRest = {WhileEnabled(), [this] { StoreTurnAtRest(); }};
     if (!UserProperty::TutorialComplete()) tutorial->Start();
     DelayedCall(WhileEnabled(), kFirstWarningDelay, [this] { InitWarning(); });
     dishPlaceCounter = 0;
@@ -64,6 +68,11 @@ void GameManager::OnEnable() {
 // The routines and delayed calls of the level have ended by themselves; what is left is what they had set up.
 void GameManager::OnDisable() {
     if (!IsInstance() || World::Current().Quitting()) return;
+    // The screens leave the board only at rest; anything else that cuts a turn short keeps what it has paid.
+    if (LocalData::TurnHeld()) {
+        Log::Warning("The board is left in the middle of a turn");
+        LocalData::StoreTurn();
+    }
     IsIngame = false;
     StopPlaying();
     boosters->Cancel();
@@ -113,6 +122,8 @@ void GameManager::ResumeGrantedBoosters() {
 
 void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {
     if (onComplete) onComplete();
+    // A full board is not stored, and what its turn paid waits with it for the player's choice on the out-of-space
+    // popup: a rescue, or the end of the run.
     if (IsMovingSlices() || CheckGameOver()) return;
     // A booster that the completion has begun to close saves the board once it has closed.
     if (!boosters->Closing()) SaveBoard();
@@ -121,7 +132,7 @@ void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {
 
 bool GameManager::CheckGameOver() {
     if (!playing_ || IsMovingSlices()) return false;
-    if (!CheckMapFull() && !CheckVerticalGameOver() && !CheckHorizontalGameOver()) return false;
+    if (!NoMoveLeft()) return false;
     Log::Info("Ambo - Game Over");
     BoardScreens::Ins().ShowOutOfSpacePopup();
     return true;
@@ -138,12 +149,32 @@ void GameManager::Refill(int listNum) {
 }
 
 void GameManager::SaveBoard() {
-    if (!playing_ || IsMovingSlices() || boosters->IsChanging()) return;
-    // After a crash the board is worth nothing without the score and the run flag that go with it, and the boosters
-    // that were paid for its change.
+    if (!playing_ || IsMovingSlices() || boosters->IsChanging() || pinwheelBooster->IsPaying()) return;
+    // After a crash the board is worth nothing without the score and the run flag that go with it, the boosters that
+    // were paid for its change, and all that the turn has paid.
     const SaveTogether together;
     UserBoardSaveData::Ins().SaveBoard(field->grid, field->playerTrayGrid, boosters->Underway());
     UserProperty::Save();
+    LocalData::StoreTurn();
+}
+
+// Every way through a turn ends in `SaveBoard`, or waits on the out-of-space popup. Should one not, the turn is stored
+// once nothing moves on the board, rather than holding every save back.
+Routine GameManager::StoreTurnsAtRest() {
+    while (true) {
+        co_await NextFrame();
+        if (!LocalData::TurnHeld() || !playing_ || IsBusy() || NoMoveLeft()) continue;
+        Log::Warning("A turn came to rest without storing its board");
+        SaveBoard();
+    }
+}
+
+bool GameManager::NoMoveLeft() const {
+    return CheckMapFull() || CheckVerticalGameOver() || CheckHorizontalGameOver();
+}
+
+void GameManager::StoreTurnAtRest() {
+    if (!IsBusy()) SaveBoard();
 }
 
 void GameManager::InitWarning() {

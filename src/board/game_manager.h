@@ -75,6 +75,8 @@ public:
     bool CheckMapFull() const;
     bool CheckHorizontalGameOver() const;
     bool CheckVerticalGameOver() const;
+    /// Any of the three.
+    bool NoMoveLeft() const;
 
     /// Fits the board and the tray into a rectangle of the screen, now and at every level start.
     void SetScreenArea(Rect area);
@@ -96,9 +98,12 @@ public:
     /// Marks the tray pieces that fit nowhere, once the slices have come to rest.
     void InitWarning();
     void SetBoosterBagAnimator(bool active);
-    /// Stores the board, the tray and the profile. Does nothing while they are in mid-turn, in the middle of a
-    /// booster's change, or not yet restored.
+    /// Stores the board, the tray and the profile, and with them all that the turn has paid (`LocalData::HoldTurn`).
+    /// Does nothing while they are in mid-turn, in the middle of a booster's change or its scoring, or not yet
+    /// restored.
     void SaveBoard();
+    /// The same, unless anything is still under way on the board.
+    void StoreTurnAtRest();
 
     /// False outside a level, once the map is complete, and inside `OnLevelUp`, whose writes of `Score` the HUD hears.
     bool CanLevelUp() const;
@@ -168,6 +173,7 @@ public:
 private:
     bool IsInstance() const { return TryIns().Get() == this; }
     Routine LoadPlayerDishOnStart();
+    Routine StoreTurnsAtRest();
     /// Takes up again what a gift or a revive gave, and a quit, a kill or leaving the board cut short.
     void ResumeGrantedBoosters();
     Routine InitWarningCoroutine();

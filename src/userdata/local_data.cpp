@@ -77,8 +77,8 @@ BaseUserData& LocalData::Load(const std::type_info& type, Factory make) {
 }
 
 void LocalData::Write(BaseUserData& data) {
-    if (!data.saveLocally) return;
-    if (heldSaves_ > 0) {
+    if (!data.saveLocally || dropped_.contains(&data)) return;
+    if (heldSaves_ > 0 || turnHeld_) {
         data.dirty = true;
         return;
     }
@@ -98,9 +98,10 @@ void LocalData::Write(BaseUserData& data) {
 }
 
 void LocalData::WriteTogether() {
+    if (turnHeld_) return;
     std::vector<BaseUserData*> changed;
     ForEach([&](BaseUserData& data) {
-        if (data.dirty && data.saveLocally) changed.push_back(&data);
+        if (data.dirty && data.saveLocally && !dropped_.contains(&data)) changed.push_back(&data);
     });
     if (changed.empty()) return;
     try {
@@ -161,6 +162,40 @@ void LocalData::DeleteAll() {
     });
 }
 
+void LocalData::HoldTurn() {
+    LocalData& self = Ins();
+    if (self.turnHeld_) return;
+    // Within a `SaveTogether` its changes join the turn's.
+    if (self.heldSaves_ == 0) self.WriteTogether();
+    self.turnHeld_ = true;
+}
+
+void LocalData::StoreTurn() {
+    LocalData& self = Ins();
+    if (!std::exchange(self.turnHeld_, false)) return;
+    remotedata::RemoteDataManager::JoinHeld();
+    if (self.heldSaves_ == 0) self.WriteTogether();
+}
+
+void LocalData::StoreTurnIfAtRest() {
+    if (TurnHeld()) Ins().storeTurnAtRest();
+}
+
+bool LocalData::TurnHeld() {
+    const LocalData* self = World::Current().Find<LocalData>();
+    return self && self->turnHeld_;
+}
+
+void LocalData::DropTurn() {
+    if (!std::exchange(turnHeld_, false)) return;
+    Log::Info("The game ends in the middle of a turn: the turn is not kept");
+    // Whatever was changed before the turn was written as it began.
+    ForEach([&](BaseUserData& data) {
+        if (data.dirty) dropped_.insert(&data);
+    });
+    remotedata::RemoteDataManager::DropHeld();
+}
+
 void LocalData::ForEach(const std::function<void(BaseUserData&)>& visit) {
     std::vector<Handle<BaseUserData>> snapshot;
     for (const Slot& slot : userDatas_) snapshot.emplace_back(*slot.data);
@@ -171,6 +206,7 @@ void LocalData::ForEach(const std::function<void(BaseUserData&)>& visit) {
 
 void LocalData::SaveAll(bool forced) {
     if (!allowSave) return;
+    if (turnHeld_) return;
     ForEach([&](BaseUserData& data) {
         if (forced || data.dirty) Write(data);
     });
@@ -196,6 +232,7 @@ void LocalData::OnPause(bool paused) {
 }
 
 void LocalData::OnQuit() {
+    DropTurn();
     ForEach([](BaseUserData& data) { Guarded([&] { data.OnQuit(); }); });
     SaveAll(true);
 }

@@ -18,6 +18,10 @@ namespace pelora {
 /// the journals of the cloud documents along in its transaction, so that the document never wins over a change that the
 /// device kept.
 ///
+/// While a turn of the board is held, every save waits, and so do the changes for the cloud documents: what the turn
+/// pays reaches the device and the cloud only in the write of the board at rest that holds it. A kill before that
+/// keeps none of it, and so does a quit: the objects that the turn changed keep their last entries.
+///
 /// It never destroys the player's only copy: an entry that cannot be loaded is copied to a backup before a fresh
 /// object takes its place, and a write that fails leaves the old entry and is tried again. Hooks may ask for other
 /// classes, or save, at any time.
@@ -43,6 +47,20 @@ public:
     static void Save(BaseUserData& data) { Ins().Write(data); }
     /// Brings the periodic save forward to the end of this frame.
     static void SaveSoon() { Ins().LastSaveTime = 0; }
+
+    /// A turn of the board begins: what has changed before it is written, and from now on every save waits for
+    /// `StoreTurn`. A turn held already goes on.
+    static void HoldTurn();
+    /// The turn has come to rest: its changes are written with the board that holds them, in the write of the
+    /// `SaveTogether` around this call, or at once without one.
+    static void StoreTurn();
+    static bool TurnHeld();
+    /// For a write that must not wait for the player, as a purchase, within its `SaveTogether`: a held turn whose
+    /// board is at rest, on the out-of-space popup, is stored with it. One still under way is stored with it at its
+    /// end.
+    static void StoreTurnIfAtRest();
+    /// How the board stores a held turn that has come to rest.
+    Callback<> storeTurnAtRest;
     /// Deletes the entries and the objects, except those that set `preventDelete`.
     static void DeleteAll();
 
@@ -79,6 +97,9 @@ private:
     void NoteSaved();
     void BackUpIfOwed(const std::string& entry);
 
+    /// A quit in the middle of a turn keeps none of it: the objects that it changed are never written again.
+    void DropTurn();
+
     void ForEach(const std::function<void(BaseUserData&)>& visit);
     void SaveAll(bool forced);
     void SaveChanges();
@@ -96,13 +117,17 @@ private:
     bool lostEntry_ = false;
     /// How many `SaveTogether` live.
     int heldSaves_ = 0;
+    bool turnHeld_ = false;
+    /// What a dropped turn changed.
+    std::set<const BaseUserData*> dropped_;
 
     friend class SaveTogether;
 };
 
 /// Holds the saves of the player's state back while it lives, and then writes every changed object in one go, so that
 /// a crash keeps all of the changes or none of them: a grant and the record that it was granted, a payment and what it
-/// bought. Within another one it leaves the writing to the outer one. It must not live across a `co_await`.
+/// bought. Within another one it leaves the writing to the outer one, and within a held turn to the turn's end. It must
+/// not live across a `co_await`.
 ///
 ///     const SaveTogether together;
 ///     RewardConsumer::ConsumeReward(milestone.reward, 1);

@@ -129,6 +129,7 @@ TEST_P(EveryBoosterTest, EndsAtAnyMomentWithItsEffectStoredOrIsTakenUpAgain) {
             Arrange(kBoard);
             RunSeconds(0.5);
             const int stock = UserData::Stat(stat).AsInt();
+            const int score = Score();
             if (seconds < 0) {
                 BoardPlay::StartBooster(use.booster, ColorType::Yellow);
                 RunSeconds(1);
@@ -154,6 +155,7 @@ TEST_P(EveryBoosterTest, EndsAtAnyMomentWithItsEffectStoredOrIsTakenUpAgain) {
             }
             EXPECT_EQ(UserData::Stat(stat).AsInt(), stock);
             EXPECT_EQ(screens->instructions, "");
+            if (end != std::string_view("leave")) EXPECT_EQ(Score() - score, use.score) << "it pays once";
             EXPECT_TRUE(use.board ? SavedBoard() == use.board : SavedBoard() != kBoard) << SavedBoard();
             EXPECT_EQ(Board(), SavedBoard());
             ExpectPlayable();
@@ -183,13 +185,16 @@ TEST_F(BoosterTest, ATurnCanBeLeftAtAnyMoment) {
     constexpr char kBefore[] = "0,2=PPP--- 3,2=GG----";
     for (int frames = 0, finished = 0; !finished; frames += 13) {
         Arrange(kBefore, {"", "PPPY--+GY----", ""});
+        const int before = Score();
         Drop(1, {1, 2});
         RunFrames(frames);
         finished = !Game().IsMovingSlices();
         const std::string expected = finished ? Board() : kBefore;
+        const int score = finished ? Score() : before;
         frames % 2 ? Restart() : Leave();
         Enter();
         ASSERT_EQ(Board(), expected) << frames;
+        if (frames % 2) EXPECT_EQ(Score(), score) << frames << ": what the turn paid goes with its board";
         ExpectPlayable();
     }
 }

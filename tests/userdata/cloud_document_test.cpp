@@ -142,6 +142,38 @@ TEST_F(CloudDocumentTest, AKillInASaveNeverLetsTheDocumentTakeBackWhatTheDeviceK
     }
 }
 
+// Since the document wins at the next start, what a held turn changes reaches it only after the board at rest that
+// holds it has been stored, and never after a quit in the middle.
+TEST_F(CloudDocumentTest, AHeldTurnReachesTheDocumentOnlyOnceItIsStored) {
+    const auto cloudGold = [this] {
+        Flush();
+        return CloudDocument().At("Currencies").At(std::to_string(kGold)).AsDouble();
+    };
+    Flush();
+    LocalData::HoldTurn();
+    Gold().AddValue(1, true);
+    RunSeconds(2);
+    EXPECT_EQ(cloudGold(), 50);
+    world->SetPaused(true);
+    world->SetPaused(false);
+    EXPECT_EQ(cloudGold(), 50);
+    CrashAndRestart();
+    EXPECT_EQ(Gold().Value(), 50) << "a kill in the turn";
+
+    LocalData::HoldTurn();
+    Gold().AddValue(1, true);
+    Restart();
+    EXPECT_EQ(Gold().Value(), 50) << "a quit in the turn";
+    EXPECT_EQ(cloudGold(), 50);
+
+    LocalData::HoldTurn();
+    Gold().AddValue(1, true);
+    LocalData::StoreTurn();
+    CrashAndRestart();
+    EXPECT_EQ(Gold().Value(), 51) << "the journal, kept in the turn's write, sends it again";
+    EXPECT_EQ(cloudGold(), 51);
+}
+
 TEST_F(CloudDocumentTest, TheMergeTakesWhatIsMirroredAndAddsWhatTheDocumentLacks) {
     RestartWith({{"Stats", Json::Parse(R"({"9001": 1e30, "9003": 5, "9004": -2.9, "404": 1})")},
                  {"Currencies", Json::Parse(R"({"9101": 5000, "9103": 5, "404": 1})")}});

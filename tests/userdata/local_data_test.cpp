@@ -1,4 +1,5 @@
 #include "platform/save_store.h"
+#include "support/killed_save_store.h"
 #include "userdata/sample_player.h"
 
 namespace pelora {
@@ -79,6 +80,54 @@ TEST_F(LocalDataTest, WritesWhatIsDirtyEveryTwentySecondsAndOnPause) {
     world->SetPaused(false);
     EXPECT_EQ(SavedPage(), "two");
     EXPECT_EQ(diary.hooks, "init load pause ");
+}
+
+// A turn of the board holds every save until the board at rest is stored with them; a quit before that keeps none of
+// what the turn changed, and all the rest.
+TEST_F(LocalDataTest, AHeldTurnIsWrittenWholeAtItsEndAndAQuitBeforeKeepsNoneOfIt) {
+    const auto playTurn = [this] {
+        Diary::Ins().page = "before";
+        Diary::Ins().dirty = true;
+        LocalData::HoldTurn();
+        EXPECT_EQ(SavedPage(), "before") << "what changed before the turn is written as it begins";
+        Diary::Ins().page = "turn";
+        Diary::Ins().Save();
+        Gold().AddValue(1, true);
+        {
+            const SaveTogether together;
+            Gold().AddValue(1);
+        }
+        LocalData::SaveSoon();
+        RunFrames();
+        world->SetPaused(true);
+        world->SetPaused(false);
+        EXPECT_EQ(SavedPage(), "before");
+    };
+    playTurn();
+    KilledSaveStore::After(1);
+    LocalData::StoreTurn();
+    CrashAndRestart();
+    EXPECT_EQ(Diary::Ins().page, "before");
+    EXPECT_EQ(Gold().Value(), 50) << "killed in the turn's write";
+
+    playTurn();
+    LocalData::StoreTurn();
+    EXPECT_EQ(SavedPage(), "turn");
+    CrashAndRestart();
+    EXPECT_EQ(Diary::Ins().page, "turn");
+    EXPECT_EQ(Gold().Value(), 52);
+
+    LocalData::HoldTurn();
+    Gold().AddValue(1, true);
+    Restart();
+    EXPECT_EQ(Gold().Value(), 52) << "the turn was cut short";
+    EXPECT_EQ(Diary::Ins().page, "turn.") << "the quit's own hook and save are kept";
+
+    LocalData::HoldTurn();
+    Diary::Ins().page = "cut";
+    world->SetPaused(true);
+    CrashAndRestart();
+    EXPECT_EQ(Diary::Ins().page, "turn.");
 }
 
 TEST_F(LocalDataTest, TheSwitchesKeepThingsOffTheDisk) {

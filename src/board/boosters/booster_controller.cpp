@@ -90,6 +90,8 @@ void BoosterController::Deliver(MapCells picked) {
 }
 
 void BoosterController::Act(MapCells picked) {
+    // What the effect pays is stored with the board that holds it.
+    LocalData::HoldTurn();
     phase_ = Phase::Acting;
     picked_.clear();
     GameManager::Ins().Track(std::exchange(action_, nullptr)(std::move(picked)));

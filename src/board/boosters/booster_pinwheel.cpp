@@ -51,25 +51,34 @@ void BoosterPinwheel::SortThisColumnDishes(Dishes dishList) {
 
 Routine BoosterPinwheel::CheckStatusAndExecute(Dishes dishList) {
     GameManager& game = GameManager::Ins();
-    Dishes finished;
-    for (std::size_t i = 0; i < dishList.size(); ++i) {
-        if (const auto& dish = dishList[i]; dish && !dish->Slots().IsInPlay()) {
-            Log::Info("Ambo - Pot {} is {}.", i, dish->IsDone() ? "full" : "empty");
-            dish->LeaveCell();
-            dish->IsDone() ? finished.push_back(dish) : void(dish->ClearDish(kLandingSeconds));
-        }
-        co_await NextFrame();
-    }
-    if (finished.empty()) co_return;
+    {
+        // Also when the level is left in the middle.
+        struct Paying {
+            int& count;
+            explicit Paying(int& paying) : count(++paying) {}
+            ~Paying() { --count; }
+        } const paying(paying_);
 
-    co_await Until([&game] { return !game.IsMovingSlices(); });
-    co_await Seconds(kAdmireColumnSeconds);
-    Tween last;
-    for (const auto& dish : finished) {
-        last = dish->DoneDish().OnComplete([&game, dish] { game.HandlePointsCalculation(*dish); });
+        Dishes finished;
+        for (std::size_t i = 0; i < dishList.size(); ++i) {
+            if (const auto& dish = dishList[i]; dish && !dish->Slots().IsInPlay()) {
+                Log::Info("Ambo - Pot {} is {}.", i, dish->IsDone() ? "full" : "empty");
+                dish->LeaveCell();
+                dish->IsDone() ? finished.push_back(dish) : void(dish->ClearDish(kLandingSeconds));
+            }
+            co_await NextFrame();
+        }
+        if (finished.empty()) co_return;
+
+        co_await Until([&game] { return !game.IsMovingSlices(); });
+        co_await Seconds(kAdmireColumnSeconds);
+        Tween last;
+        for (const auto& dish : finished) {
+            last = dish->DoneDish().OnComplete([&game, dish] { game.HandlePointsCalculation(*dish); });
+        }
+        co_await last;
     }
-    co_await last;
-    // The booster's own save came before these points, and before any gift that they brought.
+    // The booster's close left its board to be stored with these points, and with any gift that they brought.
     if (!game.IsBoosterInProgress()) game.SaveBoard();
 }
 

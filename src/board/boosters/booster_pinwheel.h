@@ -11,6 +11,8 @@ public:
     /// Shows the tool, and after the delay sorts one column a frame. It ends when the slices have landed, which is
     /// before the donuts that it has finished are scored.
     Routine BoosterSortAllColumnsCoroutine(double delayBeforeSort);
+    /// From a column's sort until the donuts that it finished are scored, which may be after the booster's close.
+    bool IsPaying() const { return paying_ > 0; }
 
 private:
     /// Both from the top.
@@ -19,6 +21,9 @@ private:
 
     void SortThisColumnDishes(Dishes dishList);
     Routine CheckStatusAndExecute(Dishes dishList);
+
+    /// How many columns are being cleared up.
+    int paying_ = 0;
 };
 
 }  // namespace pelora

@@ -126,6 +126,10 @@ bool LevelProgress::PrepareLevel(int level) {
 Routine LevelProgress::DestroyLevelCoroutine() {
     GameManager& game = GameManager::Ins();
     game.StopPlaying();
+    // The turn that completed the map is stored once the scoring of its frame is over, and the board is not stored
+    // again: from then on, the map stays completed.
+    co_await NextFrame();
+    LocalData::StoreTurn();
     for (const MapGridObject* cell : game.Grid().Tiles()) {
         PlacedDishController* dish = cell->GetPlacedDishController();
         if (!dish) continue;

@@ -8,6 +8,7 @@
 #include "board/game_manager.h"
 #include "board/grid/playing_field.h"
 #include "engine/tween/node_tweens.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -29,6 +30,8 @@ Tween ShowTransfer(const MapGrid& grid, const SliceTransfer& slice, float durati
 
 // The piece only carries its dishes, and goes as they land: the landing takes them over and never waits on it.
 void SliceSorter::Place(PlayerPlacedDishController& piece, MapCells cells) {
+    // What the turn pays is stored with the board at rest.
+    LocalData::HoldTurn();
     isMovingSlices_ = true;
     Land(piece.dishControllers, std::move(cells));
     piece.GetNode().DestroyAfter(kGlideSeconds);

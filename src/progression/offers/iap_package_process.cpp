@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "progression/offers/user_store.h"
 #include "progression/reward_consumer.h"
+#include "userdata/local_data.h"
 
 namespace pelora::IAPPackageProcess {
 
@@ -38,6 +39,8 @@ bool ConsumeProduct(const std::string& productId, IAPPackageType productType, In
 void ConsumePackage(InStorePackagePtr package, IAPPackageType productType) {
     Log::Info("{} Package: {} - {}", EnumName(productType), package->Detail()->name, package->OriginProductId());
     const SaveTogether together;
+    // A purchase is stored at once, and with it a turn that waits on the player.
+    LocalData::StoreTurnIfAtRest();
     RewardConsumer::ConsumeIAPPackage(*package, package->DoublesNextBuy() ? 2 : 1);
     UserStore::Ins().UpdateBuyPackage(*package);
     if (UserStore::Ins().TotalBuy() == 1) TrackingManager::OnFirstIAPPurchased();

@@ -16,6 +16,7 @@
 #include "screens/run/game_over_popup.h"
 #include "screens/shop/shop_popups.h"
 #include "screens/watch_stat.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -106,7 +107,12 @@ void OutOfSpacePopup::OnHide() {
     Popup::OnHide();
     UserProperty::SetIsGameOver(rescued_ ? 0 : 1);
     if (rescued_) return;
-    UserProperty::Save();
+    {
+        // The run ends with what its last turn paid.
+        const SaveTogether together;
+        UserProperty::Save();
+        LocalData::StoreTurn();
+    }
     customFillBar->SetBlinkFlag(false);
     GameOverPopup::Show();
 }

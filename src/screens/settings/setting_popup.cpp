@@ -5,6 +5,7 @@
 #include "engine/screens/messages.h"
 #include "screens/ingame/ingame_view.h"
 #include "screens/screen_events.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 
@@ -30,6 +31,11 @@ void SettingPopup::OnShow() {
 }
 
 void SettingPopup::OnHomeBtnClick() {
+    if (!goingHome_.Running()) goingHome_ = GoHome();
+}
+
+Routine SettingPopup::GoHome() {
+    co_await Until([] { return !LocalData::TurnHeld(); });
     Hide();
     GameEvents::Send(ScreenEvents::kBackToMain);
     IngameView::Ins()->notificationsManager->Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/task.h"
 #include "screens/popup.h"
 #include "screens/settings/setting_widgets.h"
 
@@ -26,6 +27,10 @@ public:
 private:
     void SetSettingData();
     void OnHomeBtnClick();
+    /// A turn under way is first brought to rest, so that the board is left as it is stored.
+    Routine GoHome();
+
+    Routine goingHome_;
 };
 
 }  // namespace pelora

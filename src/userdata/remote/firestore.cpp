@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "platform/cloud/cloud_auth.h"
 #include "userdata/base_user_data.h"
+#include "userdata/local_data.h"
 #include "userdata/remote/update_journal.h"
 
 namespace pelora::remotedata {
@@ -27,16 +28,23 @@ std::shared_ptr<BaseFirestoreData> MakeMirror(MirrorType type, DocumentPath docu
 
 }  // namespace
 
-std::ranges::subrange<BaseFirestoreData::RequestMap::iterator> BaseFirestoreData::Beneath(const std::string& path) {
+std::ranges::subrange<BaseFirestoreData::RequestMap::iterator> BaseFirestoreData::Beneath(RequestMap& requests,
+                                                                                          const std::string& path) {
     constexpr char kAfterDot = '.' + 1;
-    return {requests_.lower_bound(path + '.'), requests_.lower_bound(path + kAfterDot)};
+    return {requests.lower_bound(path + '.'), requests.lower_bound(path + kAfterDot)};
 }
 
 void BaseFirestoreData::Queue(const std::string& path, Json value) {
-    const auto replaced = Beneath(path);
-    requests_.erase(replaced.begin(), replaced.end());
-    requests_[path] = {std::move(value)};
-    KeepJournalThisFrame();
+    RequestMap& queue = LocalData::TurnHeld() ? held_ : requests_;
+    const auto replaced = Beneath(queue, path);
+    queue.erase(replaced.begin(), replaced.end());
+    queue[path] = {std::move(value)};
+    if (&queue == &requests_) KeepJournalThisFrame();
+}
+
+// A path comes before those beneath it, which are the newer.
+void BaseFirestoreData::JoinHeld() {
+    for (auto& [path, request] : std::exchange(held_, {})) Queue(path, std::move(request.value));
 }
 
 void BaseFirestoreData::Read(Json snapshot) {

@@ -18,7 +18,8 @@ namespace pelora::remotedata {
 /// queue, but never in place of a newer value, and the next upload waits: a second longer after each rejection in a
 /// row, doubled up to a minute. While nobody is signed in nothing is sent, since the cloud would refuse it; a sign-in
 /// sends it at once. Until the cloud has confirmed a request, the `UpdateJournal` holds it too: written at the end of
-/// the frame, at an upload, and with every save of the user data, in its transaction.
+/// the frame, at an upload, and with every save of the user data, in its transaction. A request made while a turn of
+/// the board is held waits beside the queue, neither kept nor sent, until the turn is stored.
 class BaseFirestoreData : public BaseRemoteData {
 public:
     virtual void Fields(FieldList& f) = 0;
@@ -50,6 +51,8 @@ public:
     bool Behind() const override { return behind_; }
     void SaveJournal() override;
     void LoseJournal() override;
+    void JoinHeld() override;
+    void DropHeld() override { held_.clear(); }
 
     /// What the next upload will send.
     std::vector<FieldUpdate> Requests() const;
@@ -80,10 +83,13 @@ private:
     void Requeue(Upload upload);
     Task<> KeepJournalThisFrame();
     void KeepJournal();
-    std::ranges::subrange<RequestMap::iterator> Beneath(const std::string& path);
+    std::ranges::subrange<RequestMap::iterator> Beneath(const std::string& path) { return Beneath(requests_, path); }
+    static std::ranges::subrange<RequestMap::iterator> Beneath(RequestMap& requests, const std::string& path);
 
     /// The latest request of each path, sent or not. One that lies beneath another is the newer of the two.
     RequestMap requests_;
+    /// The same for the requests of a held turn.
+    RequestMap held_;
     Upload lastUpload_ = 0;
     /// The document as the cloud is known to hold it.
     Json confirmed_;

@@ -45,13 +45,18 @@ void RemoteDataManager::Update() {
     }
 }
 
-void RemoteDataManager::SaveWithJournals(const std::function<void()>& saves) {
+std::vector<Mirror> RemoteDataManager::Loaded() {
     std::vector<Mirror> mirrors;
     if (const RemoteDataManager* manager = World::Current().Find<RemoteDataManager>()) {
         for (const auto& [type, entry] : manager->entries_) {
             if (entry.mirror) mirrors.push_back(entry.mirror);
         }
     }
+    return mirrors;
+}
+
+void RemoteDataManager::SaveWithJournals(const std::function<void()>& saves) {
+    const std::vector<Mirror> mirrors = Loaded();
     try {
         Service<SaveStore>().Together([&] {
             for (const Mirror& mirror : mirrors) mirror->SaveJournal();
@@ -61,6 +66,14 @@ void RemoteDataManager::SaveWithJournals(const std::function<void()>& saves) {
         for (const Mirror& mirror : mirrors) mirror->LoseJournal();
         throw;
     }
+}
+
+void RemoteDataManager::JoinHeld() {
+    for (const Mirror& mirror : Loaded()) mirror->JoinHeld();
+}
+
+void RemoteDataManager::DropHeld() {
+    for (const Mirror& mirror : Loaded()) mirror->DropHeld();
 }
 
 Task<> RemoteDataManager::DeleteAll() {

@@ -31,6 +31,11 @@ public:
     /// The transaction of the last `SaveJournal` did not take: the journal is written again.
     virtual void LoseJournal() {}
 
+    /// The changes queued while a turn of the board was held join the others, to be kept and sent with them.
+    virtual void JoinHeld() {}
+    /// The changes queued while a turn of the board was held are forgotten.
+    virtual void DropHeld() {}
+
     /// The collection and the document's id. Both are set once the updaters have run.
     std::string key;
     std::string id;
@@ -125,6 +130,9 @@ public:
     /// change that the device keeps is then never missing from its journal, where the document would win over it at
     /// the next start. Throws what the transaction threw.
     static void SaveWithJournals(const std::function<void()>& saves);
+    /// Both for every loaded mirror; see `LocalData::HoldTurn`.
+    static void JoinHeld();
+    static void DropHeld();
     /// Deletes the documents of all loaded mirrors, and keeps the mirrors.
     static Task<> DeleteAll();
     /// Forgets the mirrors and the updaters, and keeps the factories.
@@ -138,6 +146,8 @@ private:
     };
 
     [[noreturn]] static void ThrowNotLoaded(const std::type_info& type);
+    /// Those of the current world, if it has a manager.
+    static std::vector<Mirror> Loaded();
     Task<> Load(MirrorType type, std::string key, std::string userId);
 
     OrderedMap<std::type_index, Entry> entries_;
