@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "board/game_manager.h"
+#include "board/state/user_board_save_data.h"
 #include "driver/board_commands.h"
 #include "driver/board_play.h"
 #include "driver/driver.h"
@@ -108,15 +109,19 @@ void Resume(Driver&, Arguments&, Json&) {
     World::Current().SetFocused(true);
 }
 
-// What a start would take up at each frame at rest. A frame that keeps the same as the one before it only moves the
-// time of that one on.
+// What a start would take up at each frame at rest, and at the frame that notes a booster granted by a gift or a
+// revive: that write keeps the board from before it, for the booster to wait for its target again, while the gift's
+// flight or the booster's own choice of target may keep the game busy until the booster has acted. A frame that keeps
+// the same as the one before it only moves the time of that one on.
 struct Rests {
     Json list = Json::Array();
     Json last;
+    int granted = 0;
     bool recording = false;
 
     void Record() {
-        if (PendingActivity()) return;
+        const int wasGranted = std::exchange(granted, GrantedUnderway());
+        if (PendingActivity() && granted <= wasGranted) return;
         Json kept = Json::Object();
         DescribeKept(kept);
         if (list.Size() == 0 || kept != last) {
@@ -124,6 +129,11 @@ struct Rests {
             list.Append(std::move(kept));
         }
         list.Items().back()["seconds"] = Time::Unscaled();
+    }
+
+    static int GrantedUnderway() {
+        return static_cast<int>(
+            std::ranges::count_if(UserBoardSaveData::Ins().boostersUnderway, &BoosterUnderway::granted));
     }
 };
 
