@@ -207,11 +207,16 @@ void AddBoardCommands(Driver& driver) {
 void DescribePlayer(Json& state) {
     state["board"] = BoardPlay::DescribeBoard();
     state["tray"] = BoardPlay::DescribeTray();
+    DescribeKept(state);
+}
+
+void DescribeKept(Json& state) {
     for (const auto& [name, id] : UserProperty::AllStats()) {
         const StatValue value = UserProperty::Get(id);
         state["stats"][name] = value.Type() == StatValueType::Float ? Json(value.AsFloat()) : Json(value.AsInt());
     }
     state["coins"] = std::llround(Coin::Value());
+    state["stored"] = BoardPlay::DescribeStoredRun();
 }
 
 }  // namespace pelora

@@ -9,7 +9,9 @@ class Driver;
 /// `start`, `drop`, `pick`, `play`, `set` and `booster`.
 void AddBoardCommands(Driver& driver);
 
-/// Adds the board, the tray, the stats and the coins to the `state` answer.
+/// Adds the board, the tray and what `DescribeKept` adds to the `state` answer.
 void DescribePlayer(Json& state);
+/// Adds the stats, the coins and the stored run: what a start would take up.
+void DescribeKept(Json& state);
 
 }  // namespace pelora

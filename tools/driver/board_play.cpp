@@ -10,10 +10,12 @@
 #include "board/input/ui_input_handler.h"
 #include "board/rules/dealing.h"
 #include "board/state/currencies.h"
+#include "board/state/user_board_save_data.h"
 #include "board/state/user_property.h"
 #include "bot/bot.h"
 #include "engine/input/hit_test.h"
 #include "engine/screens/popups.h"
+#include "userdata/profile/user_data.h"
 
 namespace pelora::BoardPlay {
 namespace {
@@ -206,6 +208,19 @@ Json DescribeBoard() {
     const BoardState dishes = game ? Snapshot(game->Grid()) : BoardState();
     for (const Cell cell : dishes.DishCells()) board[fmt::format("{},{}", cell.x, cell.y)] = dishes.At(cell).ToString();
     return board;
+}
+
+Json DescribeStoredRun() {
+    const UserBoardSaveData& stored = UserBoardSaveData::Ins();
+    Json board = Json::Object();
+    stored.LoopingGrid([&](const MapSlotData& dish, Cell cell) {
+        if (!dish.isEmpty) board[fmt::format("{},{}", cell.x, cell.y)] = dish.Slots().ToString();
+    });
+    Json boosters = Json::Array();
+    for (const BoosterUnderway& booster : stored.boostersUnderway) {
+        boosters.Append(fmt::format("{}{}", booster.granted ? "granted " : "", UserData::GetStatName(booster.stat)));
+    }
+    return Json::Object({{"board", std::move(board)}, {"boosters", std::move(boosters)}});
 }
 
 Json DescribeTray() {

@@ -1,8 +1,10 @@
 #include "driver/commands.h"
 
+#include <csignal>
 #include <fstream>
 
 #include "board/game_manager.h"
+#include "board/state/user_board_save_data.h"
 #include "driver/board_commands.h"
 #include "driver/board_play.h"
 #include "driver/driver.h"
@@ -107,6 +109,47 @@ void Resume(Driver&, Arguments&, Json&) {
     World::Current().SetFocused(true);
 }
 
+// What a start would take up at each frame at rest, and at the frame that notes a booster granted by a gift or a
+// revive: that write keeps the board from before it, for the booster to wait for its target again, while the gift's
+// flight or the booster's own choice of target may keep the game busy until the booster has acted. A frame that keeps
+// the same as the one before it only moves the time of that one on.
+struct Rests {
+    Json list = Json::Array();
+    Json last;
+    int granted = 0;
+    bool recording = false;
+
+    void Record() {
+        const int wasGranted = std::exchange(granted, GrantedUnderway());
+        if (PendingActivity() && granted <= wasGranted) return;
+        Json kept = Json::Object();
+        DescribeKept(kept);
+        if (list.Size() == 0 || kept != last) {
+            last = kept;
+            list.Append(std::move(kept));
+        }
+        list.Items().back()["seconds"] = Time::Unscaled();
+    }
+
+    static int GrantedUnderway() {
+        return static_cast<int>(
+            std::ranges::count_if(UserBoardSaveData::Ins().boostersUnderway, &BoosterUnderway::granted));
+    }
+};
+
+void ListRests(Driver& driver, Rests& rests, Json& answer) {
+    if (!std::exchange(rests.recording, true)) driver.AfterEachFrame([&rests] { rests.Record(); });
+    answer["rests"] = std::exchange(rests.list, Json::Array());
+}
+
+// As the system ends a process: at once, with nothing saved, here at the end of a frame.
+void DieAfter(Driver& driver, Arguments& arguments, Json&) {
+    int frames = RoundToInt(ReadSeconds(arguments) / Driver::kFrame);
+    driver.AfterEachFrame([frames]() mutable {
+        if (--frames <= 0) std::raise(SIGKILL);
+    });
+}
+
 }  // namespace
 
 void AddCommands(Driver& driver) {
@@ -131,6 +174,10 @@ void AddCommands(Driver& driver) {
     driver.Add("resume", Resume);
     driver.Add("shot", Shot);
     driver.Add("state", [](Driver&, Arguments&, Json& answer) { DescribeState(answer); });
+    driver.Add("die", DieAfter);
+    driver.Add("rests", [rests = std::make_shared<Rests>()](Driver& driver, Arguments&, Json& answer) {
+        ListRests(driver, *rests, answer);
+    });
     driver.Add("start", [](Driver& driver, Arguments&, Json&) { TapThroughToBoard(driver); });
     driver.Add("playable", [](Driver& driver, Arguments&, Json&) { ProvePlayable(driver); });
     AddBoardCommands(driver);

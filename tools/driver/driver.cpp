@@ -86,6 +86,7 @@ void Driver::RunFrame() {
         world_.Step(kFrame);
     }
     if (realTime_) realTime_->ShowAndWait();
+    for (const std::function<void()>& hook : afterFrame_) hook();
 }
 
 void Driver::RunSeconds(double seconds) {

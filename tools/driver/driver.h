@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/launch_options.h"
 #include "driver/arguments.h"
@@ -48,6 +49,8 @@ public:
     void Add(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
 
     void RunFrame();
+    /// Runs `hook` after every frame from now on.
+    void AfterEachFrame(std::function<void()> hook) { afterFrame_.push_back(std::move(hook)); }
     void RunSeconds(double seconds);
 
     /// Runs frames until the game waits for the player; throws after a minute.
@@ -65,6 +68,7 @@ private:
     std::map<std::string, Command, std::less<>> commands_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<MainLoop> realTime_;
+    std::vector<std::function<void()>> afterFrame_;
 };
 
 }  // namespace pelora

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""The kill check: what it takes as kept together, and its player on a start that brings back a full board, who must
+decide there as in play, on a game that is right."""
+
+import argparse
+import shutil
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+check = {"__name__": "kill_check", "__file__": str(ROOT / "tools/kill-check")}
+exec((ROOT / "tools/kill-check").read_text().replace("\nsys.exit(main())\n", "\n"), check)
+
+# 23 dishes and a pair in the tray, which fits nowhere: the next start shows the full board's popup.
+FULL_BOARD = [
+    "settle", "set stat TutorialComplete 1", "start",
+    "set board 1,0=BBB--- 2,0=GGG--- 3,0=UUU--- 0,1=GGG--- 1,1=UUU--- 2,1=YYY--- 3,1=MMM--- 0,2=YYY--- 1,2=MMM--- "
+    "2,2=PPP--- 3,2=BBB--- 0,3=PPP--- 1,3=BBB--- 2,3=GGG--- 3,3=UUU--- 0,4=GGG--- 1,4=UUU--- 2,4=YYY--- 3,4=MMM--- "
+    "0,5=YYY--- 1,5=MMM--- 2,5=PPP--- 3,5=BBB---",
+    "set tray 0 horizontal MM---- PP----", "set tray 1 empty", "set tray 2 empty", "settle"]
+
+
+class FullBoardPlayer(check["Player"]):
+    """Its one life before the start that is checked sets up the full board, with or without the coins of a revive."""
+
+    def __init__(self, coins: int, *arguments):
+        super().__init__(*arguments)
+        self.coins = coins
+
+    def play_until_ended(self, game, states, end):
+        for command in [*FULL_BOARD, f"set coins {self.coins}"]:
+            game.run(command)
+        # Long enough that the empty board of its own start is no longer at stake.
+        states.append(game.look())
+        game.run(f"wait {check['SECONDS_AT_RISK'] + 1}")
+        states.append(game.look())
+        game.quit()
+
+
+def oracle_faults() -> list[str]:
+    """What a start may take up, against the rests of one life: the board before a turn, a Hammer armed from the stock,
+    a Glove that a gift gave waiting for its target, and the board after the turn that paid 5. A pay without its board,
+    a board without its pay and a spent Hammer without its effect were never kept together."""
+    def rest(coins: int, board: dict, hammers: int = 1, *boosters: str) -> dict:
+        return {"stats": {"Score": coins - 1000, "BoosterHammer": hammers}, "coins": coins,
+                "stored": {"board": board, "boosters": [*boosters]}, "seconds": 1.0}
+    before, after = {"1,2": "PPPP--"}, {"3,5": "MM----"}
+    glove = rest(1000, before, 1, "granted BoosterGlove")
+    life = [rest(1000, before), rest(1000, before, 0, "BoosterHammer"), glove, rest(1005, after)]
+    cases = [(rest(1000, before), True), (rest(1005, after), True), (glove, True),
+             (rest(1005, before), False), (rest(1000, after), False), (rest(1000, before, 0), False)]
+    return [f"{found} was {'not ' * kept}taken as kept" for found, kept in cases
+            if (check["unseen"](life, found) is None) != kept]
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--driver", type=Path, required=True)
+    driver = parser.parse_args().driver.resolve()
+    folder = Path(tempfile.mkdtemp(prefix="halfdozen-full-board-"))
+    failed = oracle_faults()
+    # With the coins to pay, the first seed's player revives and the second's gives the run up; without, it gives up.
+    for coins, seed, revives in [(800, 1, True), (800, 2, False), (100, 1, False)]:
+        player = FullBoardPlayer(coins, driver, "offline", seed, folder / f"{coins} {seed}", True)
+        try:
+            player.live("quit")
+            with check["Game"](player.next_launch(), player.data) as game:
+                on_board = player.resume(game)
+        except check["Fault"] as fault:
+            failed.append(f"with {coins} coins and seed {seed}: {fault}")
+            continue
+        # A revive clears a few dishes; a run given up starts again on an empty board.
+        decision = {(True, False): "revived", (False, True): "gave the run up"}.get(
+            (player.counts["revives for coins"] == 1, on_board["board"] == {}), "did neither")
+        if decision != ("revived" if revives else "gave the run up"):
+            failed.append(f"with {coins} coins and seed {seed}, the player {decision}")
+    if failed:
+        print("\n".join(failed), file=sys.stderr)
+    if not failed:
+        shutil.rmtree(folder)
+    return 1 if failed else 0
+
+
+sys.exit(main())
