@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "board/flow/level_progress.h"
 #include "board/game_manager.h"
 #include "board/state/user_board_save_data.h"
 #include "driver/board_commands.h"
@@ -16,6 +17,7 @@
 #include "engine/graphics/display.h"
 #include "engine/graphics/window.h"
 #include "engine/input/input.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -109,19 +111,22 @@ void Resume(Driver&, Arguments&, Json&) {
     World::Current().SetFocused(true);
 }
 
-// What a start would take up at each frame at rest, and at the frame that notes a booster granted by a gift or a
-// revive: that write keeps the board from before it, for the booster to wait for its target again, while the gift's
-// flight or the booster's own choice of target may keep the game busy until the booster has acted. A frame that keeps
-// the same as the one before it only moves the time of that one on.
+// What a start would take up at each frame at rest, and at two busy frames whose write a start takes up. The frame
+// that notes a booster granted by a gift or a revive keeps the board from before it, for the booster to wait for its
+// target again, while the gift's flight or the booster's own choice of target may keep the game busy until the booster
+// has acted. The frame that stores the turn which completed a map keeps that turn, while the board is cleared away
+// before the next map begins. A frame that keeps the same as the one before it only moves the time of that one on.
 struct Rests {
     Json list = Json::Array();
     Json last;
     int granted = 0;
+    bool turnHeld = false;
     bool recording = false;
 
     void Record() {
         const int wasGranted = std::exchange(granted, GrantedUnderway());
-        if (PendingActivity() && granted <= wasGranted) return;
+        const bool turnWasHeld = std::exchange(turnHeld, LocalData::TurnHeld());
+        if (PendingActivity() && granted <= wasGranted && !(turnWasHeld && !turnHeld && ChangingMap())) return;
         Json kept = Json::Object();
         DescribeKept(kept);
         if (list.Size() == 0 || kept != last) {
@@ -129,6 +134,11 @@ struct Rests {
             list.Append(std::move(kept));
         }
         list.Items().back()["seconds"] = Time::Unscaled();
+    }
+
+    static bool ChangingMap() {
+        const Handle<GameManager> game = GameManager::TryIns();
+        return game && game->progress->IsChangingMap();
     }
 
     static int GrantedUnderway() {
