@@ -4,6 +4,8 @@
 
 #include "cloud/functions/sync_date.h"
 #include "definitions/settings/global_config.h"
+#include "engine/routines/wait.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -79,6 +81,9 @@ Task<> SynchronizableTime::UpdateTime(std::string key, std::optional<PeriodConfi
 
 Task<> SynchronizableTime::Move(DateTime onDevice, Push onServer, std::string key, int count) {
     if (UsesServerTime()) {
+        // What brought the move about reaches the device first, which a held turn of the board holds back: a quit or a
+        // kill before it is stored leaves the server's timer where it was, due again at the next start.
+        co_await Until([] { return !LocalData::TurnHeld(); });
         Accept(co_await onServer(std::move(key), id_, count));
     } else {
         localTime_ = onDevice;

@@ -28,8 +28,9 @@ private:
 /// owner, who marks itself dirty after a move.
 ///
 /// With server time off a move is arithmetic on the device's calendar, and is done when the call returns. With it on,
-/// moves and reads are agreed with the server's timer (`key`, id), and fail when the server does. Those waits end
-/// with this object, so keep it at a fixed address, not in a vector that grows.
+/// moves and reads are agreed with the server's timer (`key`, id), and fail when the server does. A move waits while a
+/// turn of the board is held (`LocalData::HoldTurn`), so that the server never runs ahead of the device. Those waits
+/// end with this object, so keep it at a fixed address, not in a vector that grows.
 class SynchronizableTime : public Owner {
 public:
     SynchronizableTime() = default;
