@@ -3,7 +3,6 @@
 #include <csignal>
 #include <fstream>
 
-#include "board/flow/level_progress.h"
 #include "board/game_manager.h"
 #include "board/state/user_board_save_data.h"
 #include "driver/board_commands.h"
@@ -126,7 +125,7 @@ struct Rests {
     void Record() {
         const int wasGranted = std::exchange(granted, GrantedUnderway());
         const bool turnWasHeld = std::exchange(turnHeld, LocalData::TurnHeld());
-        if (PendingActivity() && granted <= wasGranted && !(turnWasHeld && !turnHeld && ChangingMap())) return;
+        if (PendingActivity() && granted <= wasGranted && !(turnWasHeld && !turnHeld && CompletedMap())) return;
         Json kept = Json::Object();
         DescribeKept(kept);
         if (list.Size() == 0 || kept != last) {
@@ -136,9 +135,10 @@ struct Rests {
         list.Items().back()["seconds"] = Time::Unscaled();
     }
 
-    static bool ChangingMap() {
+    /// A completed map stops the play on its board before its turn is stored.
+    static bool CompletedMap() {
         const Handle<GameManager> game = GameManager::TryIns();
-        return game && game->progress->IsChangingMap();
+        return game && !game->IsPlaying();
     }
 
     static int GrantedUnderway() {
