@@ -233,6 +233,8 @@ TEST_P(MidnightCountdownTest, FollowsTheCalendarsStepsBelowASleep) {
     }
     EXPECT_NEAR((Calendar::Ins().Now() - before).TotalSeconds(), 310, 0.5);
     EXPECT_FALSE(CanTap("adCloseBtn"));
+    // At its next tick.
+    Drive("wait 1");
     EXPECT_TRUE(Shows("14h 54m"));
 }
 
