@@ -1,12 +1,15 @@
 #include "platform/local/storage/database_file.h"
 
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "platform/damaged_data.h"
@@ -46,11 +49,64 @@ std::string ReadFile(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
+/// Whether there is anything at all in that place, a link that leads nowhere included.
+bool Taken(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 /// Where a damaged file is kept. An earlier one is never replaced.
 fs::path PlaceAside(const fs::path& file) {
     fs::path aside;
-    for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = WithSuffix(file, fmt::format(".damaged-{}", n));
+    for (int n = 1; aside.empty() || Taken(aside); ++n) aside = WithSuffix(file, fmt::format(".damaged-{}", n));
     return aside;
+}
+
+/// Moves the file aside with its log, which belongs to it alone, and returns where it went. SQLite remakes the index.
+fs::path MoveAside(const fs::path& file) {
+    const fs::path aside = PlaceAside(file);
+    fs::rename(file, aside);
+    if (const fs::path log = WithSuffix(file, "-wal"); Taken(log)) fs::rename(log, WithSuffix(aside, "-wal"));
+    fs::remove(WithSuffix(file, "-shm"));
+    return aside;
+}
+
+/// What makes a file in the place of one of the game's another's: a link leads to whatever its maker chose, and the
+/// file of another user is theirs to read. Nothing for a file of the player's own, or for none.
+std::optional<std::string_view> Stranger(const fs::path& path) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+    if (S_ISLNK(status.st_mode)) return "a link to another file";
+    if (status.st_uid != geteuid()) return "a file of another user";
+    return std::nullopt;
+}
+
+/// What the game keeps must not go into a stranger in the place of the file or of its log, as it would in a folder
+/// that others may write to. It is moved aside as a damaged file is, and what a link leads to is left as it is. The
+/// index and the journal hold nothing to keep, and go. Where the stranger cannot be moved, the game plays from memory.
+void PutStrangersAside(const fs::path& file) {
+    if (const auto stranger = Stranger(file)) {
+        const fs::path aside = MoveAside(file);
+        Log::Error("{} was {}: it is kept as {}, and the game starts a file of its own", file.string(), *stranger,
+                   aside.filename().string());
+        DamagedData::Report({.kind = DamagedData::Damage::Kind::File,
+                             .what = file.filename().string(),
+                             .keptAs = aside.filename().string(),
+                             .unnamedLosses = true});
+    }
+    const fs::path log = WithSuffix(file, "-wal");
+    if (const auto stranger = Stranger(log)) {
+        const fs::path aside = PlaceAside(log);
+        fs::rename(log, aside);
+        Log::Error("{} was {}: the latest changes are lost, and it is kept as {}", log.string(), *stranger,
+                   aside.filename().string());
+        DamagedData::Report({.kind = DamagedData::Damage::Kind::Log,
+                             .what = file.filename().string(),
+                             .keptAs = aside.filename().string()});
+    }
+    for (const std::string_view companion : {"-shm", "-journal"}) {
+        if (const fs::path path = WithSuffix(file, companion); Stranger(path)) fs::remove(path);
+    }
 }
 
 std::string Definition(const Table& table) {
@@ -201,7 +257,7 @@ fs::path WriteSuccessor(const fs::path& file, Database& database) {
 /// SQLite makes a file empty and fills it later, so a game killed in between would leave one that passes for damaged.
 /// A new file therefore gets its name only once it is complete.
 void CreateWhole(const fs::path& file, std::span<const Table> tables) {
-    if (fs::exists(file)) return;
+    if (Taken(file)) return;
     Database blank = BlankInMemory(tables);
     fs::rename(WriteSuccessor(file, blank), file);
 }
@@ -209,11 +265,7 @@ void CreateWhole(const fs::path& file, std::span<const Table> tables) {
 /// The damaged file gives way only once its successor is complete. Returns where it went.
 fs::path Replace(const fs::path& file, Database& rescued) {
     const fs::path successor = WriteSuccessor(file, rescued);
-
-    const fs::path aside = PlaceAside(file);
-    fs::rename(file, aside);
-    if (const fs::path log = WithSuffix(file, "-wal"); fs::exists(log)) fs::rename(log, WithSuffix(aside, "-wal"));
-    fs::remove(WithSuffix(file, "-shm"));
+    const fs::path aside = MoveAside(file);
     fs::rename(successor, file);
     return aside;
 }
@@ -268,6 +320,7 @@ Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables, L
     Losses lost;
     std::optional<Database> rescued;
     try {
+        PutStrangersAside(file);
         CloseToOthers(file);
         NoticeEmptyFile(file);
         NoticeDamagedLog(file);
