@@ -1,6 +1,3 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "app/programs_test.h"
 #include "engine/data/json.h"
 #include "platform/local/storage/database.h"
@@ -154,20 +151,6 @@ TEST_F(DamagedDataTest, ALinkInThePlaceOfAFileOfTheGameIsPutAsideAndWhereItLeads
         EXPECT_THAT(outcome.log, HasSubstr(report));
         if (*keptAs) EXPECT_TRUE(fs::is_symlink(folder.Path() / "data" / keptAs));
     }
-}
-
-// In a folder that others may write to, one of them could make the file before the game does, for all to read.
-TEST_F(DamagedDataTest, AFileOfAnotherUserInThePlaceOfOneOfTheGameIsPutAside) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
-    PlayAndQuit();
-    RestoreData();
-    Run("chown nobody data/backend.db");
-    const Outcome outcome = Resume();
-    CoinsIn(outcome);
-    EXPECT_THAT(outcome.log, HasSubstr("backend.db was a file of another user: it is kept as backend.db.damaged-1"));
-    struct stat status{};
-    ASSERT_EQ(stat((folder.Path() / "data/backend.db").c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, geteuid());
 }
 
 TEST_F(DamagedDataTest, OnAFullDiskTheGameIsPlayedAndTheSavesStayAsTheyWere) {

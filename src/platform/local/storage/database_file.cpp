@@ -1,15 +1,12 @@
 #include "platform/local/storage/database_file.h"
 
 #include <fstream>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "platform/damaged_data.h"
@@ -55,6 +52,11 @@ bool Taken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+bool IsLink(const fs::path& path) {
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(path, error));
+}
+
 /// Where a damaged file is kept. An earlier one is never replaced.
 fs::path PlaceAside(const fs::path& file) {
     fs::path aside;
@@ -71,41 +73,30 @@ fs::path MoveAside(const fs::path& file) {
     return aside;
 }
 
-/// What makes a file in the place of one of the game's another's: a link leads to whatever its maker chose, and the
-/// file of another user is theirs to read. Nothing for a file of the player's own, or for none.
-std::optional<std::string_view> Stranger(const fs::path& path) {
-    struct stat status{};
-    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
-    if (S_ISLNK(status.st_mode)) return "a link to another file";
-    if (status.st_uid != geteuid()) return "a file of another user";
-    return std::nullopt;
-}
-
-/// What the game keeps must not go into a stranger in the place of the file or of its log, as it would in a folder
-/// that others may write to. It is moved aside as a damaged file is, and what a link leads to is left as it is. The
-/// index and the journal hold nothing to keep, and go. Where the stranger cannot be moved, the game plays from memory.
-void PutStrangersAside(const fs::path& file) {
-    if (const auto stranger = Stranger(file)) {
+/// A link in the place of the file or of its log would have the game write what it keeps into whatever the link
+/// leads to: somebody else's file, or one that others can read. The link is moved aside as a damaged file is, and
+/// what it leads to is left as it is. The index and the journal hold nothing that a link could keep, and go.
+void PutLinksAside(const fs::path& file) {
+    if (IsLink(file)) {
         const fs::path aside = MoveAside(file);
-        Log::Error("{} was {}: it is kept as {}, and the game starts a file of its own", file.string(), *stranger,
-                   aside.filename().string());
+        Log::Error("{} was a link to another file: it is kept as {}, and the game starts a file of its own",
+                   file.string(), aside.filename().string());
         DamagedData::Report({.kind = DamagedData::Damage::Kind::File,
                              .what = file.filename().string(),
                              .keptAs = aside.filename().string(),
                              .unnamedLosses = true});
     }
-    const fs::path log = WithSuffix(file, "-wal");
-    if (const auto stranger = Stranger(log)) {
+    if (const fs::path log = WithSuffix(file, "-wal"); IsLink(log)) {
         const fs::path aside = PlaceAside(log);
         fs::rename(log, aside);
-        Log::Error("{} was {}: the latest changes are lost, and it is kept as {}", log.string(), *stranger,
-                   aside.filename().string());
+        Log::Error("{} was a link to another file: the latest changes are lost, and the link is kept as {}",
+                   log.string(), aside.filename().string());
         DamagedData::Report({.kind = DamagedData::Damage::Kind::Log,
                              .what = file.filename().string(),
                              .keptAs = aside.filename().string()});
     }
     for (const std::string_view companion : {"-shm", "-journal"}) {
-        if (const fs::path path = WithSuffix(file, companion); Stranger(path)) fs::remove(path);
+        if (const fs::path path = WithSuffix(file, companion); IsLink(path)) fs::remove(path);
     }
 }
 
@@ -320,7 +311,7 @@ Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables, L
     Losses lost;
     std::optional<Database> rescued;
     try {
-        PutStrangersAside(file);
+        PutLinksAside(file);
         CloseToOthers(file);
         NoticeEmptyFile(file);
         NoticeDamagedLog(file);
