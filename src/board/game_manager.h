@@ -71,7 +71,8 @@ public:
     bool CheckHaveHorizontal() const;
     bool CheckHaveVertical() const;
 
-    /// The three ways in which a run ends: no cell is free, or the tray's last piece is a pair that fits nowhere.
+    /// How a run ends: no cell is free, or no piece in the tray fits anywhere, which the last two tell for a tray that
+    /// holds a pair of their shape.
     bool CheckMapFull() const;
     bool CheckHorizontalGameOver() const;
     bool CheckVerticalGameOver() const;
