@@ -90,8 +90,8 @@ public:
     void HandleFullOrEmptyPlayerTray(MapGridObject& cell);
     void HandlePointsCalculation(const PlacedDishController& dish);
 
-    /// The end of a turn. Unless `onComplete` starts another pass: the run ends, or is saved and the tray refilled. A
-    /// booster whose close `onComplete` has begun is left to save the board itself.
+    /// The end of a turn. Unless `onComplete` starts another pass: the run ends, or an empty tray is dealt anew and
+    /// saved with the board. A booster whose close `onComplete` has begun is left to save the board itself.
     void OnGameOverCheck(const std::function<void()>& onComplete = {});
     /// Opens the out-of-space popup when no move is left, and says whether it did.
     bool CheckGameOver();
