@@ -104,9 +104,8 @@ PlayerPlacedDishController& DishSpawner::Deal(MapGridObject& cell, const std::ve
 // comes in leaves the tray before it or all of it. In a turn, that write waits for the turn's own, which holds it.
 Routine DishSpawner::Fill(std::optional<int> listNum) {
     if (!GameManager::Ins().CheckIfPlayerGridIsEmpty()) co_return;
-    const MapCells tray = Field().playerTrayGrid.Tiles();
     std::vector<Handle<PlayerPlacedDishController>> dealt;
-    for (MapGridObject* cell : tray) {
+    for (MapGridObject* cell : Field().playerTrayGrid.Tiles()) {
         const auto colors = listNum ? GetCustomListColor(cell->x, *listNum) : std::vector<ColorType>{};
         dealt.emplace_back(cell->IsFree() ? &Deal(*cell, colors) : nullptr);
     }
