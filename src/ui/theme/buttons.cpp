@@ -1,5 +1,6 @@
 #include "ui/theme/buttons.h"
 
+#include "engine/screens/popups.h"
 #include "engine/tween/node_tweens.h"
 #include "ui/theme/containers.h"
 #include "ui/theme/labels.h"
@@ -136,6 +137,8 @@ PlacedButton CloseButton(Node& parent, std::string name) {
     PlacedButton button = FacedButton(parent, std::move(name), "ui/close", {116, 116});
     button.GetNode().Require<HitArea>().margin = 16;
     WhenDisabledChanges(button, [face = button.face](bool disabled) { face->grayscale = disabled; });
+    // A popup's first is the one that Escape presses.
+    if (auto* popup = parent.FindInParents<PopupWindow>(); popup && !popup->closeButton) popup->closeButton = button;
     return button;
 }
 
