@@ -83,7 +83,7 @@ DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path)) {
     if (lock_ < 0) throw Unwritable(path_, errno);
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock_);
-        throw ServiceError(fmt::format("Another copy of the game is using the data folder {}", path_.string()));
+        throw DataFolderTaken(fmt::format("Another copy of the game is using the data folder {}", path_.string()));
     }
     // Closed even when it was already there: what the game keeps in it must not be listed by others either.
     chmod(path_.c_str(), kOwnerOnly);
