@@ -56,8 +56,8 @@ public:
         const bool hasText = label_->GetNode().ActiveSelf() && !label_->Text().empty();
         const float iconSide = icon_ && icon_->GetNode().ActiveSelf() ? room.y * 0.78f : 0;
         const float lead = iconSide * (hasText ? 1.15f : 1);
-        // The face's ends are round: a text keeps clear of them, where an icon may sit in one.
-        const float ends = iconSide > 0 ? 0.5f : 1.0f;
+        // The face's ends are round, half its height across: a text keeps clear of them, where an icon may sit in one.
+        const float ends = iconSide > 0 ? 0.5f : 1.2f;
         const float textRoom = std::max(room.x - lead - room.y * ends, 1.0f);
         const float textWidth = hasText ? std::min(label_->PreferredWidth() + 1, textRoom) : 0;
         Place(*label_).Size(textWidth, room.y).At(lead / 2, 0);
