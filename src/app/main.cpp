@@ -1,6 +1,8 @@
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "engine/desktop/desktop.h"
 #include "engine/desktop/main_loop.h"
+#include "platform/local/storage/data_folder.h"
 
 int main(int argc, char** argv) {
     using namespace pelora;
@@ -10,7 +12,13 @@ int main(int argc, char** argv) {
         if (!options) return;
 
         World world;
-        ComposeGame(world, *options, DesktopAccess::Real);
+        try {
+            ComposeGame(world, *options, DesktopAccess::Real);
+        } catch (const DataFolderTaken& taken) {
+            // Started from the desktop, the game has no terminal to say so on, and would seem not to start at all.
+            Desktop::Alert(kGameTitle, fmt::format("{} is already running.\n\n{}.", kGameTitle, taken.what()));
+            throw;
+        }
         Window window({.title = kGameTitle});
         window.Present();
         window.SetIcon(Sprite("icons/app_icon"));

@@ -27,6 +27,9 @@ struct AdCard {
     Callback<> onClose;
 };
 
+/// On the node of every card that the embedded ad service has on screen: a press there is on the ad, not on the game.
+class AdCardMark final : public Component {};
+
 /// Gives the embedded ad service its look, from a layer that has one.
 class AdPresenter {
 public:

@@ -1,5 +1,7 @@
 #include "app/programs_test.h"
 
+#include <map>
+
 #include "engine/data/json.h"
 #include "engine/graphics/texture.h"
 #include "platform/local/storage/data_folder.h"
@@ -23,6 +25,28 @@ TEST_F(ProgramsTest, AHopelessLaunchEndsWithOneLine) {
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.log, HasSubstr(mention));
         EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+    }
+}
+
+TEST_F(ProgramsTest, ASecondCopyOnTheSameDataSaysSoAndLeavesTheDataAsItFoundIt) {
+    ASSERT_EQ(Run("printf 'start\\nplay 3\\n' | halfdozen-drive --data played").exitCode, 0);
+    const DataFolder held(folder.Path() / "played");
+    const auto look = [&] {
+        std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(held.Path())) {
+            files[entry.path().filename()] = {entry.file_size(), entry.last_write_time()};
+        }
+        return std::pair(files, std::filesystem::status(held.Path()).permissions());
+    };
+    const auto before = look();
+    ASSERT_FALSE(before.first.empty());
+    // Here the game draws off screen, where no box can be shown to wait for.
+    for (const char* command : {"halfdozen --data played", "halfdozen-drive --data played </dev/null"}) {
+        SCOPED_TRACE(command);
+        const Outcome outcome = Run(command);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.log, HasSubstr("Another copy of the game is using the data folder"));
+        EXPECT_EQ(look(), before);
     }
 }
 

@@ -1,5 +1,9 @@
+#include <SDL.h>
+
 #include "engine/core/template.h"
 #include "engine/graphics/image.h"
+#include "engine/input/input.h"
+#include "engine/input/window_events.h"
 #include "engine/screens/messages.h"
 #include "engine/screens/popups.h"
 #include "engine/screens/progress_indicator.h"
@@ -35,12 +39,29 @@ private:
 
 class ScreensTest : public WorldTest {
 protected:
-    PopupWindow& Make(const std::string& name) {
-        Templates::Ins().Add(TemplateKind::Popup, name, [this](Node& root) {
-            root.Add<PopupWindow>().container = root.AddChild("container").Add<CanvasGroup>();
+    /// One that `closes` has a button in the middle of the screen that hides it.
+    PopupWindow& Make(const std::string& name, bool closes = false) {
+        Templates::Ins().Add(TemplateKind::Popup, name, [this, closes](Node& root) {
+            auto& window = root.Add<PopupWindow>();
+            window.container = root.AddChild("container").Add<CanvasGroup>();
             root.Add<PhaseProbe>(&trace);
+            if (!closes) return;
+            Node& close = root.AddChild("close");
+            close.SetSize({100, 100});
+            close.Add<Image>();
+            window.closeButton = close.Add<Button>();
+            window.closeButton->onClick.Add(window, [&window] { window.Hide(); });
         });
         return *popups.Create(name);
+    }
+
+    /// As the desktop sends it.
+    static void PressEscape() {
+        WindowEvents events;
+        WindowNews news;
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            events.Translate({.key = {.type = type, .keysym = {.sym = SDLK_ESCAPE}}}, news);
+        }
     }
 
     Trace Taken() { return std::exchange(trace, {}); }
@@ -100,6 +121,33 @@ TEST_F(ScreensTest, AQueueOfAnotherNameTakesTurnsOnItsOwn) {
     EXPECT_EQ(popups.QueueLength(), 1);
     EXPECT_EQ(popups.QueueLength("Toasts"), 1);
     EXPECT_EQ(updates, 1);
+}
+
+TEST_F(ScreensTest, EscapePressesTheCloseButtonOfThePopupOnTopWhenNothingElseTakesTheKey) {
+    struct Field : Component, KeyboardHandler {
+        void OnKey(KeyboardKey) override { ++keys; }
+        void OnText(std::string_view) override {}
+        void OnFocusLost() override {}
+        int keys = 0;
+    };
+    auto& field = Node::Create("field").Add<Field>();
+    popups.Show(Make("A", true));
+    popups.Show(Make("B"));
+    RunSeconds(0.5);
+    PressEscape();
+    RunSeconds(0.5);
+    EXPECT_TRUE(popups.FindVisible("A") && popups.FindVisible("B"));
+    popups.FindVisible("B")->Hide();
+    Input::Ins().SetFocus(field);
+    PressEscape();
+    RunSeconds(0.5);
+    EXPECT_EQ(field.keys, 1);
+    ASSERT_TRUE(popups.FindVisible("A"));
+    Input::Ins().ClearFocus();
+    PressEscape();
+    RunSeconds(0.5);
+    EXPECT_EQ(popups.VisibleCount(), 0);
+    EXPECT_THAT(Taken(), testing::Contains("A hidden"));
 }
 
 TEST_F(ScreensTest, HiddenViewListensButIsNotEnabledUntilItsEvent) {

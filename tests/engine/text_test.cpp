@@ -87,10 +87,34 @@ TEST_F(LabelTest, ShrinksIntoItsRectangleButNoFurtherThanAllowed) {
         label.style.wrap = wrap;
         EXPECT_TRUE(Inside(DrawnBounds(), label.GetNode().WorldRect(), 3));
         EXPECT_GT(DrawnBounds().Width(), 235);
-        EXPECT_EQ(label.LineCount(), wrap ? 2 : 1);
+        EXPECT_EQ(label.LineCount(), 2);
     }
     label.style.minSize = 70;
     EXPECT_EQ(label.ShownFontSize(), 70);
+}
+
+TEST_F(LabelTest, AShrinkingTextTakesMoreLinesWhereThatKeepsItLarger) {
+    struct Case {
+        const char* text;
+        Vec2 box;
+        int lines;
+        float atLeast;
+    };
+    // A button's caption, a title too long for one line in a low box, and one that fits as it is.
+    const Case cases[] = {
+        {"Claim all rewards", {178, 81}, 2, 35},
+        {"Win without boosters", {330, 60}, 1, 35},
+        {"Claim the shop gift", {330, 120}, 1, 42},
+    };
+    Label& label = AddLabel({}, {}, {.font = FontFace::Title, .size = 42});
+    for (const auto& [text, box, lines, atLeast] : cases) {
+        SCOPED_TRACE(text);
+        label.SetText(text);
+        label.GetNode().SetSize(box);
+        EXPECT_EQ(label.LineCount(), lines);
+        EXPECT_GE(label.ShownFontSize(), atLeast);
+        EXPECT_TRUE(Inside(DrawnBounds(), label.GetNode().WorldRect(), 3));
+    }
 }
 
 TEST_F(LabelTest, AlignsInItsRectangleAndInTheWorld) {

@@ -231,9 +231,10 @@ TEST_F(OfferScreenTest, TheListSellsItsStockAndEndsAPromotionInSight) {
     const double coins = Coins();
     Tap(card(0)->purchaseButton);
     Tap(card(0)->purchaseButton);
-    EXPECT_EQ(card(2)->InStorePackage(), OfferOf(kToolBox));
-    EXPECT_FALSE(card(2)->purchaseButton->Interactable());
-    card(2)->OnPurchaseClicked();
+    EXPECT_EQ(card(0)->InStorePackage(), OfferOf(kToolBox))
+        << "an offer that sells out keeps its row while the list is open";
+    EXPECT_FALSE(card(0)->purchaseButton->Interactable());
+    card(0)->OnPurchaseClicked();
     EXPECT_EQ(Coins(), coins + 2000);
 }
 

@@ -35,7 +35,7 @@ TEST_F(ThemeTest, APopupGrowsWithItsTextAndKeepsItInside) {
     const float longHeight = panel.GetNode().Size().y;
     EXPECT_GT(longHeight, shortHeight);
     EXPECT_EQ(text->ShownFontSize(), text->style.size) << "a text wraps rather than shrinks";
-    EXPECT_EQ(heading->LineCount(), 1);
+    EXPECT_EQ(heading->LineCount(), 2) << "a heading that must shrink takes two lines where it stays larger so";
     EXPECT_LT(heading->ShownFontSize(), heading->style.size);
     EXPECT_TRUE(Within(row, panel, 64));
     EXPECT_TRUE(Within(heading, panel, 64));

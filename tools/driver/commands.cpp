@@ -44,6 +44,15 @@ double ReadStep(Arguments& arguments) {
     return seconds;
 }
 
+// By the names of the keys that the game knows: those that edit a text, and Escape.
+void PressKey(Driver& driver, Arguments& arguments, Json&) {
+    constexpr std::array kKeys{"Backspace", "Delete", "Left", "Right", "Home", "End", "Enter", "Escape"};
+    const std::string name = arguments.Word();
+    const auto key = std::ranges::find(kKeys, name);
+    if (key == kKeys.end()) throw std::invalid_argument(fmt::format("there is no key named {}", name));
+    driver.Player().PressKey(static_cast<KeyboardKey>(key - kKeys.begin()));
+}
+
 void Tap(Driver& driver, Arguments& arguments, Json&) {
     if (arguments.NextIsNumber()) return driver.Player().Tap(ReadPoint(arguments));
     driver.Player().Tap(arguments.Rest());
@@ -188,6 +197,7 @@ void AddCommands(Driver& driver) {
         if (!Input::Ins().WantsText()) throw std::runtime_error("no text field has the focus");
         driver.Player().Type(arguments.Rest());
     });
+    driver.Add("key", PressKey);
     driver.Add("templates", ListTemplates);
     driver.Add("open", Open);
     driver.Add("pause", Pause);

@@ -53,6 +53,7 @@ void BoosterController::UseBooster(BoosterUnderway use, BoosterTarget target, Ac
     }
     phase_ = Phase::Armed;
     target_ = target;
+    stat_ = stat;
     hasTool_ = GameManager::Ins().customObjPool->GetBoosterInPool(stat);
     action_ = std::move(action);
     payOnClose_ = std::move(payOnClose);
@@ -60,6 +61,10 @@ void BoosterController::UseBooster(BoosterUnderway use, BoosterTarget target, Ac
     if (target == BoosterTarget::None) return Act({});
     const bool single = forTray || target == BoosterTarget::BoardDish;
     Log::Info("Ambo - using booster{}", single ? "" : target == BoosterTarget::TwoCells ? " 2 tiles" : " multi tiles");
+}
+
+void BoosterController::RemindTarget() const {
+    if (phase_ == Phase::Armed) ShowInstructions(stat_, BoosterForPlayerGrid());
 }
 
 void BoosterController::PickDish(MapGridObject& cell) {

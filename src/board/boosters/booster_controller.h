@@ -72,6 +72,10 @@ public:
     bool AllowsPickUp() const { return phase_ != Phase::Armed && !IsActing(); }
     bool AllowsDrop() const { return AllowsPickUp() && !LockSelectingMultipleTiles(); }
 
+    /// Shows an armed booster's instructions again, as when it started, for a player who closed them and is then
+    /// refused a drag.
+    void RemindTarget() const;
+
     /// The player's taps. Each is ignored unless the armed booster waits for that kind of target.
     void PickDish(MapGridObject& cell);
     void PickPiece(MapGridObject& cell);
@@ -94,6 +98,7 @@ private:
 
     Phase phase_ = Phase::Idle;
     BoosterTarget target_ = BoosterTarget::None;
+    UserStatId stat_{};
     bool hasTool_ = false;
     Action action_;
     std::function<void()> payOnClose_;

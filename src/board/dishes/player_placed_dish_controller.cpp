@@ -82,7 +82,8 @@ void PlayerPlacedDishController::FadeSpace(float alpha) const {
 
 void PlayerPlacedDishController::OnBeginDrag(Vec2 position) {
     GameManager& game = GameManager::Ins();
-    if (!game.boosters->AllowsPickUp() || !InTray()) return;
+    if (!InTray()) return;
+    if (!game.boosters->AllowsPickUp()) return game.boosters->RemindTarget();
     game.input->draggedPiece = this;
     pressedAt_ = position;
     pointer_ = game.field->camera->ScreenToWorld(position);

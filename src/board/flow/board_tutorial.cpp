@@ -7,8 +7,10 @@
 #include "board/rules/dealing.h"
 #include "board/state/user_property.h"
 #include "engine/data/random.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/tween/node_tweens.h"
+#include "platform/ad_presenter.h"
 
 namespace pelora {
 namespace {
@@ -49,8 +51,23 @@ Routine BoardTutorial::TutorialCoroutine() {
 
     handFX_ = GameManager::Ins().customObjPool->HandTutorial->GetObject();
     MoveHand();
-    co_await Until([] { return !Input::Ins().Touches().empty(); });
+    co_await Until([this] { return PlayerPresses(); });
     GameManager::Ins().StopTutorial();
+}
+
+// An ad that shows over the lesson, as on a resume, is closed with a tap that never reaches the board.
+bool BoardTutorial::PlayerPresses() {
+    bool presses = false;
+    for (const Touch& touch : Input::Ins().Touches()) {
+        const auto [seen, first] = onAd_.try_emplace(touch.id, false);
+        if (first) {
+            const Node* hit = HitTest(touch.position);
+            seen->second = hit && hit->FindInParents<AdCardMark>();
+        }
+        presses = presses || !seen->second;
+        if (touch.Lifted()) onAd_.erase(seen);
+    }
+    return presses;
 }
 
 Routine BoardTutorial::MoveHand() {

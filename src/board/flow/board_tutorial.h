@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/node.h"
 #include "engine/routines/task.h"
 
@@ -17,9 +19,13 @@ public:
 private:
     Routine TutorialCoroutine();
     Routine MoveHand();
+    /// Whether a finger or the mouse is down on the game, and not on an ad over it.
+    bool PlayerPresses();
 
     Handle<Node> handFX_;
     bool hidesBars_ = false;
+    /// Whether each touch that has been seen began on an ad, until it is lifted.
+    std::map<int, bool> onAd_;
 };
 
 }  // namespace pelora

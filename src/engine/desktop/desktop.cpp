@@ -1,6 +1,7 @@
 #include "engine/desktop/desktop.h"
 
 #include <memory>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -15,6 +16,15 @@ void SetClipboardText(const std::string& text) {
 std::string ClipboardText() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
+}
+
+void Alert(const std::string& title, const std::string& message) {
+    // A box finds a display of its own even when the game is told to draw off screen, and would wait there for a click.
+    const std::string_view driver = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+    if (driver == "offscreen" || driver == "dummy") return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        Log::Warning("The message was not shown: {}", SDL_GetError());
+    }
 }
 
 void OpenAddress(const std::string& address) {

@@ -103,7 +103,8 @@ void Input::Apply(const KeyInput& input) {
         return;
     }
     heldKeys_.insert(input.key);
-    if (focus_) focus_->OnKey(input.key);
+    if (focus_) return focus_->OnKey(input.key);
+    onKey(input.key);
 }
 
 void Input::Apply(const TextInput& input) {

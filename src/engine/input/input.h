@@ -62,6 +62,9 @@ public:
     bool HasFocus(const KeyboardHandler& handler) const { return focus_.Get() == &handler; }
     bool WantsText() const { return static_cast<bool>(focus_); }
 
+    /// Raised for a key that is pressed while no component has the keyboard, such as Escape to go back.
+    Event<KeyboardKey> onKey;
+
 private:
     void Process();
     void AgeTouches();

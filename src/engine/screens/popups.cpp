@@ -3,6 +3,7 @@
 #include "engine/core/template.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/visual_tweens.h"
+#include "engine/input/input.h"
 #include "engine/tween/node_tweens.h"
 
 namespace pelora {
@@ -77,6 +78,17 @@ void PopupWindow::OnGone() {
 
 void PopupWindow::OnDestroy() {
     if (!World::Current().Quitting()) Popups::Ins().Remove(*this);
+}
+
+Popups::Popups() {
+    Input::Ins().onKey.Add(this, &Popups::OnKey);
+}
+
+// Only where a tap could reach the button: not while the popup is on its way in or out, nor under an ad.
+void Popups::OnKey(KeyboardKey key) const {
+    if (key != KeyboardKey::Escape || visible_.empty() || !visible_.back()) return;
+    const Handle<Button> close = visible_.back()->closeButton;
+    if (close && close->AcceptsPress() && FindTapSpot(close->GetNode())) close->Click();
 }
 
 PopupWindow* Popups::Create(std::string_view name) {

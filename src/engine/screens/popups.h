@@ -8,7 +8,9 @@
 
 #include "engine/core/world.h"
 #include "engine/graphics/canvas_group.h"
+#include "engine/input/input_event.h"
 #include "engine/screens/screen_element.h"
+#include "engine/ui/button.h"
 
 namespace pelora {
 
@@ -30,6 +32,8 @@ public:
     /// The backdrop, which fades, and the panel, which scales in. Either may be left out.
     Handle<CanvasGroup> overlay;
     Handle<CanvasGroup> container;
+    /// The button that closes it, if it has one. Escape presses it, as a tap would, when the popup is on top.
+    Handle<Button> closeButton;
 
 private:
     friend class Popups;
@@ -51,6 +55,8 @@ private:
 class Popups : public PerWorld<Popups> {
 public:
     static constexpr int kCanvasOrder = 100;
+
+    Popups();
 
     /// A fresh, hidden copy of the popup template of that name; none when there is no such template.
     PopupWindow* Create(std::string_view name);
@@ -80,6 +86,7 @@ private:
     friend class PopupWindow;
 
     void Remove(PopupWindow& popup);
+    void OnKey(KeyboardKey key) const;
 
     Handle<Node> layer_;
     std::vector<Handle<PopupWindow>> visible_;

@@ -124,7 +124,17 @@ TextLayout TextLayout::Arrange(const RichText& text, const TextStyle& style, Vec
     };
     std::vector<Line> lines = breakLines();
     const float smallest = style.shrinkToFit ? std::max(style.minSize, 1.f) : layout.fontSize;
-    while (layout.fontSize > smallest && !Fits(lines, style, layout.fontSize, box)) {
+    // A text that must shrink takes more lines, between words, where its box is tall enough and that lets it stay
+    // larger: a short caption on a narrow button reads better on two lines than in letters half the size.
+    const auto fitted = [&] {
+        if (Fits(lines, style, layout.fontSize, box)) return true;
+        if (style.wrap || box.x <= 0 || box.y <= 0) return false;
+        std::vector<Line> wrapped = BreakLines(text, layout.places, (box.x + kSlack) / layout.fontSize);
+        if (!Fits(wrapped, style, layout.fontSize, box)) return false;
+        lines = std::move(wrapped);
+        return true;
+    };
+    while (layout.fontSize > smallest && !fitted()) {
         layout.fontSize = std::max(layout.fontSize * kShrinkStep, smallest);
         lines = breakLines();
     }

@@ -23,7 +23,8 @@ struct TextStyle {
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     /// Breaks lines that are too long, between words where it can.
     bool wrap = false;
-    /// Makes a text that is too large for its rectangle smaller, down to `minSize`.
+    /// Makes a text that is too large for its rectangle smaller, down to `minSize`. Where the rectangle is tall enough,
+    /// a text that does not wrap takes more lines first, between words, if that keeps it larger.
     bool shrinkToFit = true;
     float minSize = 16;
     /// From one baseline to the next, in font sizes.

@@ -1,5 +1,6 @@
 #include "ui/theme/buttons.h"
 
+#include "engine/screens/popups.h"
 #include "engine/tween/node_tweens.h"
 #include "ui/theme/containers.h"
 #include "ui/theme/labels.h"
@@ -55,7 +56,9 @@ public:
         const bool hasText = label_->GetNode().ActiveSelf() && !label_->Text().empty();
         const float iconSide = icon_ && icon_->GetNode().ActiveSelf() ? room.y * 0.78f : 0;
         const float lead = iconSide * (hasText ? 1.15f : 1);
-        const float textRoom = std::max(room.x - lead - room.y * 0.5f, 1.0f);
+        // The face's ends are round, half its height across: a text keeps clear of them, where an icon may sit in one.
+        const float ends = iconSide > 0 ? 0.5f : 1.2f;
+        const float textRoom = std::max(room.x - lead - room.y * ends, 1.0f);
         const float textWidth = hasText ? std::min(label_->PreferredWidth() + 1, textRoom) : 0;
         Place(*label_).Size(textWidth, room.y).At(lead / 2, 0);
         if (iconSide > 0) Place(*icon_).Size(iconSide).At((iconSide - lead - textWidth) / 2, 0);
@@ -136,6 +139,8 @@ PlacedButton CloseButton(Node& parent, std::string name) {
     PlacedButton button = FacedButton(parent, std::move(name), "ui/close", {116, 116});
     button.GetNode().Require<HitArea>().margin = 16;
     WhenDisabledChanges(button, [face = button.face](bool disabled) { face->grayscale = disabled; });
+    // A popup's first is the one that Escape presses.
+    if (auto* popup = parent.FindInParents<PopupWindow>(); popup && !popup->closeButton) popup->closeButton = button;
     return button;
 }
 

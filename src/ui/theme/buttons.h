@@ -36,6 +36,7 @@ PlacedButton PriceButton(Node& parent, std::string name, std::string price, Flav
 
 /// 128 across until it is given a size.
 PlacedButton RoundButton(Node& parent, std::string name, std::string_view icon, Flavor flavor = Flavor::Blue);
+/// Inside a popup, the first is also the popup's own close button, which Escape presses.
 PlacedButton CloseButton(Node& parent, std::string name = "closeBtn");
 
 /// Just a picture, 160 across, with a caption over its foot when there is one.

@@ -78,8 +78,14 @@ Task<> OpenClimb(Climb climb) {
     ShowPopup(climb.name);
 }
 
+/// The tab itself opens with both lists hidden; the sample opens on the top list, as if its button had been tapped.
+struct OpensOnTheTopList final : Component {
+    void OnFirstFrame() override { GetNode().Require<LeaderboardTab>().ShowTopLeaderboard(); }
+};
+
 void BuildTab(Node& root) {
     LeaderboardTab& tab = BuildLeaderboardTab(root, kBoard);
+    root.Add<OpensOnTheTopList>();
     tab.submitButton->onClick.Add(tab, [&tab] {
         if (tab.upRankAnimToggle->Value() == 1) World::Current().Post(tab, [] { ShowPopup("RankUpSample"); });
     });

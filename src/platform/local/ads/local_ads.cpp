@@ -98,7 +98,10 @@ void LocalAdUnit::Draw() {
     look_.serial = service_.adsShown_++;
     look_.onClick = {this, &LocalAdUnit::Click};
     look_.onClose = {this, &LocalAdUnit::Close};
-    if (auto* presenter = World::Current().Find<AdPresenter>()) card_ = presenter->Present(look_);
+    if (auto* presenter = World::Current().Find<AdPresenter>()) {
+        card_ = presenter->Present(look_);
+        card_->Add<AdCardMark>();
+    }
     Later([this] { callbacks_.revenuePaid({kSource, name_, LabelOf(format_), service_.revenue}); });
 }
 

@@ -85,7 +85,7 @@ DataFolder::DataFolder(const fs::path& path, FolderOwner owner) : path_(fs::abso
     if (lock_ < 0) throw Unwritable(path_, errno);
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock_);
-        throw ServiceError(fmt::format("Another copy of the game is using the data folder {}", path_.string()));
+        throw DataFolderTaken(fmt::format("Another copy of the game is using the data folder {}", path_.string()));
     }
     // What the game keeps in its own folder must not be listed by others either, and the umask may have opened it.
     if (made || owner == FolderOwner::Game) chmod(path_.c_str(), kOwnerOnly);

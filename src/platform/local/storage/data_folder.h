@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/service_error.h"
+
 namespace pelora {
 
 /// Whose a data folder is that was there before the game. The game's own place is closed at start, as an older version
@@ -30,6 +32,12 @@ public:
 private:
     std::filesystem::path path_;
     int lock_ = -1;
+};
+
+/// The data folder is held by another copy of the game.
+class DataFolderTaken : public ServiceError {
+public:
+    using ServiceError::ServiceError;
 };
 
 /// Makes an empty file that only its owner may read and write, whatever the umask. An existing file is left as it is.

@@ -8,9 +8,8 @@
 namespace pelora {
 namespace {
 
-int StatusKey(const Handle<UIIAPPackage>& card) {
-    const InStorePackage& package = *card->InStorePackage();
-    return package.Detail()->free ? 0 : package.OutStock() ? -1 : 1;
+int StatusKey(const InStorePackagePtr& package) {
+    return package->Detail()->free ? 0 : package->OutStock() ? -1 : 1;
 }
 
 void ShowNextDraw(Node& node, UICountDownTime* countdown, int groupId) {
@@ -28,6 +27,7 @@ Template UIIAPPackageGroup::UIPackageContainer::OwnPrefab(const InStorePackagePt
 }
 
 void UIIAPPackageGroup::OnEnable() {
+    rows_.clear();
     if (groupId != kNoId) UserStore::Ins().Subscribe(*this, {IdScope(groupId)});
 }
 
@@ -36,16 +36,30 @@ void UIIAPPackageGroup::OnDisable() {
 }
 
 void UIIAPPackageGroup::OnNotify(IObservable&, const Scopes&) {
-    container.SetList(GetNode(), UserStore::Ins().FindActiveInGroup(groupId));
-    if (statusSort) SortCards();
+    auto packages = UserStore::Ins().FindActiveInGroup(groupId);
+    if (statusSort) ArrangeAsOpened(packages);
+    container.SetList(GetNode(), packages);
+    if (statusSort) OrderCards();
     OnPostUpdatePackages();
     if (refreshTime) ShowNextDraw(refreshTime->GetNode(), refreshTime.Get(), groupId);
 }
 
-void UIIAPPackageGroup::SortCards() const {
-    auto bound = ListExt::SubList(container.UIList, 0, std::ssize(container.List()));
-    ListExt::SortDesc(bound, StatusKey);
-    for (const Handle<UIIAPPackage>& card : bound) card->GetNode().SetAsLastSibling();
+// Offers that a new draw brings go below those already listed.
+void UIIAPPackageGroup::ArrangeAsOpened(std::vector<InStorePackagePtr>& packages) {
+    ListExt::SortDesc(packages, StatusKey);
+    const auto row = [this](const InStorePackagePtr& package) {
+        return std::ranges::find(rows_, package->detailId) - rows_.begin();
+    };
+    std::ranges::stable_sort(packages, {}, row);
+    rows_.clear();
+    for (const InStorePackagePtr& package : packages) rows_.push_back(package->detailId);
+}
+
+// A card that its offer's own template replaced was added at the end.
+void UIIAPPackageGroup::OrderCards() const {
+    for (const Handle<UIIAPPackage>& card : ListExt::SubList(container.UIList, 0, std::ssize(container.List()))) {
+        card->GetNode().SetAsLastSibling();
+    }
 }
 
 void UIIAPPackageGroupRefreshTime::OnFirstFrame() {

@@ -27,12 +27,18 @@ public:
 
     IAPGroupId groupId = kNoId;
     Handle<UICountDownTime> refreshTime;
-    /// Lists the paid offers in stock first, then the free ones, then those sold out.
+    /// Lists the paid offers in stock first, then the free ones, then those sold out, as the list opens. Each then
+    /// keeps its row while the list is open, so that an offer which sells out under the player's finger is not swapped
+    /// for the one below it.
     bool statusSort = false;
     UIPackageContainer container;
 
 private:
-    void SortCards() const;
+    void ArrangeAsOpened(std::vector<InStorePackagePtr>& packages);
+    void OrderCards() const;
+
+    /// The offers by id, in the order of their rows, since the list was opened.
+    std::vector<int> rows_;
 };
 
 /// Counts down to a group's next draw. It hides its node unless the group rotates.
