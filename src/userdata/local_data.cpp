@@ -95,7 +95,8 @@ void LocalData::Write(BaseUserData& data) {
     try {
         BackUpIfOwed(entry);
         const std::string content = ToJson(data, JsonForm::Save).Dump();
-        remotedata::RemoteDataManager::SaveWithJournals([&] { Service<SaveStore>().Save(entry, content, Password()); });
+        remotedata::RemoteDataManager::SaveWithJournals([&] { Service<SaveStore>().Save(entry, content, Password()); },
+                                                        !ChangedBeside(&data));
         data.dirty = false;
         NoteSaved();
     } catch (const std::exception& error) {
@@ -112,7 +113,7 @@ void LocalData::WriteTogether() {
     ForEach([&](BaseUserData& data) {
         if (data.dirty && data.saveLocally && !dropped_.contains(&data)) changed.push_back(&data);
     });
-    if (changed.empty()) return;
+    if (changed.empty() && !remotedata::RemoteDataManager::Unwritten()) return;
     try {
         std::vector<std::pair<std::string, std::string>> entries;
         for (BaseUserData* data : changed) {
@@ -121,9 +122,11 @@ void LocalData::WriteTogether() {
         }
         SaveStore& store = Service<SaveStore>();
         const std::string& password = Password();
-        remotedata::RemoteDataManager::SaveWithJournals([&] {
-            for (const auto& [entry, content] : entries) store.Save(entry, content, password);
-        });
+        remotedata::RemoteDataManager::SaveWithJournals(
+            [&] {
+                for (const auto& [entry, content] : entries) store.Save(entry, content, password);
+            },
+            true);
         for (BaseUserData* data : changed) data->dirty = false;
         NoteSaved();
     } catch (const std::exception& error) {
@@ -131,6 +134,20 @@ void LocalData::WriteTogether() {
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
                    error.what());
     }
+}
+
+bool LocalData::ChangedBeside(const BaseUserData* written) const {
+    return std::ranges::any_of(userDatas_, [&](const Slot& slot) {
+        const BaseUserData* data = slot.data.get();
+        return data != written && data->dirty && data->saveLocally && !dropped_.contains(data);
+    });
+}
+
+bool LocalData::WriteChanges() {
+    LocalData* self = World::Current().Find<LocalData>();
+    if (!self || self->turnHeld_ || self->heldSaves_ > 0) return false;
+    self->WriteTogether();
+    return true;
 }
 
 void LocalData::TellLosses(SaveStore& store) {

@@ -49,6 +49,10 @@ public:
     static void Save(BaseUserData& data) { Ins().Write(data); }
     /// Brings the periodic save forward to the end of this frame.
     static void SaveSoon() { Ins().LastSaveTime = 0; }
+    /// Before the cloud or a server hears of a change: every changed object is written now, in one transaction with
+    /// the cloud journals, which then take the changes queued for the cloud. False, writing nothing, while a turn is
+    /// held or a `SaveTogether` lives, which write later.
+    static bool WriteChanges();
 
     /// A turn of the board begins: what has changed before it is written, and from now on every save waits for
     /// `StoreTurn`. A turn held already goes on.
@@ -93,6 +97,8 @@ private:
     BaseUserData& Register(const std::type_info& type, std::unique_ptr<BaseUserData> data);
     BaseUserData& Load(const std::type_info& type, Factory make);
     void Write(BaseUserData& data);
+    /// Whether an object other than `written` has changes that a write would take.
+    bool ChangedBeside(const BaseUserData* written) const;
     /// Writes every changed object at once: all of them, or when that fails none, which stay changed.
     void WriteTogether();
     /// After a write that took: a run without the cloud notes that the device has gone on without its document.
