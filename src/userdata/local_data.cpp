@@ -91,12 +91,17 @@ void LocalData::Write(BaseUserData& data) {
         data.dirty = true;
         return;
     }
+    // Changes for the cloud wait for a write of every changed object, and are kept in it: this must be that write.
+    if (remotedata::RemoteDataManager::Unwritten()) {
+        data.dirty = true;
+        return WriteTogether();
+    }
     const std::string entry = EntryOf(typeid(data));
     try {
         BackUpIfOwed(entry);
         const std::string content = ToJson(data, JsonForm::Save).Dump();
         remotedata::RemoteDataManager::SaveWithJournals([&] { Service<SaveStore>().Save(entry, content, Password()); },
-                                                        !ChangedBeside(&data));
+                                                        false);
         data.dirty = false;
         NoteSaved();
     } catch (const std::exception& error) {
@@ -134,13 +139,6 @@ void LocalData::WriteTogether() {
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
                    error.what());
     }
-}
-
-bool LocalData::ChangedBeside(const BaseUserData* written) const {
-    return std::ranges::any_of(userDatas_, [&](const Slot& slot) {
-        const BaseUserData* data = slot.data.get();
-        return data != written && data->dirty && data->saveLocally && !dropped_.contains(data);
-    });
 }
 
 bool LocalData::WriteChanges() {

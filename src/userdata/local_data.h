@@ -97,8 +97,6 @@ private:
     BaseUserData& Register(const std::type_info& type, std::unique_ptr<BaseUserData> data);
     BaseUserData& Load(const std::type_info& type, Factory make);
     void Write(BaseUserData& data);
-    /// Whether an object other than `written` has changes that a write would take.
-    bool ChangedBeside(const BaseUserData* written) const;
     /// Writes every changed object at once: all of them, or when that fails none, which stay changed.
     void WriteTogether();
     /// After a write that took: a run without the cloud notes that the device has gone on without its document.
