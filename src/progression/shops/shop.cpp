@@ -107,7 +107,7 @@ void Shop::Notify() const {
 Task<> Shop::DoRefreshAsync(bool forced) {
     if (std::exchange(refreshing_, true)) co_return;
     try {
-        if (forced || co_await GroupRefresh::IsDue(refreshTime)) {
+        if (forced || co_await GroupRefresh::IsDue(refreshTime, RefreshPeriod(), UserShop::Ins())) {
             co_await DoRefresh();
         } else {
             Notify();
@@ -120,7 +120,7 @@ Task<> Shop::DoRefreshAsync(bool forced) {
 
 Task<> Shop::DoRefresh() {
     // The move writes what has changed first, which must never be a shop emptied for a draw that is not yet agreed.
-    if (!co_await GroupRefresh::MoveOn(refreshTime, {PeriodType::Second, PeriodSeconds()})) co_return;
+    if (!co_await GroupRefresh::MoveOn(refreshTime, RefreshPeriod())) co_return;
     shopItems.clear();
     layerId = kNoId;
 
