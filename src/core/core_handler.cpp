@@ -10,6 +10,7 @@
 #include "progression/action_report.h"
 #include "progression/arena/user_arena.h"
 #include "progression/gacha/user_gatcha.h"
+#include "progression/offers/iap_package_process.h"
 #include "progression/offers/iap_trigger_controller.h"
 #include "progression/offers/user_store.h"
 #include "progression/online_rewards/user_online_reward.h"
@@ -103,6 +104,8 @@ void CoreHandler::UpdateLogin(bool newDay) {
     UserCurrency::Ins().UpdateLogin();
     UserShop::Ins().UpdateLogin();
     newDay ? BeginNewDay() : ResumeSameDay();
+    // Once the day's offers are drawn: a purchase paid for in an earlier run whose grant was never kept.
+    IAPPackageProcess::DeliverUnfinished();
     if (GlobalConfig::Ins().StoreRemoteData()) CorrectCloudRecords();
     Ins().ListPeriodicWork();
     OnLoginEvent()(newDay);

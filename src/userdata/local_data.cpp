@@ -91,11 +91,17 @@ void LocalData::Write(BaseUserData& data) {
         data.dirty = true;
         return;
     }
+    // Changes for the cloud wait for a write of every changed object, and are kept in it: this must be that write.
+    if (remotedata::RemoteDataManager::Unwritten()) {
+        data.dirty = true;
+        return WriteTogether();
+    }
     const std::string entry = EntryOf(typeid(data));
     try {
         BackUpIfOwed(entry);
         const std::string content = ToJson(data, JsonForm::Save).Dump();
-        remotedata::RemoteDataManager::SaveWithJournals([&] { Service<SaveStore>().Save(entry, content, Password()); });
+        remotedata::RemoteDataManager::SaveWithJournals([&] { Service<SaveStore>().Save(entry, content, Password()); },
+                                                        false);
         data.dirty = false;
         NoteSaved();
     } catch (const std::exception& error) {
@@ -112,7 +118,7 @@ void LocalData::WriteTogether() {
     ForEach([&](BaseUserData& data) {
         if (data.dirty && data.saveLocally && !dropped_.contains(&data)) changed.push_back(&data);
     });
-    if (changed.empty()) return;
+    if (changed.empty() && !remotedata::RemoteDataManager::Unwritten()) return;
     try {
         std::vector<std::pair<std::string, std::string>> entries;
         for (BaseUserData* data : changed) {
@@ -121,9 +127,11 @@ void LocalData::WriteTogether() {
         }
         SaveStore& store = Service<SaveStore>();
         const std::string& password = Password();
-        remotedata::RemoteDataManager::SaveWithJournals([&] {
-            for (const auto& [entry, content] : entries) store.Save(entry, content, password);
-        });
+        remotedata::RemoteDataManager::SaveWithJournals(
+            [&] {
+                for (const auto& [entry, content] : entries) store.Save(entry, content, password);
+            },
+            true);
         for (BaseUserData* data : changed) data->dirty = false;
         NoteSaved();
     } catch (const std::exception& error) {
@@ -131,6 +139,13 @@ void LocalData::WriteTogether() {
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
                    error.what());
     }
+}
+
+bool LocalData::WriteChanges() {
+    LocalData* self = World::Current().Find<LocalData>();
+    if (!self || self->turnHeld_ || self->heldSaves_ > 0) return false;
+    self->WriteTogether();
+    return true;
 }
 
 void LocalData::TellLosses(SaveStore& store) {

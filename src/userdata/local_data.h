@@ -49,6 +49,10 @@ public:
     static void Save(BaseUserData& data) { Ins().Write(data); }
     /// Brings the periodic save forward to the end of this frame.
     static void SaveSoon() { Ins().LastSaveTime = 0; }
+    /// Before the cloud or a server hears of a change: every changed object is written now, in one transaction with
+    /// the cloud journals, which then take the changes queued for the cloud. False, writing nothing, while a turn is
+    /// held or a `SaveTogether` lives, which write later.
+    static bool WriteChanges();
 
     /// A turn of the board begins: what has changed before it is written, and from now on every save waits for
     /// `StoreTurn`. A turn held already goes on.

@@ -86,8 +86,10 @@ Task<> SynchronizableTime::Move(DateTime onDevice, Push onServer, std::string ke
     if (UsesServerTime()) {
         // What brought the move about reaches the device first, which a held turn of the board holds back: a quit or a
         // kill before it is stored leaves the server's timer where it was, due again at the next start.
-        co_await Until([] { return !LocalData::TurnHeld(); });
+        co_await Until([] { return LocalData::WriteChanges(); });
         Accept(co_await onServer(std::move(key), id_, count));
+        // The owner takes the new time in this frame, and keeps it at its end.
+        LocalData::SaveSoon();
     } else {
         localTime_ = onDevice;
     }

@@ -28,8 +28,10 @@ private:
 /// owner, who marks itself dirty after a move.
 ///
 /// With server time off a move is arithmetic on the device's calendar, and is done when the call returns. With it on,
-/// moves and reads are agreed with the server's timer (`key`, id), and fail when the server does. A move waits while a
-/// turn of the board is held (`LocalData::HoldTurn`), so that the server never runs ahead of the device. Those waits
+/// moves and reads are agreed with the server's timer (`key`, id), and fail when the server does. A move first writes
+/// what the device has changed, and waits while a turn of the board is held (`LocalData::HoldTurn`) or a `SaveTogether`
+/// lives, so that the server never runs ahead of the device; the owner's change with the new time is written at the
+/// end of the frame that brings it. Those waits
 /// end with this object, so keep it at a fixed address, not in a vector that grows.
 class SynchronizableTime : public Owner {
 public:

@@ -3,6 +3,7 @@
 #include "progression/offers/iap_package_process.h"
 #include "progression/offers/iap_trigger_controller.h"
 #include "progression/offers/user_store.h"
+#include "support/killed_save_store.h"
 #include "support/player_test.h"
 #include "support/showcase.h"
 #include "userdata/profile/user_data.h"
@@ -13,6 +14,7 @@ namespace {
 using namespace showcase;
 using testing::AnyOf;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 UserStore& Store() {
     return UserStore::Ins();
@@ -65,6 +67,53 @@ TEST_F(OfferTest, DoublesOnlyTheFirstPurchaseAndSellsNoMoreThanTheStock) {
 TEST_F(OfferTest, AKillKeepsAPurchaseAndItsRecordTogetherOrNeither) {
     ExpectWholeOrNothing({"a coin pack", [] {}, [] { Buy(kSmallCoins); },
                           [] { return std::vector<double>{Coins(), static_cast<double>(Store().TotalBuy())}; }});
+}
+
+/// Where a kill cuts a purchase, in either profile: after the payment, after the grant's write, before or after the
+/// store has finished it.
+class PurchaseCutTest : public OfferTest, public testing::WithParamInterface<const char*> {
+protected:
+    PurchaseCutTest() : OfferTest(GetParam()) {}
+};
+
+TEST_P(PurchaseCutTest, AKillAnywhereInAPurchaseKeepsItsGrantOnce) {
+    ASSERT_TRUE(Buy(kSmallCoins)) << "the first purchase is doubled";
+    RunFrames();
+    for (const bool finishes : {false, true}) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE(fmt::format("killed after {} writes, {}", writes, finishes ? "finished" : "not finished"));
+            ASSERT_LT(writes, 10);
+            const double coins = Coins();
+            const int bought = Store().TotalBuy();
+            const KilledSaveStore& store = KilledSaveStore::After(writes);
+            ASSERT_TRUE(Buy(kSmallCoins));
+            if (finishes) RunFrames();
+            const bool outlived = store.Outlived();
+            CrashAndRestart();
+            IAPPackageProcess::DeliverUnfinished();
+            RunFrames();
+            EXPECT_EQ(Coins(), coins + 500);
+            EXPECT_EQ(Store().TotalBuy(), bought + 1);
+            EXPECT_THAT(Service<PaymentQueue>().Unfinished(), IsEmpty());
+            IAPPackageProcess::DeliverUnfinished();
+            EXPECT_EQ(Coins(), coins + 500) << "delivered twice";
+            if (outlived) break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PurchaseCutTest, testing::Values("offline", "connected"));
+
+// The store's record is not the game's save: a save started afresh still gets what was paid for, and only once.
+TEST_F(OfferTest, APaidPurchaseOutlivesAWipedSave) {
+    Service<PaymentQueue>().Pay("coins.small");
+    LocalData::DeleteAll();
+    CrashAndRestart();
+    const double coins = Coins();
+    IAPPackageProcess::DeliverUnfinished();
+    IAPPackageProcess::DeliverUnfinished();
+    EXPECT_EQ(Coins(), coins + 1000);
+    EXPECT_EQ(Store().TotalBuy(), 1);
 }
 
 TEST_F(OfferTest, ReportsAProductThatIsUnknownOrNotHeld) {

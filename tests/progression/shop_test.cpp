@@ -236,6 +236,28 @@ TEST_F(ConnectedShopTest, AnotherDeviceFindsTheSameSelectionAndStock) {
     EXPECT_THAT(OffersOf(kPantry), ElementsAre(kLooseFlour, kCashRoll));
 }
 
+// The server's timer moves only once the device holds what it has changed, and the rotation that the move agrees is
+// kept on the device at the end of its frame: a kill a second later never finds the old selection there, whose time
+// the server has moved on.
+TEST_F(ConnectedShopTest, ARotationOutlivesAKillASecondLater) {
+    LogIn();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::vector<int> rotated = Rotate();
+        const DateTime due = Held(kMarket).refreshTime.LocalTime();
+        RunSeconds(1);
+        // What the device itself holds, before the document is read over it.
+        loadsDocument = false;
+        CrashAndRestart();
+        EXPECT_EQ(OffersOf(kMarket), rotated);
+        EXPECT_EQ(Held(kMarket).refreshTime.LocalTime(), due);
+        loadsDocument = true;
+        Restart();
+        LogIn();
+        EXPECT_EQ(OffersOf(kMarket), rotated);
+    }
+}
+
 TEST_F(ConnectedShopTest, ARotationThatTheServerFailsIsLeftForTheNextTick) {
     Faults::Ins().Fail("cloud.functions");
     LogIn();

@@ -142,6 +142,45 @@ TEST_F(CloudDocumentTest, AKillInASaveNeverLetsTheDocumentTakeBackWhatTheDeviceK
     }
 }
 
+// The cloud hears of a change only once the device holds it, and whatever changed beside it: a request waits, neither
+// sent nor kept in the journal, until a write leaves no changed object behind, and it is kept in that write.
+TEST_F(CloudDocumentTest, ARequestWaitsForTheDeviceToWriteWhatItTells) {
+    Flush();
+    const int updates = Faults::Ins().Count(kUpdate);
+    {
+        const SaveTogether together;
+        UserData::SetStat(kSpeed, 2.25f);
+        UserData::SetStat(kSecret, 1);
+        RemoteDataManager::Update();
+        EXPECT_EQ(Faults::Ins().Count(kUpdate), updates) << "sent before the device wrote it";
+    }
+    Flush();
+    EXPECT_EQ(Faults::Ins().Count(kUpdate), updates + 1);
+
+    // A mirrored stat and one that is not, as a booster's stock and its effect: a kill at the end of the frame, before
+    // any periodic save, keeps both or neither, on the device and in the document that wins at the next start.
+    for (int writes = 0;; ++writes) {
+        SCOPED_TRACE(fmt::format("killed after {} writes", writes));
+        ASSERT_LT(writes, 5);
+        Flush();
+        const float speed = UserData::Stat(kSpeed).AsFloat();
+        const int secret = UserData::Stat(kSecret).AsInt();
+        const KilledSaveStore& store = KilledSaveStore::After(writes);
+        UserData::SetStat(kSpeed, speed + 1);
+        UserData::SetStat(kSecret, secret + 1);
+        RunFrames();
+        Flush();
+        const bool outlived = store.Outlived();
+        CrashAndRestart();
+        const bool spent = UserData::Stat(kSpeed).AsFloat() != speed;
+        EXPECT_EQ(UserData::Stat(kSecret).AsInt(), secret + (spent ? 1 : 0));
+        if (outlived) {
+            EXPECT_TRUE(spent);
+            break;
+        }
+    }
+}
+
 // Since the document wins at the next start, what a held turn changes reaches it only after the board at rest that
 // holds it has been stored, and never after a quit in the middle.
 TEST_F(CloudDocumentTest, AHeldTurnReachesTheDocumentOnlyOnceItIsStored) {

@@ -11,6 +11,7 @@
 #include "platform/local/local_app_store.h"
 #include "platform/local/local_native_bridge.h"
 #include "platform/local/local_notifications.h"
+#include "platform/local/local_payments.h"
 #include "platform/local/local_share_sheet.h"
 #include "platform/local/sign_in/local_sign_in_clients.h"
 #include "platform/local/storage/data_folder.h"
@@ -44,6 +45,7 @@ void ProvideDevice(World& world, DeviceDatabase& device, DesktopAccess desktop) 
     Provide<LocalNotifications>(world);
     Provide<LocalStoreReview>(world);
     Provide<LocalStoreUpdates>(world);
+    Provide<LocalPaymentQueue>(world, device);
     DefineSystemClasses(Provide<LocalNativeBridge>(world));
 }
 

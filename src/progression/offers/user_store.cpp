@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "definitions/settings/global_config.h"
+#include "engine/routines/wait.h"
+#include "platform/payments.h"
 #include "progression/group_refresh.h"
 #include "progression/group_scopes.h"
 
@@ -11,6 +13,7 @@ namespace pelora {
 void UserStore::Fields(FieldList& f) {
     BaseUserDataGroup::Fields(f);
     f("totalBuy", totalBuy_);
+    f("granted", granted_);
 }
 
 void UserStore::OnLoad() {
@@ -45,6 +48,27 @@ void UserStore::UpdateBuyPackage(InStorePackage& package) {
     Notify({IdScope(package.detailId), IdScope(package.GroupId())});
     onPackageUpdated(package);
     Save();
+}
+
+void UserStore::NoteGranted(const std::string& transactionId) {
+    if (!Granted(transactionId)) granted_.push_back(transactionId);
+    Save();
+}
+
+Task<> UserStore::FinishOnceKept(std::string transactionId) {
+    co_await Until([this] { return !dirty; });
+    try {
+        Service<PaymentQueue>().Finish(transactionId);
+    } catch (const std::exception& error) {
+        co_return Log::Warning("A purchase could not be finished, and is delivered again at the next start: {}",
+                               error.what());
+    }
+    std::erase(granted_, transactionId);
+    dirty = true;
+}
+
+void UserStore::ForgetFinished(const std::set<std::string>& unfinished) {
+    if (std::erase_if(granted_, [&](const std::string& id) { return !unfinished.contains(id); }) > 0) dirty = true;
 }
 
 void UserStore::UpdateLogin() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "progression/offers/in_store_package.h"
@@ -29,6 +32,16 @@ public:
     InStorePackagePtr FindAndActive(int packageId);
     /// Counts a purchase, and saves at once.
     void UpdateBuyPackage(InStorePackage& package);
+
+    /// Whether the store's transaction has been granted, in a write that noted it.
+    bool Granted(const std::string& transactionId) const { return std::ranges::count(granted_, transactionId) > 0; }
+    /// Within the write of the grant.
+    void NoteGranted(const std::string& transactionId);
+    /// Finishes the transaction with the store once the grant has been written; until then it stays unfinished, to be
+    /// delivered again at the next start. After it, the note is no longer needed.
+    Task<> FinishOnceKept(std::string transactionId);
+    /// Forgets the notes of the transactions that the store no longer holds.
+    void ForgetFinished(const std::set<std::string>& unfinished);
 
     /// On a day that has had its login: draws the rotating groups that are missing, and brings the others up to date.
     void UpdateLogin();
@@ -65,6 +78,8 @@ private:
     void MergePackage(const remotedata::RemoteInStorePackage& entry);
 
     int totalBuy_ = 0;
+    /// The store's transactions that have been granted, until the store has finished them.
+    std::vector<std::string> granted_;
 };
 
 }  // namespace pelora

@@ -119,9 +119,10 @@ Task<> Shop::DoRefreshAsync(bool forced) {
 }
 
 Task<> Shop::DoRefresh() {
+    // The move writes what has changed first, which must never be a shop emptied for a draw that is not yet agreed.
+    if (!co_await GroupRefresh::MoveOn(refreshTime, RefreshPeriod())) co_return;
     shopItems.clear();
     layerId = kNoId;
-    if (!co_await GroupRefresh::MoveOn(refreshTime, RefreshPeriod())) co_return;
 
     const LayerDetail* activeLayer = ShopAsset::Ins().GetActiveLayer();
     const ShopLayer* replacement = ShopAsset::Ins().GetShopLayer(activeLayer, *Detail());

@@ -34,17 +34,32 @@ std::ranges::subrange<BaseFirestoreData::RequestMap::iterator> BaseFirestoreData
     return {requests.lower_bound(path + '.'), requests.lower_bound(path + kAfterDot)};
 }
 
+void BaseFirestoreData::Put(RequestMap& requests, const std::string& path, Json value) {
+    const auto replaced = Beneath(requests, path);
+    requests.erase(replaced.begin(), replaced.end());
+    requests[path] = {std::move(value)};
+}
+
 void BaseFirestoreData::Queue(const std::string& path, Json value) {
-    RequestMap& queue = LocalData::TurnHeld() ? held_ : requests_;
-    const auto replaced = Beneath(queue, path);
-    queue.erase(replaced.begin(), replaced.end());
-    queue[path] = {std::move(value)};
-    if (&queue == &requests_) KeepJournalThisFrame();
+    if (LocalData::TurnHeld()) return Put(held_, path, std::move(value));
+    Put(unwritten_, path, std::move(value));
+    WriteThisFrame();
 }
 
 // A path comes before those beneath it, which are the newer.
 void BaseFirestoreData::JoinHeld() {
     for (auto& [path, request] : std::exchange(held_, {})) Queue(path, std::move(request.value));
+}
+
+void BaseFirestoreData::Written() {
+    for (auto& [path, request] : std::exchange(unwritten_, {})) Put(requests_, path, std::move(request.value));
+}
+
+Task<> BaseFirestoreData::WriteThisFrame() {
+    if (std::exchange(writeDue_, true)) co_return;
+    co_await EndOfFrame();
+    writeDue_ = false;
+    LocalData::WriteChanges();
 }
 
 void BaseFirestoreData::Read(Json snapshot) {
@@ -53,13 +68,20 @@ void BaseFirestoreData::Read(Json snapshot) {
     behind_ = recovered.deviceIsNewer;
     for (const FieldUpdate& update : recovered.updates) update.ApplyTo(snapshot);
     ReadJson(snapshot, *this, JsonForm::Wire);
-    for (const FieldUpdate& update : recovered.updates) Queue(update.path, update.value);
+    // The device kept these already.
+    for (const FieldUpdate& update : recovered.updates) Put(requests_, update.path, update.value);
     KeepJournalThisFrame();
 }
 
 std::vector<FieldUpdate> BaseFirestoreData::Requests() const {
+    RequestMap requests = requests_;
+    for (const auto& [path, request] : unwritten_) Put(requests, path, request.value);
+    return Unsent(requests);
+}
+
+std::vector<FieldUpdate> BaseFirestoreData::Unsent(const RequestMap& requests) {
     std::vector<FieldUpdate> queued;
-    for (const auto& [path, request] : requests_) {
+    for (const auto& [path, request] : requests) {
         if (request.upload == kQueued) queued.push_back({path, request.value});
     }
     return queued;
@@ -67,8 +89,10 @@ std::vector<FieldUpdate> BaseFirestoreData::Requests() const {
 
 void BaseFirestoreData::UploadData() {
     // At a pause or a quit the frame may never end.
+    if (Unwritten()) LocalData::WriteChanges();
     KeepJournal();
-    std::vector<FieldUpdate> updates = Requests();
+    // Those still unwritten wait for the device.
+    std::vector<FieldUpdate> updates = Unsent(requests_);
     if (updates.empty() || !MaySend()) return;
     ++lastUpload_;
     for (const FieldUpdate& update : updates) requests_.at(update.path).upload = lastUpload_;
@@ -120,17 +144,22 @@ Task<> BaseFirestoreData::KeepJournalThisFrame() {
 
 void BaseFirestoreData::KeepJournal() {
     try {
-        SaveJournal();
+        SaveJournal(false);
     } catch (const std::exception& error) {
         // Still stale: the next upload or save tries again.
         Log::Warning("The unconfirmed cloud changes could not be kept: {}", error.what());
     }
 }
 
-void BaseFirestoreData::SaveJournal() {
-    if (!journalStale_) return;
+void BaseFirestoreData::SaveJournal(bool whole) {
+    whole = whole && Unwritten();
+    if (!journalStale_ && !whole) return;
+    RequestMap kept = requests_;
+    if (whole) {
+        for (const auto& [path, request] : unwritten_) Put(kept, path, request.value);
+    }
     std::vector<FieldUpdate> unconfirmed;
-    for (const auto& [path, request] : requests_) {
+    for (const auto& [path, request] : kept) {
         if (request.upload != kConfirmed) unconfirmed.push_back({path, request.value});
     }
     UpdateJournal::Keep(Document, confirmed_, unconfirmed);

@@ -18,8 +18,12 @@ namespace pelora::remotedata {
 /// queue, but never in place of a newer value, and the next upload waits: a second longer after each rejection in a
 /// row, doubled up to a minute. While nobody is signed in nothing is sent, since the cloud would refuse it; a sign-in
 /// sends it at once. Until the cloud has confirmed a request, the `UpdateJournal` holds it too: written at the end of
-/// the frame, at an upload, and with every save of the user data, in its transaction. A request made while a turn of
-/// the board is held waits beside the queue, neither kept nor sent, until the turn is stored.
+/// the frame, at an upload, and with every save of the user data, in its transaction.
+///
+/// The cloud never hears of a change before the device holds it: a request joins the queue only in a write of the
+/// user data that leaves no changed object behind, which the end of its frame makes. So the object that asked is
+/// written first or with it, and so is whatever changed beside it, as a booster's stock and its effect. A request
+/// made while a turn of the board is held waits beside the queue, neither kept nor sent, until the turn is stored.
 class BaseFirestoreData : public BaseRemoteData {
 public:
     virtual void Fields(FieldList& f) = 0;
@@ -49,12 +53,14 @@ public:
     /// Takes the document's fields, and queues again what an earlier run could not get into them.
     void Read(Json snapshot);
     bool Behind() const override { return behind_; }
-    void SaveJournal() override;
+    void SaveJournal(bool whole) override;
     void LoseJournal() override;
+    bool Unwritten() const override { return !unwritten_.empty(); }
+    void Written() override;
     void JoinHeld() override;
     void DropHeld() override { held_.clear(); }
 
-    /// What the next upload will send.
+    /// What the next upload will send, once the device has written it.
     std::vector<FieldUpdate> Requests() const;
 
     /// Sends the queue as one partial update, without waiting for the answer, unless it must wait (above).
@@ -77,6 +83,11 @@ private:
     using RequestMap = std::map<std::string, Request>;
 
     void Queue(const std::string& path, Json value);
+    /// The request replaces what `requests` held for its path or beneath it.
+    static void Put(RequestMap& requests, const std::string& path, Json value);
+    static std::vector<FieldUpdate> Unsent(const RequestMap& requests);
+    /// Has the device write its changes at the end of the frame, which lets the requests waiting for that go.
+    Task<> WriteThisFrame();
     bool MaySend();
     Task<> Send(Upload upload, std::vector<FieldUpdate> updates);
     void Confirm(Upload upload, const std::vector<FieldUpdate>& updates);
@@ -88,12 +99,15 @@ private:
 
     /// The latest request of each path, sent or not. One that lies beneath another is the newer of the two.
     RequestMap requests_;
+    /// The requests that wait for the device to write what they tell.
+    RequestMap unwritten_;
     /// The same for the requests of a held turn.
     RequestMap held_;
     Upload lastUpload_ = 0;
     /// The document as the cloud is known to hold it.
     Json confirmed_;
     bool journalStale_ = false;
+    bool writeDue_ = false;
     bool behind_ = false;
     bool following_ = false;
     /// After a rejection, in unscaled seconds: how long the next upload waits, and from when it may go.

@@ -1,5 +1,6 @@
 #include "userdata/remote/remote_data_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/save_store.h"
@@ -55,17 +56,24 @@ std::vector<Mirror> RemoteDataManager::Loaded() {
     return mirrors;
 }
 
-void RemoteDataManager::SaveWithJournals(const std::function<void()>& saves) {
+void RemoteDataManager::SaveWithJournals(const std::function<void()>& saves, bool whole) {
     const std::vector<Mirror> mirrors = Loaded();
     try {
         Service<SaveStore>().Together([&] {
-            for (const Mirror& mirror : mirrors) mirror->SaveJournal();
+            for (const Mirror& mirror : mirrors) mirror->SaveJournal(whole);
             saves();
         });
     } catch (...) {
         for (const Mirror& mirror : mirrors) mirror->LoseJournal();
         throw;
     }
+    if (whole) {
+        for (const Mirror& mirror : mirrors) mirror->Written();
+    }
+}
+
+bool RemoteDataManager::Unwritten() {
+    return std::ranges::any_of(Loaded(), &BaseRemoteData::Unwritten);
 }
 
 void RemoteDataManager::JoinHeld() {

@@ -26,10 +26,15 @@ public:
     virtual bool Behind() const { return false; }
 
     /// Writes what the device keeps of the changes that the cloud has not confirmed, if that has changed, as a part of
-    /// the caller's transaction of the save store: it throws when the write fails.
-    virtual void SaveJournal() {}
+    /// the caller's transaction of the save store: it throws when the write fails. With `whole`, the transaction writes
+    /// every changed object of the user data, so the changes queued since the last such write are kept too.
+    virtual void SaveJournal(bool whole = false) { (void)whole; }
     /// The transaction of the last `SaveJournal` did not take: the journal is written again.
     virtual void LoseJournal() {}
+    /// Some changes wait for the device to write what they tell, before they are kept or sent.
+    virtual bool Unwritten() const { return false; }
+    /// A whole transaction (see `SaveJournal`) has taken: the changes that waited for it may be sent.
+    virtual void Written() {}
 
     /// The changes queued while a turn of the board was held join the others, to be kept and sent with them.
     virtual void JoinHeld() {}
@@ -128,8 +133,12 @@ public:
     static void Update();
     /// Runs `saves` of the user data in one transaction with the journals of the loaded mirrors, written first. A
     /// change that the device keeps is then never missing from its journal, where the document would win over it at
-    /// the next start. Throws what the transaction threw.
-    static void SaveWithJournals(const std::function<void()>& saves);
+    /// the next start. `whole` when `saves` leave no changed object unwritten: only such a write lets the changes
+    /// queued meanwhile go to the cloud, so the cloud never hears of a change that the device lacks. Throws what the
+    /// transaction threw.
+    static void SaveWithJournals(const std::function<void()>& saves, bool whole);
+    /// Whether a loaded mirror waits for a whole write.
+    static bool Unwritten();
     /// Both for every loaded mirror; see `LocalData::HoldTurn`.
     static void JoinHeld();
     static void DropHeld();

@@ -11,6 +11,7 @@ constexpr Table kDeviceTables[] = {
     {"entries", "name TEXT PRIMARY KEY, content BLOB NOT NULL", "name"},
     {"preferences", "key TEXT PRIMARY KEY, value NOT NULL"},
     {"client_values", "key TEXT PRIMARY KEY, value TEXT NOT NULL"},
+    {"purchases", "paid INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, product TEXT NOT NULL"},
 };
 
 constexpr Table kBackendTables[] = {
