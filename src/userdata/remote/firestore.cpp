@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "platform/cloud/cloud_auth.h"
 #include "userdata/base_user_data.h"
+#include "userdata/kept_change.h"
 #include "userdata/local_data.h"
 #include "userdata/remote/update_journal.h"
 
@@ -35,16 +36,46 @@ std::ranges::subrange<BaseFirestoreData::RequestMap::iterator> BaseFirestoreData
 }
 
 void BaseFirestoreData::Queue(const std::string& path, Json value) {
-    RequestMap& queue = LocalData::TurnHeld() ? held_ : requests_;
+    if (!LocalData::TurnHeld()) return Enqueue(requests_, path, std::move(value));
+    if (const int beside = LocalData::BesideTurn(); beside != 0) {
+        // The document as it was known when the change beside the turn began, without the turn's requests and with
+        // them.
+        if (std::exchange(besideTurn_, beside) != beside) besideKept_ = {Known(false), Known(true)};
+        const auto& [kept, noted] = besideKept_;
+        Enqueue(requests_, path, ReapplyChange(ValueAt(kept, path), ValueAt(noted, path), value));
+    }
+    Enqueue(held_, path, std::move(value));
+}
+
+void BaseFirestoreData::Enqueue(RequestMap& queue, const std::string& path, Json value) {
     const auto replaced = Beneath(queue, path);
     queue.erase(replaced.begin(), replaced.end());
     queue[path] = {std::move(value)};
     if (&queue == &requests_) KeepJournalThisFrame();
 }
 
+Json BaseFirestoreData::Known(bool withHeld) const {
+    Json document = confirmed_;
+    for (const auto& [path, request] : requests_) FieldUpdate{path, request.value}.ApplyTo(document);
+    if (withHeld) {
+        for (const auto& [path, request] : held_) FieldUpdate{path, request.value}.ApplyTo(document);
+    }
+    return document;
+}
+
+Json BaseFirestoreData::ValueAt(const Json& document, const std::string& path) {
+    const Json* place = &document;
+    for (std::size_t start = 0; place && start <= path.size();) {
+        const std::size_t end = std::min(path.find('.', start), path.size());
+        place = place->Find(std::string_view(path).substr(start, end - start));
+        start = end + 1;
+    }
+    return place ? *place : Json();
+}
+
 // A path comes before those beneath it, which are the newer.
 void BaseFirestoreData::JoinHeld() {
-    for (auto& [path, request] : std::exchange(held_, {})) Queue(path, std::move(request.value));
+    for (auto& [path, request] : std::exchange(held_, {})) Enqueue(requests_, path, std::move(request.value));
 }
 
 void BaseFirestoreData::Read(Json snapshot) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/fields.h"
@@ -19,7 +20,8 @@ namespace pelora::remotedata {
 /// row, doubled up to a minute. While nobody is signed in nothing is sent, since the cloud would refuse it; a sign-in
 /// sends it at once. Until the cloud has confirmed a request, the `UpdateJournal` holds it too: written at the end of
 /// the frame, at an upload, and with every save of the user data, in its transaction. A request made while a turn of
-/// the board is held waits beside the queue, neither kept nor sent, until the turn is stored.
+/// the board is held waits beside the queue, neither kept nor sent, until the turn is stored; one made beside the turn,
+/// within a `SaveAtOnce`, waits there too, and its own change goes into the queue at once.
 class BaseFirestoreData : public BaseRemoteData {
 public:
     virtual void Fields(FieldList& f) = 0;
@@ -77,6 +79,11 @@ private:
     using RequestMap = std::map<std::string, Request>;
 
     void Queue(const std::string& path, Json value);
+    void Enqueue(RequestMap& queue, const std::string& path, Json value);
+    /// The confirmed document with the queued requests, and with the held ones too.
+    Json Known(bool withHeld) const;
+    /// Null where the document has no such field.
+    static Json ValueAt(const Json& document, const std::string& path);
     bool MaySend();
     Task<> Send(Upload upload, std::vector<FieldUpdate> updates);
     void Confirm(Upload upload, const std::vector<FieldUpdate>& updates);
@@ -90,6 +97,10 @@ private:
     RequestMap requests_;
     /// The same for the requests of a held turn.
     RequestMap held_;
+    /// The `SaveAtOnce` beside the turn whose requests are being queued, and the document as it was known before them:
+    /// without the turn's requests, and with them.
+    int besideTurn_ = 0;
+    std::pair<Json, Json> besideKept_;
     Upload lastUpload_ = 0;
     /// The document as the cloud is known to hold it.
     Json confirmed_;
