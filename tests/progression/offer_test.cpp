@@ -5,6 +5,7 @@
 #include "progression/offers/user_store.h"
 #include "support/player_test.h"
 #include "support/showcase.h"
+#include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -64,6 +65,12 @@ TEST_F(OfferTest, DoublesOnlyTheFirstPurchaseAndSellsNoMoreThanTheStock) {
 
 TEST_F(OfferTest, AKillKeepsAPurchaseAndItsRecordTogetherOrNeither) {
     ExpectWholeOrNothing({"a coin pack", [] {}, [] { Buy(kSmallCoins); },
+                          [] { return std::vector<double>{Coins(), static_cast<double>(Store().TotalBuy())}; }});
+}
+
+// A turn of the board held meanwhile does not hold the purchase back.
+TEST_F(OfferTest, AKillKeepsAPurchaseBesideAHeldTurnTogetherOrNeither) {
+    ExpectWholeOrNothing({"a coin pack in a turn", [] { LocalData::HoldTurn(); }, [] { Buy(kSmallCoins); },
                           [] { return std::vector<double>{Coins(), static_cast<double>(Store().TotalBuy())}; }});
 }
 
