@@ -233,20 +233,28 @@ void LocalData::WriteBeside() {
     const std::map<const BaseUserData*, Json> noted = std::exchange(noted_, {});
     besideTurn_ = 0;
     if (!turnHeld_) return;
-    std::vector<std::pair<BaseUserData*, Json>> changed;
+    struct Change {
+        BaseUserData* data;
+        Json kept;
+        bool whole;
+    };
+    std::vector<Change> changed;
     ForEach([&](BaseUserData& data) {
         const auto before = noted.find(&data);
         if (!data.saveLocally || dropped_.contains(&data) || before == noted.end()) return;
-        Json live = ToJson(data, JsonForm::Save);
-        if (live != before->second) changed.emplace_back(&data, ReapplyChange(Kept(data, live), before->second, live));
+        const Json live = ToJson(data, JsonForm::Save);
+        if (live == before->second) return;
+        Json kept = ReapplyChange(Kept(data, live), before->second, live);
+        const bool whole = kept == live;
+        changed.push_back({&data, std::move(kept), whole});
     });
     if (changed.empty()) return;
     // Should the write fail, the next change beside the turn to the same object carries this one too, as does the
     // turn's own write.
     std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& [data, kept] : changed) {
-        entries.emplace_back(EntryOf(typeid(*data)), kept.Dump());
-        kept_[data] = kept;
+    for (const Change& change : changed) {
+        entries.emplace_back(EntryOf(typeid(*change.data)), change.kept.Dump());
+        kept_[change.data] = change.kept;
     }
     try {
         for (const auto& [entry, content] : entries) BackUpIfOwed(entry);
@@ -255,10 +263,14 @@ void LocalData::WriteBeside() {
         remotedata::RemoteDataManager::SaveWithJournals([&] {
             for (const auto& [entry, content] : entries) store.Save(entry, content, password);
         });
+        // An object that the turn has not changed is kept as it is, and a quit writes it as any other.
+        for (const Change& change : changed) {
+            if (change.whole) change.data->dirty = false;
+        }
         NoteSaved();
     } catch (const std::exception& error) {
-        for (const auto& [data, kept] : changed)
-            Log::Warning("LocalData failed to save {}", ShortClassName(typeid(*data)));
+        for (const Change& change : changed)
+            Log::Warning("LocalData failed to save {}", ShortClassName(typeid(*change.data)));
         Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
                    error.what());
     }
