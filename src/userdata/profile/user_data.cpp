@@ -214,6 +214,7 @@ void UserData::Switch(bool UserData::* which, bool on) {
 
 Task<bool> UserData::UpdateLogin() {
     const DateTime nextDay = co_await nextDay_.GetTime(UserId());
+    if (co_await nextDay_.BringBack(UserId(), {PeriodType::Day, 1})) Save();
     const bool due = nextDay <= Calendar::Ins().Now();
     const bool newDay = due && lastLoginDate_ != Calendar::Ins().Today();
     if (newDay) CountLoginDay(nextDay);
