@@ -122,9 +122,10 @@ void GameManager::ResumeGrantedBoosters() {
 void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {
     if (onComplete) onComplete();
     if (IsMovingSlices() || CheckGameOver()) return;
+    // A tray that the turn emptied is dealt anew first, so that it is stored in the turn's own write.
+    CheckSpawnNewPlayerDishes();
     // A booster that the completion has begun to close saves the board once it has closed.
     if (!boosters->Closing()) SaveBoard();
-    CheckSpawnNewPlayerDishes();
 }
 
 bool GameManager::CheckGameOver() {
