@@ -58,7 +58,6 @@ void GameManager::OnEnable() {
     progress->BeginLevel();
     LoadPlayerDishOnStart();
     StoreTurnsAtRest();
-    LocalData::Ins().storeTurnAtRest = {WhileEnabled(), [this] { StoreTurnAtRest(); }};
     if (!UserProperty::TutorialComplete()) tutorial->Start();
     DelayedCall(WhileEnabled(), kFirstWarningDelay, [this] { InitWarning(); });
     dishPlaceCounter = 0;
@@ -122,8 +121,6 @@ void GameManager::ResumeGrantedBoosters() {
 
 void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {
     if (onComplete) onComplete();
-    // A full board is not stored, and what its turn paid waits with it for the player's choice on the out-of-space
-    // popup: a rescue, or the end of the run.
     if (IsMovingSlices() || CheckGameOver()) return;
     // A tray that the turn emptied is dealt anew first, so that it is stored in the turn's own write.
     CheckSpawnNewPlayerDishes();
@@ -135,6 +132,9 @@ bool GameManager::CheckGameOver() {
     if (!playing_ || IsMovingSlices()) return false;
     if (!NoMoveLeft()) return false;
     Log::Info("Ambo - Game Over");
+    // The full board is a rest: it is stored as it is, with all that its turn paid, before the popup asks, so that
+    // nothing waits on the player's choice. A booster that is closing stores it once it has closed.
+    if (!boosters->Closing()) SaveBoard();
     BoardScreens::Ins().ShowOutOfSpacePopup();
     return true;
 }
@@ -159,12 +159,12 @@ void GameManager::SaveBoard() {
     LocalData::StoreTurn();
 }
 
-// Every way through a turn ends in `SaveBoard`, or waits on the out-of-space popup. Should one not, the turn is stored
-// once nothing moves on the board, rather than holding every save back.
+// Every way through a turn ends in `SaveBoard`. Should one not, the turn is stored once nothing moves on the board,
+// rather than holding every save back.
 Routine GameManager::StoreTurnsAtRest() {
     while (true) {
         co_await NextFrame();
-        if (!LocalData::TurnHeld() || !playing_ || IsBusy() || NoMoveLeft()) continue;
+        if (!LocalData::TurnHeld() || !playing_ || IsBusy()) continue;
         Log::Warning("A turn came to rest without storing its board");
         SaveBoard();
     }
@@ -172,10 +172,6 @@ Routine GameManager::StoreTurnsAtRest() {
 
 bool GameManager::NoMoveLeft() const {
     return CheckMapFull() || CheckVerticalGameOver() || CheckHorizontalGameOver();
-}
-
-void GameManager::StoreTurnAtRest() {
-    if (!IsBusy()) SaveBoard();
 }
 
 void GameManager::InitWarning() {

@@ -93,7 +93,7 @@ public:
     /// The end of a turn. Unless `onComplete` starts another pass: the run ends, or an empty tray is dealt anew and
     /// saved with the board. A booster whose close `onComplete` has begun is left to save the board itself.
     void OnGameOverCheck(const std::function<void()>& onComplete = {});
-    /// Opens the out-of-space popup when no move is left, and says whether it did.
+    /// Stores the full board and opens the out-of-space popup when no move is left, and says whether it did.
     bool CheckGameOver();
     void CheckSpawnNewPlayerDishes();
     /// Marks the tray pieces that fit nowhere, once the slices have come to rest.
@@ -103,8 +103,6 @@ public:
     /// Does nothing while they are in mid-turn, in the middle of a booster's change or its scoring, or not yet
     /// restored.
     void SaveBoard();
-    /// The same, unless anything is still under way on the board.
-    void StoreTurnAtRest();
 
     /// False outside a level, once the map is complete, and inside `OnLevelUp`, whose writes of `Score` the HUD hears.
     bool CanLevelUp() const;

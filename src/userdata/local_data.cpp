@@ -6,6 +6,7 @@
 #include "platform/damaged_data.h"
 #include "platform/encoding/crypto.h"
 #include "platform/save_store.h"
+#include "userdata/kept_change.h"
 #include "userdata/remote/remote_data_manager.h"
 #include "userdata/remote/update_journal.h"
 
@@ -65,9 +66,12 @@ BaseUserData& LocalData::Load(const std::type_info& type, Factory make) {
     try {
         if (store.Exists(entry)) {
             std::unique_ptr<BaseUserData> read = make();
-            ReadJson(Json::Parse(store.Load(entry, password)), *read, JsonForm::Save);
+            Json stored = Json::Parse(store.Load(entry, password));
+            ReadJson(stored, *read, JsonForm::Save);
             BaseUserData& data = Register(type, std::move(read));
+            if (turnHeld_) kept_[&data] = std::move(stored);
             data.OnLoad();
+            if (besideTurn_ != 0) noted_[&data] = ToJson(data, JsonForm::Save);
             return data;
         }
     } catch (const std::exception& error) {
@@ -81,6 +85,9 @@ BaseUserData& LocalData::Load(const std::type_info& type, Factory make) {
     BaseUserData& fresh = Register(type, make());
     fresh.OnInit();
     fresh.OnLoad();
+    // Made in a held turn, it is kept as a restart would make it again.
+    if (turnHeld_) kept_[&fresh] = ToJson(fresh, JsonForm::Save);
+    if (besideTurn_ != 0) noted_[&fresh] = ToJson(fresh, JsonForm::Save);
     Write(fresh);
     return fresh;
 }
@@ -201,20 +208,90 @@ void LocalData::DeleteAll() {
 void LocalData::HoldTurn() {
     LocalData& self = Ins();
     if (self.turnHeld_) return;
-    // Within a `SaveTogether` its changes join the turn's.
-    if (self.heldSaves_ == 0) self.WriteTogether();
+    // Within a `SaveTogether` its changes join the turn's; what a `SaveAtOnce` has got so far is its own.
+    if (self.heldSaves_ == self.heldAtOnce_) self.WriteTogether();
     self.turnHeld_ = true;
 }
 
 void LocalData::StoreTurn() {
     LocalData& self = Ins();
     if (!std::exchange(self.turnHeld_, false)) return;
+    self.kept_.clear();
     remotedata::RemoteDataManager::JoinHeld();
     if (self.heldSaves_ == 0) self.WriteTogether();
 }
 
-void LocalData::StoreTurnIfAtRest() {
-    if (TurnHeld()) Ins().storeTurnAtRest();
+int LocalData::BesideTurn() {
+    const LocalData* self = World::Current().Find<LocalData>();
+    return self ? self->besideTurn_ : 0;
+}
+
+void LocalData::NoteBeside() {
+    besideTurn_ = ++besidesSoFar_;
+    ForEach([&](BaseUserData& data) { noted_[&data] = ToJson(data, JsonForm::Save); });
+}
+
+Json& LocalData::Kept(BaseUserData& data, const Json& noted) {
+    if (const auto kept = kept_.find(&data); kept != kept_.end()) return kept->second;
+    Json entry = noted;
+    const std::string name = EntryOf(typeid(data));
+    try {
+        SaveStore& store = Service<SaveStore>();
+        if (!owedBackups_.contains(name) && store.Exists(name)) entry = Json::Parse(store.Load(name, Password()));
+    } catch (const std::exception& error) {
+        Log::Warning("LocalData failed to read the kept {}: {}", ShortClassName(typeid(data)), error.what());
+    }
+    return kept_[&data] = std::move(entry);
+}
+
+void LocalData::WriteBeside() {
+    const std::map<const BaseUserData*, Json> noted = std::exchange(noted_, {});
+    besideTurn_ = 0;
+    if (!turnHeld_) return;
+    struct Change {
+        BaseUserData* data;
+        Json kept;
+        bool whole;
+    };
+    std::vector<Change> changed;
+    ForEach([&](BaseUserData& data) {
+        const auto before = noted.find(&data);
+        if (!data.saveLocally || dropped_.contains(&data) || before == noted.end()) return;
+        const Json live = ToJson(data, JsonForm::Save);
+        if (live == before->second) return;
+        Json kept = ReapplyChange(Kept(data, live), before->second, live);
+        const bool whole = kept == live;
+        changed.push_back({&data, std::move(kept), whole});
+    });
+    if (changed.empty()) return;
+    // Should the write fail, the next change beside the turn to the same object carries this one too, as does the
+    // turn's own write.
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const Change& change : changed) {
+        entries.emplace_back(EntryOf(typeid(*change.data)), change.kept.Dump());
+        kept_[change.data] = change.kept;
+    }
+    try {
+        for (const auto& [entry, content] : entries) BackUpIfOwed(entry);
+        SaveStore& store = Service<SaveStore>();
+        const std::string& password = Password();
+        // The turn's objects stay changed, so this write lets no change that waits for the device go to the cloud.
+        remotedata::RemoteDataManager::SaveWithJournals(
+            [&] {
+                for (const auto& [entry, content] : entries) store.Save(entry, content, password);
+            },
+            false);
+        // An object that the turn has not changed is kept as it is, and a quit writes it as any other.
+        for (const Change& change : changed) {
+            if (change.whole) change.data->dirty = false;
+        }
+        NoteSaved();
+    } catch (const std::exception& error) {
+        for (const Change& change : changed)
+            Log::Warning("LocalData failed to save {}", ShortClassName(typeid(*change.data)));
+        Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
+                   error.what());
+    }
 }
 
 bool LocalData::TurnHeld() {
@@ -273,11 +350,18 @@ void LocalData::OnQuit() {
     SaveAll(true);
 }
 
-SaveTogether::SaveTogether() : store_(LocalData::Ins()) {
+SaveTogether::SaveTogether(bool atOnce) : store_(LocalData::Ins()), atOnce_(atOnce) {
+    if (atOnce_ && store_.turnHeld_ && store_.heldSaves_ == 0) {
+        besideTurn_ = true;
+        store_.NoteBeside();
+    }
     ++store_.heldSaves_;
+    if (atOnce_) ++store_.heldAtOnce_;
 }
 
 SaveTogether::~SaveTogether() {
+    if (atOnce_) --store_.heldAtOnce_;
+    if (besideTurn_) store_.WriteBeside();
     if (--store_.heldSaves_ == 0) store_.WriteTogether();
 }
 

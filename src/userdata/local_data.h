@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,7 +23,8 @@ class SaveStore;
 ///
 /// While a turn of the board is held, every save waits, and so do the changes for the cloud documents: what the turn
 /// pays reaches the device and the cloud only in the write of the board at rest that holds it. A kill before that
-/// keeps none of it, and so does a quit: the objects that the turn changed keep their last entries.
+/// keeps none of it, and so does a quit: the objects that the turn changed keep their last entries. What the player
+/// gets beside the turn, within a `SaveAtOnce`, is kept at once all the same, without the turn's part.
 ///
 /// It never destroys the player's only copy: an entry that cannot be loaded is copied to a backup before a fresh
 /// object takes its place, and a write that fails leaves the old entry and is tried again. Hooks may ask for other
@@ -61,12 +63,8 @@ public:
     /// `SaveTogether` around this call, or at once without one.
     static void StoreTurn();
     static bool TurnHeld();
-    /// For a write that must not wait for the player, as a purchase, within its `SaveTogether`: a held turn whose
-    /// board is at rest, on the out-of-space popup, is stored with it. One still under way is stored with it at its
-    /// end.
-    static void StoreTurnIfAtRest();
-    /// How the board stores a held turn that has come to rest.
-    Callback<> storeTurnAtRest;
+    /// The number of the `SaveAtOnce` that is open beside a held turn, counted from 1 in a run; 0 when there is none.
+    static int BesideTurn();
     /// Deletes the entries and the objects, except those that set `preventDelete`.
     static void DeleteAll();
 
@@ -107,6 +105,13 @@ private:
 
     /// A quit in the middle of a turn keeps none of it: the objects that it changed are never written again.
     void DropTurn();
+    /// Notes the state of every object, from which a `SaveAtOnce` beside a held turn tells its own change.
+    void NoteBeside();
+    /// Writes, in one transaction, what the device keeps of each object that the `SaveAtOnce` changed: its kept state
+    /// with that change made again on it. The live objects stay changed for the turn's write.
+    void WriteBeside();
+    /// What the device keeps of an object while a turn is held: its entry, once read, and the changes beside the turn.
+    Json& Kept(BaseUserData& data, const Json& noted);
 
     void ForEach(const std::function<void(BaseUserData&)>& visit);
     void SaveAll(bool forced);
@@ -124,9 +129,16 @@ private:
     /// An entry could not be read, so the cloud document must be free to restore it.
     bool lostEntry_ = false;
     bool lossesTold_ = false;
-    /// How many `SaveTogether` live.
+    /// How many `SaveTogether` live, and how many of them are a `SaveAtOnce`.
     int heldSaves_ = 0;
+    int heldAtOnce_ = 0;
     bool turnHeld_ = false;
+    /// The `SaveAtOnce` open beside the held turn, and the state of each object as it began.
+    int besideTurn_ = 0;
+    int besidesSoFar_ = 0;
+    std::map<const BaseUserData*, Json> noted_;
+    /// What the device keeps of the objects that were changed beside the held turn.
+    std::map<const BaseUserData*, Json> kept_;
     /// What a dropped turn changed.
     std::set<const BaseUserData*> dropped_;
 
@@ -143,13 +155,33 @@ private:
 ///     RecordClaim(milestone.point);
 class [[nodiscard]] SaveTogether {
 public:
-    SaveTogether();
+    SaveTogether() : SaveTogether(false) {}
     ~SaveTogether();
     SaveTogether(const SaveTogether&) = delete;
     SaveTogether& operator=(const SaveTogether&) = delete;
 
+protected:
+    explicit SaveTogether(bool atOnce);
+
 private:
     LocalData& store_;
+    bool atOnce_;
+    /// This one is the `SaveAtOnce` beside a held turn.
+    bool besideTurn_ = false;
+};
+
+/// A `SaveTogether` for what the player gets beside the board's turn: a purchase, an ad's reward, a gift, a claim, a
+/// setting. It is written when it ends even while a turn is held, on the device and for the cloud, and a quit or a kill
+/// in the turn keeps it; the turn's own pay still waits for its board. Its change is what it made of each object, laid
+/// over what the device keeps (see `ReapplyChange`): coins granted beside a turn's coins add up, and come with the
+/// turn's only once the turn is stored. Within another `SaveTogether` it joins that one, and a turn that
+/// begins within it first writes what it has changed so far.
+///
+///     const SaveAtOnce together;
+///     if (TakeAdReward()) PayCoins();
+class [[nodiscard]] SaveAtOnce : public SaveTogether {
+public:
+    SaveAtOnce() : SaveTogether(true) {}
 };
 
 }  // namespace pelora

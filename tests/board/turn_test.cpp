@@ -131,11 +131,10 @@ TEST_F(TurnTest, TheRunEndsOnlyWhenNoMoveIsLeftAfterTheWholeTurn) {
     Settle();
     EXPECT_EQ(screens->outOfSpace, 0);
     EXPECT_TRUE(screens->bagHint);
-    const std::string beforeTheLastDrop = Board();
     Drop(2, {2, 2});
     Settle();
     EXPECT_EQ(screens->outOfSpace, 1);
-    EXPECT_EQ(SavedBoard(), beforeTheLastDrop);
+    EXPECT_EQ(SavedBoard(), Board()) << "the full board is stored before the popup asks";
 
     // The board is full after this pair's first pass, and has room again after its second.
     Arrange(FullBoardBut({{0, 0}, {1, 0}, {2, 0}}) + " 2,0=PPPY--", {"", "M-----+PPPY--", ""});

@@ -6,6 +6,7 @@
 #include "support/killed_save_store.h"
 #include "support/player_test.h"
 #include "support/showcase.h"
+#include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -114,6 +115,12 @@ TEST_F(OfferTest, APaidPurchaseOutlivesAWipedSave) {
     IAPPackageProcess::DeliverUnfinished();
     EXPECT_EQ(Coins(), coins + 1000);
     EXPECT_EQ(Store().TotalBuy(), 1);
+}
+
+// A turn of the board held meanwhile does not hold the purchase back.
+TEST_F(OfferTest, AKillKeepsAPurchaseBesideAHeldTurnTogetherOrNeither) {
+    ExpectWholeOrNothing({"a coin pack in a turn", [] { LocalData::HoldTurn(); }, [] { Buy(kSmallCoins); },
+                          [] { return std::vector<double>{Coins(), static_cast<double>(Store().TotalBuy())}; }});
 }
 
 TEST_F(OfferTest, ReportsAProductThatIsUnknownOrNotHeld) {

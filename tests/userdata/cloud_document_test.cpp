@@ -213,6 +213,37 @@ TEST_F(CloudDocumentTest, AHeldTurnReachesTheDocumentOnlyOnceItIsStored) {
     EXPECT_EQ(cloudGold(), 51);
 }
 
+// A grant beside a held turn is sent at once with its own change, and the turn's store sends the value with both.
+TEST_F(CloudDocumentTest, AChangeBesideAHeldTurnIsSentAtOnceWithoutTheTurns) {
+    const auto cloudGold = [this] {
+        Flush();
+        return CloudDocument().At("Currencies").At(std::to_string(kGold)).AsDouble();
+    };
+    const auto playTurn = [] {
+        LocalData::HoldTurn();
+        Gold().AddValue(5, true);
+        const SaveAtOnce together;
+        Gold().AddValue(100, true);
+        Gold().AddValue(100, true);
+    };
+    Flush();
+    playTurn();
+    EXPECT_EQ(cloudGold(), 250);
+    CrashAndRestart();
+    EXPECT_EQ(Gold().Value(), 250);
+
+    playTurn();
+    CrashAndRestart();
+    EXPECT_EQ(Gold().Value(), 450) << "killed before it was sent: the journal sends it";
+    EXPECT_EQ(cloudGold(), 450);
+
+    playTurn();
+    LocalData::StoreTurn();
+    EXPECT_EQ(cloudGold(), 655);
+    Restart();
+    EXPECT_EQ(Gold().Value(), 655);
+}
+
 TEST_F(CloudDocumentTest, TheMergeTakesWhatIsMirroredAndAddsWhatTheDocumentLacks) {
     RestartWith({{"Stats", Json::Parse(R"({"9001": 1e30, "9003": 5, "9004": -2.9, "404": 1})")},
                  {"Currencies", Json::Parse(R"({"9101": 5000, "9103": 5, "404": 1})")}});

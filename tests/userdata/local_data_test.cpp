@@ -130,6 +130,50 @@ TEST_F(LocalDataTest, AHeldTurnIsWrittenWholeAtItsEndAndAQuitBeforeKeepsNoneOfIt
     EXPECT_EQ(Diary::Ins().page, "turn.");
 }
 
+// What the player gets beside a held turn is kept at once, without the turn's own change to the same objects, and
+// comes with it once the turn is stored.
+TEST_F(LocalDataTest, AChangeBesideAHeldTurnIsKeptAtOnceAndTheTurnsPayOnlyWithIt) {
+    const auto playTurn = [] {
+        LocalData::HoldTurn();
+        Gold().AddValue(5, true);
+        Diary::Ins().ink = "turn";
+        Diary::Ins().Save();
+        {
+            const SaveAtOnce together;
+            Gold().AddValue(100, true);
+            Diary::Ins().page += "+";
+            Diary::Ins().Save();
+        }
+        UserData::SetHapticOn(!UserData::HapticOn());
+    };
+    Diary::Ins();
+    const bool haptic = UserData::HapticOn();
+    playTurn();
+    EXPECT_EQ(SavedPage(), "+");
+    EXPECT_EQ(SavedEntry("Diary").At("ink").AsText(), "blue") << "the turn's change to the same object waits";
+    CrashAndRestart();
+    EXPECT_EQ(Gold().Value(), 150) << "killed in the turn";
+    EXPECT_EQ(Diary::Ins().page, "+");
+    EXPECT_EQ(Diary::Ins().ink, "blue");
+    EXPECT_NE(UserData::HapticOn(), haptic) << "a setting is kept at once";
+
+    playTurn();
+    Restart();
+    EXPECT_EQ(Gold().Value(), 250) << "a quit in the turn";
+    EXPECT_EQ(Diary::Ins().page, "++") << "the turn changed it too, so the quit's own hook is not kept";
+    EXPECT_EQ(UserData::HapticOn(), haptic);
+
+    playTurn();
+    {
+        const SaveAtOnce again;
+        Gold().AddValue(10, true);
+    }
+    LocalData::StoreTurn();
+    CrashAndRestart();
+    EXPECT_EQ(Gold().Value(), 365) << "the turn's coins and both grants";
+    EXPECT_EQ(Diary::Ins().ink, "turn");
+}
+
 TEST_F(LocalDataTest, TheSwitchesKeepThingsOffTheDisk) {
     Diary& diary = Diary::Ins();
     LocalData::Ins().allowSave = false;

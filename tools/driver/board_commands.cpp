@@ -13,6 +13,7 @@
 #include "engine/screens/popups.h"
 #include "platform/local/ads/local_ads.h"
 #include "screens/gifts/pickups.h"
+#include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -179,12 +180,16 @@ void Set(Driver& driver, Arguments& arguments, Json&) {
     AwaitBoot(driver);
     const std::string what = arguments.Word();
     if (what == "tray") return SetTray(arguments);
+    if (what == "board") {
+        const std::string dishes = arguments.Empty() ? "" : arguments.Rest();
+        return BoardPlay::SetBoard(Required(BoardState::Parse(dishes), "dishes such as 1,2=PP-B--"));
+    }
+    // Kept at once, as the player's own grants are, beside a turn that the board holds.
+    const SaveAtOnce together;
     if (what == "stat") return SetStat(arguments);
     if (what == "coins") return SetCoins(arguments);
     if (what == "cards") return SetCards(arguments);
-    if (what != "board") throw std::invalid_argument("expected board, tray, stat, coins or cards");
-    const std::string dishes = arguments.Empty() ? "" : arguments.Rest();
-    BoardPlay::SetBoard(Required(BoardState::Parse(dishes), "dishes such as 1,2=PP-B--"));
+    throw std::invalid_argument("expected board, tray, stat, coins or cards");
 }
 
 void Booster(Driver&, Arguments& arguments, Json&) {
@@ -208,6 +213,8 @@ void DescribePlayer(Json& state) {
     state["board"] = BoardPlay::DescribeBoard();
     state["tray"] = BoardPlay::DescribeTray();
     DescribeKept(state);
+    state["settings"] = Json::Object(
+        {{"music", UserData::MusicOn()}, {"sound", UserData::SfxOn()}, {"vibration", UserData::HapticOn()}});
 }
 
 void DescribeKept(Json& state) {

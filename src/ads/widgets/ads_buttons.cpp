@@ -1,5 +1,7 @@
 #include "ads/widgets/ads_buttons.h"
 
+#include "userdata/local_data.h"
+
 namespace pelora {
 
 void AdsButton::OnCreate() {
@@ -66,7 +68,10 @@ void UIRewardAdsButton::RequestAd() {
 void UIRewardAdsButton::UpdateShowAdsCompleted(bool completed) {
     UpdateAvailabilityAds();
     showAdsCompleted(completed);
-    (completed ? onAdsRewarded : onAdsCanceled)();
+    if (!completed) return onAdsCanceled();
+    // What the ad pays is kept at once, beside a turn that the board holds.
+    const SaveAtOnce together;
+    onAdsRewarded();
 }
 
 }  // namespace pelora

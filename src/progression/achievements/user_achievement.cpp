@@ -20,7 +20,7 @@ void UserAchievement::Claim(const AchievementPtr& achievement) {
     if (!achievement || !achievement->AwaitsClaim()) return;
     Achievement& claimed = *achievement;
     // The claim and its reward, or neither.
-    const SaveTogether together;
+    const SaveAtOnce together;
     claimed.SetClaimed(true);
 
     const ConsumedRewards consumed = *RewardConsumer::ConsumeReward(claimed.Detail()->reward, 1);

@@ -136,7 +136,7 @@ void UserArena::Changed() {
 // Each claim is saved together with its reward: a crash between the two would lose the reward or pay it again.
 
 void UserArena::ClaimReward(int level, bool premium) {
-    const SaveTogether together;
+    const SaveAtOnce together;
     if (std::erase(premium ? premiumClaims_ : claims_, level) == 0) return;
     const RewardDetail* reward = GetReward(Arena().FindLevel(level), premium);
     if (reward) RewardConsumer::ConsumeReward(*reward, 1);
@@ -146,7 +146,7 @@ void UserArena::ClaimReward(int level, bool premium) {
 
 void UserArena::ClaimFinalReward() {
     if (!CanClaimFinalReward()) return;
-    const SaveTogether together;
+    const SaveAtOnce together;
     exp_ = 0;
     if (level_ < std::numeric_limits<int>::max()) ++level_;
     RewardConsumer::ConsumeReward(Arena().finalLevel.reward, 1);
@@ -157,7 +157,7 @@ void UserArena::ClaimFinalReward() {
 void UserArena::ClaimLeagueReward() {
     if (!CanClaimLeagueReward()) return;
     if (const LeagueDetail* league = Arena().FindLeague(leagueReward_)) {
-        const SaveTogether together;
+        const SaveAtOnce together;
         leagueReward_ = kNoLeague;
         RewardConsumer::ConsumeReward(league->reward, 1);
         Save();

@@ -45,7 +45,7 @@ void Spin::Owe(int spins) {
 
 void Spin::Grant(const SpinItemConfig& prize) {
     // The prize and the spin that it pays off, or neither.
-    const SaveTogether together;
+    const SaveAtOnce together;
     --owedSpins_;
     if (Detail()->pointEnabled) AddPoint(1);
     UserGatcha::Ins().Save();

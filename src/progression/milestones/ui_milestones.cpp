@@ -65,7 +65,7 @@ void UIMilestoneBar::DoClaimReward(UIMilestone& marker, int multiply) {
     // A copy, because the grant may advance a quest, and that binds the markers anew.
     const PointReward milestone = marker.Reward();
     {
-        const SaveTogether together;
+        const SaveAtOnce together;
         RewardConsumer::ConsumeReward(milestone.reward, multiply);
         RecordClaim(milestone.point);
     }

@@ -77,9 +77,8 @@ void DeliverUnfinished() {
 
 void ConsumePackage(InStorePackagePtr package, IAPPackageType productType) {
     Log::Info("{} Package: {} - {}", EnumName(productType), package->Detail()->name, package->OriginProductId());
-    const SaveTogether together;
-    // A purchase is stored at once, and with it a turn that waits on the player.
-    LocalData::StoreTurnIfAtRest();
+    // A purchase is kept at once, beside a turn that the board holds.
+    const SaveAtOnce together;
     RewardConsumer::ConsumeIAPPackage(*package, package->DoublesNextBuy() ? 2 : 1);
     UserStore::Ins().UpdateBuyPackage(*package);
     if (UserStore::Ins().TotalBuy() == 1) TrackingManager::OnFirstIAPPurchased();

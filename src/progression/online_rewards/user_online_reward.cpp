@@ -86,7 +86,7 @@ void UserOnlineReward::ClaimReward() {
     const OnlineRewardPtr current = CurrentReward();
     if (!current || RemainingSeconds() > 0) return;
     // The claim and its reward, or neither.
-    const SaveTogether together;
+    const SaveAtOnce together;
     RestartCount();
     current->claimed = true;
     SaveAndNotify();

@@ -71,7 +71,7 @@ void UserQuest::Claim(const QuestPtr& quest, int rewardMultiply) {
     const QuestGroupPtr group = quest->QuestGroup();
     const QuestGroupDetail& groupDetail = *group->Detail();
     // The claim and its reward, or neither: a crash between the two would lose the reward or pay it again.
-    const SaveTogether together;
+    const SaveAtOnce together;
 
     quest->SetClaimed(true);
     ActionReport::Send(ActionDefinition::CompleteQuestAction(group->id), 1);

@@ -51,7 +51,7 @@ void UserProgress::ClaimReward(int groupId, const ProgressDetail* step, bool pre
     if (!group || !step) return;
     // The claim and its reward, or neither: a crash between the two would lose the reward or pay it again. The
     // cloud hears of the claim within, so that its older lists never take it back.
-    const SaveTogether together;
+    const SaveAtOnce together;
     if (!group->ClaimReward(*step, premium)) return;
     SaveAndNotify({IdScope(groupId)});
     onClaimed(*group, premium);

@@ -1,6 +1,7 @@
 #include "screens/rewarded/reward_ads_custom.h"
 
 #include "ui/helpers/optional_parts.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 
@@ -24,7 +25,10 @@ void RewardAdsCustom::OnButtonClicked() {
 
 void RewardAdsCustom::UpdateShowAdsCompleted(bool completed) {
     UpdateAvailabilityAds();
-    (completed ? onAdsRewarded : onAdsCanceled)();
+    if (!completed) return onAdsCanceled();
+    // What the ad pays is kept at once, beside a turn that the board holds.
+    const SaveAtOnce together;
+    onAdsRewarded();
 }
 
 }  // namespace pelora

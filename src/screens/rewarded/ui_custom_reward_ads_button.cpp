@@ -4,6 +4,7 @@
 #include "screens/watch_stat.h"
 #include "ui/helpers/optional_parts.h"
 #include "ui/theme/surfaces.h"
+#include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -27,6 +28,8 @@ void UICustomRewardAdsButton::UpdateAvailabilityAds() {
 
 void UICustomRewardAdsButton::OnButtonClicked() {
     if (UserProperty::Skipits() > 0) {
+        // The token and what it pays for, or neither.
+        const SaveAtOnce together;
         UserData::AddStat(UserProperty::kSkipits, -1);
         return UpdateShowAdsCompleted(true);
     }

@@ -45,7 +45,7 @@ void LevelPlayBooster::OnBuyWithCoinBtnClick() const {
         return;
     }
     // The coins and the booster that they buy, or neither.
-    const SaveTogether together;
+    const SaveAtOnce together;
     Coin::AddValue(-kPrice, true);
     UserData::AddStat(boosterUI.stat, 1);
     UserProperty::Save();

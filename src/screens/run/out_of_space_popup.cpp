@@ -16,7 +16,6 @@
 #include "screens/run/game_over_popup.h"
 #include "screens/shop/shop_popups.h"
 #include "screens/watch_stat.h"
-#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -107,12 +106,8 @@ void OutOfSpacePopup::OnHide() {
     Popup::OnHide();
     UserProperty::SetIsGameOver(rescued_ ? 0 : 1);
     if (rescued_) return;
-    {
-        // The run ends with what its last turn paid.
-        const SaveTogether together;
-        UserProperty::Save();
-        LocalData::StoreTurn();
-    }
+    // The full board was stored with all that its turn paid, before the popup asked.
+    UserProperty::Save();
     customFillBar->SetBlinkFlag(false);
     GameOverPopup::Show();
 }

@@ -66,7 +66,7 @@ void ShopGiftClaim::CheckCanClaim() const {
 
 void ShopGiftClaim::OnDailyFreeCoinBtnClick() const {
     if (DailyCoinsWaiting()) {
-        const SaveTogether together;
+        const SaveAtOnce together;
         DailyTaskManager::DoDailyTaskGetFreeCoin();
         UserQuest::Ins().Save();
         PayCoins();
@@ -75,7 +75,7 @@ void ShopGiftClaim::OnDailyFreeCoinBtnClick() const {
 }
 
 void ShopGiftClaim::OnAdsFreeCoinBtnClick() const {
-    const SaveTogether together;
+    const SaveAtOnce together;
     if (TakeAdReward()) PayCoins();
 }
 
@@ -105,7 +105,7 @@ void UIStatAdsReward::CheckAdsAmount() const {
 }
 
 void UIStatAdsReward::CollectReward() const {
-    const SaveTogether together;
+    const SaveAtOnce together;
     if (TakeAdReward()) Grant();
 }
 

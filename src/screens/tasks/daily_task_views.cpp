@@ -75,7 +75,7 @@ void UIDailyTask::DoClaim() {
     const QuestPtr quest = Quest();
     if (!quest || !quest->AwaitsClaim()) return;
     // The claim, its reward and the count of the day's tasks, or none of them.
-    const SaveTogether together;
+    const SaveAtOnce together;
     if (quest->ContainsAction(GameActions::kTaskcomplete)) {
         Log::Info("Ambo - SHOW CHEST POPUP");
         return UIQuest::DoClaim();

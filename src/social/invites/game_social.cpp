@@ -142,7 +142,7 @@ std::optional<ConsumedRewards> GameSocial::ClaimInviteReward() {
     UserSocialData& social = UserSocialData::Ins();
     if (!tier || !social.CanClaimInviteReward(tier->require)) return std::nullopt;
     // The tier and its reward, or neither.
-    const SaveTogether together;
+    const SaveAtOnce together;
     social.AddClaimedInviteRewards(tier->require);
     social.Save();
     return *RewardConsumer::ConsumeReward(tier->rewardDetail, 1);

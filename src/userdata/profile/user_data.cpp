@@ -5,6 +5,7 @@
 
 #include "definitions/game/user_property_asset.h"
 #include "definitions/settings/global_config.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -204,7 +205,9 @@ void UserData::SetProfileId(std::string code) {
     Ins().DirtyAndNotify({kProfile});
 }
 
+// A setting is kept at once, beside a turn that the board holds.
 void UserData::Switch(bool UserData::* which, bool on) {
+    const SaveAtOnce together;
     this->*which = on;
     dirty = true;
 }

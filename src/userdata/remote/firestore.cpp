@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "platform/cloud/cloud_auth.h"
 #include "userdata/base_user_data.h"
+#include "userdata/kept_change.h"
 #include "userdata/local_data.h"
 #include "userdata/remote/update_journal.h"
 
@@ -41,9 +42,40 @@ void BaseFirestoreData::Put(RequestMap& requests, const std::string& path, Json 
 }
 
 void BaseFirestoreData::Queue(const std::string& path, Json value) {
-    if (LocalData::TurnHeld()) return Put(held_, path, std::move(value));
-    Put(unwritten_, path, std::move(value));
-    WriteThisFrame();
+    if (!LocalData::TurnHeld()) {
+        Put(unwritten_, path, std::move(value));
+        WriteThisFrame();
+        return;
+    }
+    if (const int beside = LocalData::BesideTurn(); beside != 0) {
+        // The document as it was known when the change beside the turn began, without the turn's requests and with
+        // them. The change goes into the queue with the write that keeps it beside the turn, at the scope's end.
+        if (std::exchange(besideTurn_, beside) != beside) besideKept_ = {Known(false), Known(true)};
+        const auto& [kept, noted] = besideKept_;
+        Put(requests_, path, ReapplyChange(ValueAt(kept, path), ValueAt(noted, path), value));
+        KeepJournalThisFrame();
+    }
+    Put(held_, path, std::move(value));
+}
+
+Json BaseFirestoreData::Known(bool withHeld) const {
+    Json document = confirmed_;
+    for (const auto& [path, request] : requests_) FieldUpdate{path, request.value}.ApplyTo(document);
+    for (const auto& [path, request] : unwritten_) FieldUpdate{path, request.value}.ApplyTo(document);
+    if (withHeld) {
+        for (const auto& [path, request] : held_) FieldUpdate{path, request.value}.ApplyTo(document);
+    }
+    return document;
+}
+
+Json BaseFirestoreData::ValueAt(const Json& document, const std::string& path) {
+    const Json* place = &document;
+    for (std::size_t start = 0; place && start <= path.size();) {
+        const std::size_t end = std::min(path.find('.', start), path.size());
+        place = place->Find(std::string_view(path).substr(start, end - start));
+        start = end + 1;
+    }
+    return place ? *place : Json();
 }
 
 // A path comes before those beneath it, which are the newer.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/fields.h"
@@ -23,7 +24,9 @@ namespace pelora::remotedata {
 /// The cloud never hears of a change before the device holds it: a request joins the queue only in a write of the
 /// user data that leaves no changed object behind, which the end of its frame makes. So the object that asked is
 /// written first or with it, and so is whatever changed beside it, as a booster's stock and its effect. A request
-/// made while a turn of the board is held waits beside the queue, neither kept nor sent, until the turn is stored.
+/// made while a turn of the board is held waits beside the queue, neither kept nor sent, until the turn is stored; one
+/// made beside the turn, within a `SaveAtOnce`, waits there too, and its own change goes into the queue with the
+/// write that keeps it on the device.
 class BaseFirestoreData : public BaseRemoteData {
 public:
     virtual void Fields(FieldList& f) = 0;
@@ -88,6 +91,10 @@ private:
     static std::vector<FieldUpdate> Unsent(const RequestMap& requests);
     /// Has the device write its changes at the end of the frame, which lets the requests waiting for that go.
     Task<> WriteThisFrame();
+    /// The confirmed document with the queued requests, and with the held ones too.
+    Json Known(bool withHeld) const;
+    /// Null where the document has no such field.
+    static Json ValueAt(const Json& document, const std::string& path);
     bool MaySend();
     Task<> Send(Upload upload, std::vector<FieldUpdate> updates);
     void Confirm(Upload upload, const std::vector<FieldUpdate>& updates);
@@ -103,6 +110,10 @@ private:
     RequestMap unwritten_;
     /// The same for the requests of a held turn.
     RequestMap held_;
+    /// The `SaveAtOnce` beside the turn whose requests are being queued, and the document as it was known before them:
+    /// without the turn's requests, and with them.
+    int besideTurn_ = 0;
+    std::pair<Json, Json> besideKept_;
     Upload lastUpload_ = 0;
     /// The document as the cloud is known to hold it.
     Json confirmed_;

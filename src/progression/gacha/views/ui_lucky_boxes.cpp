@@ -46,7 +46,7 @@ void UILuckyBoxesController::OnBoxClicked(UILuckyBox& view) {
     const LuckyBoxConfig& prize = luckyBoxes_->OpenRandomBox();
     {
         // The price, the opened box and its prize, or none of them.
-        const SaveTogether together;
+        const SaveAtOnce together;
         Payment::Pay(luckyBoxes_->Detail()->cost);
         luckyBoxes_->SetBoxOpened(*box, prize);
         RewardConsumer::ConsumeReward(prize.reward, 1);

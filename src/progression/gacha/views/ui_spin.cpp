@@ -105,7 +105,7 @@ bool UISpin::TryPay(const PriceConfig& cost) {
 // The price and the spins that it buys are saved together.
 
 void UISpin::Spin() {
-    const SaveTogether together;
+    const SaveAtOnce together;
     if (!spin_ || !TryPay(SinglePrice())) return;
     spin_->SetFreeSpin(false);
     spin_->Owe(1);
@@ -113,7 +113,7 @@ void UISpin::Spin() {
 }
 
 void UISpin::MultiSpin() {
-    const SaveTogether together;
+    const SaveAtOnce together;
     if (!spin_ || spin_->Detail()->multiSpin < 1 || !TryPay(MultiPrice())) return;
     spin_->Owe(spin_->Detail()->multiSpin);
     multiSpinning_ = true;

@@ -39,7 +39,7 @@ void UIShop::OnShopItemClicked(UIShopItem& cell) {
         return Log::Error("Shop item {} cannot be sold: there is no content {}", item->detailId, item->ContentId());
 
     // The price, the stock and what was bought, or none of them.
-    const SaveTogether together;
+    const SaveAtOnce together;
     Payment::Pay(item->Price());
     item->AddQuantity(-1);
     UserShop::Ins().Save();
