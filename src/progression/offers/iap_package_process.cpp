@@ -45,8 +45,9 @@ bool ConsumeProduct(const std::string& productId, IAPPackageType productType, In
 void Deliver(const StoreTransaction& paid, InStorePackagePtr package, IAPPackageType productType) {
     UserStore& store = UserStore::Ins();
     if (!store.Granted(paid.id)) {
-        // The note goes in the grant's own write: a delivery after a kill between that and the finish grants nothing.
-        const SaveTogether together;
+        // The note goes in the grant's own write, kept at once beside a turn that the board holds: a delivery after a
+        // kill between that and the finish grants nothing.
+        const SaveAtOnce together;
         store.NoteGranted(paid.id);
         ConsumePackage(std::move(package), productType);
     }
@@ -77,7 +78,6 @@ void DeliverUnfinished() {
 
 void ConsumePackage(InStorePackagePtr package, IAPPackageType productType) {
     Log::Info("{} Package: {} - {}", EnumName(productType), package->Detail()->name, package->OriginProductId());
-    // A purchase is kept at once, beside a turn that the board holds.
     const SaveAtOnce together;
     RewardConsumer::ConsumeIAPPackage(*package, package->DoublesNextBuy() ? 2 : 1);
     UserStore::Ins().UpdateBuyPackage(*package);
