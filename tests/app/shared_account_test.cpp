@@ -151,6 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
         NoRunCase{"TheOneThatLostItsRun", {{"A", kLoseRun}, {"B", kLevelUp}, {"A", "settle\\n"}}, "[0,7,0,90]"}),
     [](const testing::TestParamInfo<NoRunCase>& info) { return info.param.name; });
 
+TEST_F(SharedAccountTest, AQuitAsAMapIsCompletedKeepsTheNextMapOnEachDevice) {
+    Play("A",
+         "start\\nplay 12\\nsettle\\nset stat Level 16\\nset stat MaxScore 120\\nset stat PersonalBestLevel 16\\n"
+         "set stat LevelCheckPoint 13\\nset stat Score 119\\nset board 0,0=PPPPP-\\nset tray 0 single "
+         "P-----\\nsettle\\n");
+    // The donut completes the last level of the map, and the quit comes before the next map begins.
+    ASSERT_EQ(Bar(Play("A", "start\\ndrop 0 1 0\\nwait 1.5\\n")), "[0,17,134,120]");
+
+    EXPECT_EQ(Bar(Play("B", "start\\n")), "[1,1,0,130]") << "the cloud heard of the next map at the quit";
+    EXPECT_EQ(Bar(Play("A", "start\\n")), "[1,1,0,130]");
+}
+
 /// What another device does while the cloud has yet to confirm the turn of a device that was killed.
 struct MeanwhileCase {
     const char* name;

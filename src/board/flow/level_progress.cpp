@@ -15,6 +15,7 @@
 #include "cloud/remote_config.h"
 #include "engine/screens/messages.h"
 #include "userdata/profile/user_data.h"
+#include "userdata/remote/remote_data_manager.h"
 
 namespace pelora {
 namespace {
@@ -33,8 +34,16 @@ void OnLevelChanged(BaseUserData&) {
 
 // A player who leaves in the moment between two maps must not lose the one just completed.
 void LevelProgress::OnCreate() {
-    World::Current().onQuit.Add(*this, [this] { nextMap_.Complete(); });
-    World::Current().onPause.Add(*this, [this](bool) { nextMap_.Complete(); });
+    World::Current().onQuit.Add(*this, [this] { BeginNextMapNow(); });
+    World::Current().onPause.Add(*this, [this](bool) { BeginNextMapNow(); });
+}
+
+// The cloud's upload of a pause or a quit has gone before this, and must not leave the next map behind: another device
+// would take up the completed one, and this one would find the cloud changed under what it kept.
+void LevelProgress::BeginNextMapNow() {
+    if (!nextMap_.Active()) return;
+    nextMap_.Complete();
+    RemoteDataManager::Update();
 }
 
 void LevelProgress::BeginLevel() {

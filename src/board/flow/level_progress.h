@@ -29,6 +29,8 @@ private:
     bool PrepareLevel(int level);
     Routine DestroyLevelCoroutine();
     void BeginNextMap();
+    /// Begins the next map at once, if a completed one is being left.
+    void BeginNextMapNow();
 
     bool isLevellingUp_ = false;
     Tween nextMap_;
