@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SharedAccountTest, AQuitAsAMapIsCompletedKeepsTheNextMapOnEachDevice) {
     Play("A",
          "start\\nplay 12\\nsettle\\nset stat Level 16\\nset stat MaxScore 120\\nset stat PersonalBestLevel 16\\n"
-         "set stat LevelCheckPoint 13\\nset stat Score 119\\nset board 0,0=PPPPP-\\nset tray 0 single "
-         "P-----\\nsettle\\n");
+         "set stat LevelCheckPoint 13\\nset stat Score 119\\n"
+         "set board 0,0=PPPPP-\\nset tray 0 single P-----\\nsettle\\n");
     // The donut completes the last level of the map, and the quit comes before the next map begins.
     ASSERT_EQ(Bar(Play("A", "start\\ndrop 0 1 0\\nwait 1.5\\n")), "[0,17,134,120]");
 
