@@ -156,11 +156,16 @@ TEST_F(SharedAccountTest, AQuitAsAMapIsCompletedKeepsTheNextMapOnEachDevice) {
          "start\\nplay 12\\nsettle\\nset stat Level 16\\nset stat MaxScore 120\\nset stat PersonalBestLevel 16\\n"
          "set stat LevelCheckPoint 13\\nset stat Score 119\\n"
          "set board 0,0=PPPPP-\\nset tray 0 single P-----\\nsettle\\n");
-    // The donut completes the last level of the map, and the quit comes before the next map begins.
-    ASSERT_EQ(Bar(Play("A", "start\\ndrop 0 1 0\\nwait 1.5\\n")), "[0,17,134,120]");
+    Keep();
+    // The donut completes the last level of the map, and the quit comes while its board is cleared away, or in the
+    // moment before the next map begins.
+    for (const char* quit : {"1.0", "1.5"}) {
+        Restore();
+        ASSERT_EQ(Bar(Play("A", fmt::format("start\\ndrop 0 1 0\\nwait {}\\n", quit))), "[0,17,134,120]") << quit;
 
-    EXPECT_EQ(Bar(Play("B", "start\\n")), "[1,1,0,130]") << "the cloud heard of the next map at the quit";
-    EXPECT_EQ(Bar(Play("A", "start\\n")), "[1,1,0,130]");
+        EXPECT_EQ(Bar(Play("B", "start\\n")), "[1,1,0,130]") << "the cloud heard of the next map at a quit " << quit;
+        EXPECT_EQ(Bar(Play("A", "start\\n")), "[1,1,0,130]") << quit;
+    }
 }
 
 /// What another device does while the cloud has yet to confirm the turn of a device that was killed.

@@ -34,7 +34,11 @@ void OnLevelChanged(BaseUserData&) {
 
 // A player who leaves in the moment between two maps must not lose the one just completed.
 void LevelProgress::OnCreate() {
-    World::Current().onQuit.Add(*this, [this] { BeginNextMapNow(); });
+    World::Current().onQuit.Add(*this, [this] {
+        // A quit while the board is cleared away leaves it at once, since the clearing never ends.
+        if (clearingMap_) LeaveMap();
+        BeginNextMapNow();
+    });
     World::Current().onPause.Add(*this, [this](bool) { BeginNextMapNow(); });
 }
 
@@ -143,6 +147,7 @@ Routine LevelProgress::DestroyLevelCoroutine() {
     // again: from then on, the map stays completed.
     co_await NextFrame();
     LocalData::StoreTurn();
+    clearingMap_ = true;
     for (const MapGridObject* cell : game.Grid().Tiles()) {
         PlacedDishController* dish = cell->GetPlacedDishController();
         if (!dish) continue;
@@ -151,13 +156,17 @@ Routine LevelProgress::DestroyLevelCoroutine() {
         co_await Seconds(kClearInterval);
     }
     co_await Seconds(kClearPause);
+    if (clearingMap_) LeaveMap();
+    GameEvents::Send("BackToMain");
+}
 
+void LevelProgress::LeaveMap() {
+    clearingMap_ = false;
     // Leaving the board ends the level, but not this call: it belongs to the component itself.
     nextMap_ = DelayedCall(*this, kNextMapDelay, [this] { BeginNextMap(); });
     UserProperty::SetIsGameOver(1);
     // A booster that ended the map has had its effect, and is not given back as the board is left.
     UserBoardSaveData::Ins().ForgetBoosters();
-    GameEvents::Send("BackToMain");
 }
 
 void LevelProgress::BeginNextMap() {
