@@ -125,9 +125,10 @@ void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {
     // A full board is not stored, and what its turn paid waits with it for the player's choice on the out-of-space
     // popup: a rescue, or the end of the run.
     if (IsMovingSlices() || CheckGameOver()) return;
+    // A tray that the turn emptied is dealt anew first, so that it is stored in the turn's own write.
+    CheckSpawnNewPlayerDishes();
     // A booster that the completion has begun to close saves the board once it has closed.
     if (!boosters->Closing()) SaveBoard();
-    CheckSpawnNewPlayerDishes();
 }
 
 bool GameManager::CheckGameOver() {

@@ -71,7 +71,8 @@ public:
     bool CheckHaveHorizontal() const;
     bool CheckHaveVertical() const;
 
-    /// The three ways in which a run ends: no cell is free, or the tray's last piece is a pair that fits nowhere.
+    /// How a run ends: no cell is free, or no piece in the tray fits anywhere, which the last two tell for a tray that
+    /// holds a pair of their shape.
     bool CheckMapFull() const;
     bool CheckHorizontalGameOver() const;
     bool CheckVerticalGameOver() const;
@@ -89,8 +90,8 @@ public:
     void HandleFullOrEmptyPlayerTray(MapGridObject& cell);
     void HandlePointsCalculation(const PlacedDishController& dish);
 
-    /// The end of a turn. Unless `onComplete` starts another pass: the run ends, or is saved and the tray refilled. A
-    /// booster whose close `onComplete` has begun is left to save the board itself.
+    /// The end of a turn. Unless `onComplete` starts another pass: the run ends, or an empty tray is dealt anew and
+    /// saved with the board. A booster whose close `onComplete` has begun is left to save the board itself.
     void OnGameOverCheck(const std::function<void()>& onComplete = {});
     /// Opens the out-of-space popup when no move is left, and says whether it did.
     bool CheckGameOver();

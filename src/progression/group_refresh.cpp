@@ -7,10 +7,11 @@
 
 namespace pelora::GroupRefresh {
 
-Task<bool> IsDue(SynchronizableTime& timer) {
+Task<bool> IsDue(SynchronizableTime& timer, PeriodConfig period, BaseUserData& owner) {
     try {
-        const DateTime due = co_await timer.GetTime(UserData::UserId());
-        co_return due <= Calendar::Ins().Now();
+        co_await timer.GetTime(UserData::UserId());
+        if (co_await timer.BringBack(UserData::UserId(), period)) owner.Save();
+        co_return timer.LocalTime() <= Calendar::Ins().Now();
     } catch (const std::exception& error) {
         Log::Error("A refresh time could not be read: {}", error.what());
     }

@@ -5,13 +5,15 @@
 #include "definitions/layers/layered_asset.h"
 #include "definitions/records/limits.h"
 #include "foundation/helpers/list_ext.h"
+#include "userdata/base_user_data.h"
 #include "userdata/synchronizable_time.h"
 
 /// What the refreshes of quest groups, offer groups, shops and online rewards have in common.
 namespace pelora::GroupRefresh {
 
-/// Brings the player's timer up to date. A failure of the server is logged, and the timer then counts as not due.
-Task<bool> IsDue(SynchronizableTime& timer);
+/// Brings the player's timer up to date, and back within `period` of now if a clock that ran ahead left it further,
+/// which `owner` then keeps at once. A failure of the server is logged, and the timer then counts as not due.
+Task<bool> IsDue(SynchronizableTime& timer, PeriodConfig period, BaseUserData& owner);
 
 /// Moves the player's timer a period ahead. A failure of the server is logged, leaves it where it is, and answers
 /// false.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kCacheSeconds = 5;
 constexpr double kDaysAWeek = 7;
+/// The server's clock and the device's differ by a few seconds, and a push is counted from when it was made.
+constexpr TimeSpan kClockSlack(std::chrono::minutes(1));
 
 struct TimerCache : PerWorld<TimerCache> {
     std::map<int, CachedTime> cachedTimes;
@@ -53,7 +55,8 @@ void SynchronizableTime::SetLocalTime(DateTime dateTime) {
 }
 
 Task<> SynchronizableTime::UpdateTimeBySecond(std::string key, int seconds) {
-    return Move(Now().AddSeconds(seconds), SyncDate::PushSeconds, std::move(key), seconds);
+    // Seconds pass as real time, whatever summer time does to the readings of the clock.
+    return Move(Calendar::Ins().UtcNow().AddSeconds(seconds).ToLocal(), SyncDate::PushSeconds, std::move(key), seconds);
 }
 
 Task<> SynchronizableTime::UpdateTimeByDay(std::string key, int day) {
@@ -106,6 +109,22 @@ Task<DateTime> SynchronizableTime::GetTime(std::string key) {
         GetOrCreateCachedTime(id_).SetTime(localTime_);
     }
     co_return localTime_;
+}
+
+Task<bool> SynchronizableTime::BringBack(std::string key, PeriodConfig period) {
+    const DateTime now = Now();
+    const auto latest = [&] {
+        switch (period.type) {
+            case PeriodType::Second: return Calendar::Ins().UtcNow().AddSeconds(period.duration);
+            case PeriodType::Day: return now.AddDays(period.duration);
+            case PeriodType::Week: return now.AddDays(kDaysAWeek * period.duration);
+            case PeriodType::Month: return now.AddMonths(period.duration);
+        }
+        return DateTime::MaxValue();
+    };
+    if (localTime_ <= latest() + kClockSlack) co_return false;
+    co_await UpdateTime(std::move(key), period);
+    co_return true;
 }
 
 Task<> SynchronizableTime::CacheTimes(std::string key) {

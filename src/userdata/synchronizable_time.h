@@ -41,7 +41,7 @@ public:
 
     DateTime LocalTime() const { return localTime_; }
     /// Negative once the time has passed.
-    double DiffSeconds() const { return (localTime_ - Calendar::Ins().Now()).TotalSeconds(); }
+    double DiffSeconds() const { return Calendar::Ins().Until(localTime_).TotalSeconds(); }
     /// Does nothing while server time is on.
     void SetLocalTime(DateTime dateTime);
 
@@ -55,6 +55,11 @@ public:
     /// Brings `LocalTime` up to date. A timer that the server does not know has been due since midnight, but one
     /// that it could not be asked about keeps its saved time.
     Task<DateTime> GetTime(std::string key);
+    /// A time that lies further ahead than a move by `period` made now could put it was set while the device's clock
+    /// ran ahead, and would lock what waits for it for longer than its period. It moves on from now by `period`, to
+    /// where a move made now puts it, which grants nothing; then it is in step again. Answers whether it moved, so
+    /// that the owner keeps the move.
+    Task<bool> BringBack(std::string key, PeriodConfig period);
 
     /// Fetches all of the key's timers in one call, for the reads that follow. It does not fail.
     static Task<> CacheTimes(std::string key);

@@ -74,8 +74,8 @@ TEST_F(SharedAccountTest, ALevelReachedOnAnotherDeviceBeginsWithItsOwnTargetOnTh
 }
 
 TEST_F(SharedAccountTest, ANewDeviceBeginsAtTheAccountsLevelAndCostsItNone) {
-    const Json left = Play("A", "start\\nplay 30\\nset coins 4321\\nset stat BoosterShovel 7\\nwait 1\\n");
-    ASSERT_EQ(Bar(left), "[0,2,5,60]");
+    const Json left = Play("A", "start\\nplay 32\\nset coins 4321\\nset stat BoosterShovel 7\\nwait 1\\n");
+    ASSERT_EQ(Bar(left), "[0,2,6,60]");
     ASSERT_EQ(left.At("stats").At("LevelCheckPoint").AsInt(), 1);
 
     // The account's level with its target, on a board of its own, and all else of the account.
@@ -109,7 +109,7 @@ struct NoRunCase {
     bool ownBoard = false;
 };
 
-constexpr char kToLevel2[] = "start\\nplay 30\\n";
+constexpr char kToLevel2[] = "start\\nplay 32\\n";
 constexpr char kCompleteMap[] = "start\\nset stat Level 16\\nset stat Score 5000\\nsettle\\nwait 2\\n";
 constexpr char kLevelUp[] = "start\\nset stat Score 130\\nwait 1\\n";
 /// At level 6, past the checkpoint at 5, no piece fits and the player gives up.

@@ -55,6 +55,26 @@ TEST_F(LevelTest, TheHandShowsAtEveryStartUntilThePlayerHasTouchedTheScreen) {
     EXPECT_EQ(TutorialComplete(), 1);
 }
 
+TEST_F(LevelTest, TheHandDragsOnlyFromASlotThatHoldsAPiece) {
+    // A run with a tray stored in part, as an older version could leave it after a kill.
+    SetIsGameOver(0);
+    UserBoardSaveData::Ins().ClearPlayerMap();
+    UserBoardSaveData::Ins().SetPlayerDish(2, {MapSlotData::Of(*DishSlots::Parse("BBB---"))}, false);
+    Enter();
+    const float from = Game().PlayerGrid().GetCellCenter({2, 0}).x;
+    const float to = Game().Grid().GetCellCenter({2, 2}).x;
+    int seen = 0;
+    for (int frame = 0; frame < 360; ++frame) {
+        RunFrames();
+        const Node* hand = SceneRoot().FindDescendant("HandTutorial", Search::Active);
+        if (!hand) continue;
+        ++seen;
+        ASSERT_GE(hand->Position().x, std::min(from, to) - 0.01f);
+        ASSERT_LE(hand->Position().x, std::max(from, to) + 0.01f);
+    }
+    EXPECT_GT(seen, 0);
+}
+
 TEST_F(LevelTest, ARunComesBackAfterACrashAndALostOneRestartsAtItsCheckpoint) {
     Arrange("1,2=-P--G- 3,0=MMMMM-", {"", "Y-----/B-U---", "P-----"});
     SetLevel(3);

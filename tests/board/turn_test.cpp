@@ -3,6 +3,7 @@
 #include "board/dishes/player_placed_dish_controller.h"
 #include "board/flow/afk_timer.h"
 #include "board/grid/playing_field.h"
+#include "board/state/user_board_save_data.h"
 #include "board/state/user_collection_save_data.h"
 #include "board_fixture.h"
 #include "bot/bot.h"
@@ -142,6 +143,36 @@ TEST_F(TurnTest, TheRunEndsOnlyWhenNoMoveIsLeftAfterTheWholeTurn) {
     Settle();
     EXPECT_EQ(screens->outOfSpace, 1);
     EXPECT_EQ(MatchCount(), 1);
+
+    // Two pairs are left for one free cell.
+    Arrange(FullBoardBut({{2, 5}, {3, 5}}), {"PP----+MM----", "PPMM--", "MP----/PM----"});
+    Drop(1, {3, 5});
+    Settle();
+    EXPECT_EQ(screens->outOfSpace, 2);
+}
+
+// A tray is dealt whole and stored in one write before it shows: with the turn that emptied the tray, or on its own
+// at a run's start. A kill at any write keeps the tray before it or all of the new one.
+TEST_F(TurnTest, AKillWhileATrayIsDealtKeepsTheOldTrayOrAllOfTheNewOne) {
+    const auto stored = [] {
+        const Json saved = SavedEntry("UserBoardSaveData");
+        const auto& slots = saved.At("playerMap").Items();
+        const double pieces =
+            std::ranges::count_if(slots, [](const Json& slot) { return !slot.At("isEmpty").AsBool(); });
+        return std::vector<double>{pieces, static_cast<double>(SavedBoard().size())};
+    };
+    ExpectWholeOrNothing({"the refill after the last piece", [this] { Arrange("3,5=M-----", {"P-----", "", ""}); },
+                          [this] {
+                              Drop(0, {0, 0});
+                              Settle();
+                          },
+                          stored});
+    ExpectWholeOrNothing({"the first tray of a run",
+                          [this] {
+                              Leave();
+                              UserBoardSaveData::Ins().ClearPlayerMap();
+                          },
+                          [this] { Enter(); }, stored});
 }
 
 TEST_F(TurnTest, TheBagHintStaysOnWhileAnyPieceInTheTrayHasNoRoom) {

@@ -74,6 +74,8 @@ protected:
         if (verb == "profiles") return;
         if (verb == "pack") return UsePack(words.Word());
         if (verb == "seed") return void(options.seed = words.Int());
+        if (verb == "zone") return UseZone(words.Word());
+        if (verb == "now") return void(options.now = DateTime::Parse(words.Word()).value());
 
         if (!driver) Launch();
         if (verb == "expect") return Expect(words);

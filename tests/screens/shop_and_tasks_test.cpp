@@ -173,16 +173,19 @@ TEST_F(ShopTest, AnOfferMayCloseBeforeTheServerHasToldItsTime) {
     EXPECT_TRUE(Shows("14h 59m"));
 }
 
-class MidnightCountdownTest : public ScreensTest {
+class MidnightCountdownTest : public ScreensTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
+        options.launch.profile = GetParam();
         ScreensTest::SetUp();
         UserProperty::SetLevel(11);
     }
 
     /// What the open popup's countdown to midnight shows in turn, frame by frame, for so many seconds.
     std::vector<std::string> ShownFor(double seconds) {
-        const Label& label = *FindInScene<UIFakeCountdown>()->countDownTime->timeText;
+        const auto* tasks = FindInScene<UINewTasksCountdown>();
+        const Label& label =
+            tasks ? *tasks->countDownTime->timeText : *FindInScene<UIFakeCountdown>()->countDownTime->timeText;
         std::vector<std::string> shown;
         for (double run = 0; run < seconds; run += 0.1) {
             Drive("wait 0.1");
@@ -192,15 +195,16 @@ protected:
     }
 };
 
-TEST_F(MidnightCountdownTest, RunsOutAtMidnightAndGoesOnToTheNextAlsoInAPause) {
+// Zero is shown no longer than it takes the server to answer.
+TEST_P(MidnightCountdownTest, RunsOutAtMidnightAndGoesOnToTheNextAlsoInAPause) {
     const struct {
         const char* popup;
         bool paused;
         std::vector<std::string> shown;
-    } cases[] = {{"dailyTaskBtn", false, {"00m 02s", "00m 01s", "00m 00s", "23h 59m"}},
-                 {"dailyTaskBtn", true, {"00m 00s", "23h 59m"}},
-                 {"specialOfferBtn", false, {"00m 02s", "00m 01s", "00m 00s", "23h 59m"}},
-                 {"specialOfferBtn", true, {"00m 00s", "23h 59m"}}};
+    } cases[] = {{"dailyTaskBtn", false, {"00m 02s", "00m 01s", "23h 59m"}},
+                 {"dailyTaskBtn", true, {"23h 59m"}},
+                 {"specialOfferBtn", false, {"00m 02s", "00m 01s", "23h 59m"}},
+                 {"specialOfferBtn", true, {"23h 59m"}}};
     for (const auto& [popup, paused, shown] : cases) {
         SCOPED_TRACE(fmt::format("{}{}", popup, paused ? ", paused" : ""));
         Calendar::Ins().Set(Calendar::Ins().Today().AddDays(1).AddSeconds(-2.5));
@@ -210,13 +214,16 @@ TEST_F(MidnightCountdownTest, RunsOutAtMidnightAndGoesOnToTheNextAlsoInAPause) {
             Drive("skip 30");
             Drive("resume");
         }
-        EXPECT_EQ(ShownFor(5), shown);
+        std::vector<std::string> seen = ShownFor(5);
+        // A whole day is left at the stroke of midnight, where the server does not take a frame to answer.
+        std::erase(seen, "24h 00m");
+        EXPECT_EQ(seen, shown);
         if (CanTap("adCloseBtn")) Tap("adCloseBtn");
         Tap("closeBtn");
     }
 }
 
-TEST_F(MidnightCountdownTest, FollowsTheCalendarsStepsBelowASleep) {
+TEST_P(MidnightCountdownTest, FollowsTheCalendarsStepsBelowASleep) {
     Tap("dailyTaskBtn");
     EXPECT_TRUE(Shows("14h 59m"));
     const DateTime before = Calendar::Ins().Now();
@@ -226,13 +233,18 @@ TEST_F(MidnightCountdownTest, FollowsTheCalendarsStepsBelowASleep) {
     }
     EXPECT_NEAR((Calendar::Ins().Now() - before).TotalSeconds(), 310, 0.5);
     EXPECT_FALSE(CanTap("adCloseBtn"));
+    // At its next tick.
+    Drive("wait 1");
     EXPECT_TRUE(Shows("14h 54m"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, MidnightCountdownTest, testing::Values("offline", "connected"));
 
 TEST_F(WorldTest, ACountdownShowsItsTwoGreatestUnits) {
     UICountdownTimeExt countdown;
     const std::pair<double, const char*> cases[] = {{90.9, "01m 30s"}, {3599, "59m 59s"},  {3600, "1h 00m"},
-                                                    {3661, "1h 01m"},  {86399, "23h 59m"}, {93600, "2h 00m"}};
+                                                    {3661, "1h 01m"},  {86399, "23h 59m"}, {89975, "24h 59m"},
+                                                    {93600, "26h 00m"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(countdown.ToTimeFormat(seconds), text);
     countdown.setDayFormat = true;
     EXPECT_EQ(countdown.ToTimeFormat(93600), "1d 2h");

@@ -1,11 +1,16 @@
 #include "support/game_test.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/data/calendar.h"
 #include "engine/text/label.h"
 
 namespace pelora {
 
 GameTest::GameTest() {
+    if (const char* zone = std::getenv("TZ")) formerZone_ = zone;
+    UseZone("UTC0");
     options.launch.dataFolder = folder_.Path();
     options.seed = 1;
     options.now = DateTime::Parse("2026-03-10T09:00:00");
@@ -14,6 +19,13 @@ GameTest::GameTest() {
 GameTest::~GameTest() {
     driver.reset();
     DestroyWorld();
+    formerZone_ ? setenv("TZ", formerZone_->c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
+void GameTest::UseZone(const std::string& zone) {
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
 }
 
 std::filesystem::path GameTest::TestsFolder() {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "driver/driver.h"
 #include "support/temp_folder.h"
@@ -11,7 +13,7 @@
 namespace pelora {
 
 /// A test of the whole game, booted from a data folder of its own and played through the driver. The calendar starts
-/// at 09:00 on 10 March 2026 and runs on across restarts.
+/// at 09:00 on 10 March 2026 in UTC and runs on across restarts.
 class GameTest : public WorldTest {
 public:
     /// The `tests` folder of the source tree.
@@ -20,6 +22,9 @@ public:
 protected:
     GameTest();
     ~GameTest() override;
+
+    /// The device's time zone, as `TZ` names it ("America/New_York"), from the next launch on.
+    static void UseZone(const std::string& zone);
 
     /// Lays `tests/packs/<name>` over the content, from the next launch on.
     void UsePack(const std::string& name) { options.launch.contentFolder = TestsFolder() / "packs" / name; }
@@ -48,6 +53,7 @@ protected:
 
 private:
     TempFolder folder_;
+    std::optional<std::string> formerZone_;
 };
 
 }  // namespace pelora

@@ -101,7 +101,7 @@ TEST_F(ControlsTest, ARadioButtonCyclesFromItsDefault) {
     EXPECT_EQ(Heard(), "CC3 AA1 BB2");
 }
 
-TEST_F(ControlsTest, ACountdownEndsOneTickAfterZeroAndCatchesUpWhenEnabled) {
+TEST_F(ControlsTest, ACountdownEndsInTheTickThatReachesZeroAndCatchesUpWhenEnabled) {
     Node& screen = Build([](Node& root) { CountdownPill(root); });
     auto& countdown = *screen.FindInChildren<UICountDownTime>();
     countdown.OnEndCountdown.Add(*this, [this] { Note("end"); });
@@ -110,19 +110,19 @@ TEST_F(ControlsTest, ACountdownEndsOneTickAfterZeroAndCatchesUpWhenEnabled) {
         countdown.StartWithDuration(seconds);
         EXPECT_EQ(Texts(screen), text);
     }
-    RunSeconds(3.5);
-    EXPECT_EQ(Texts(screen) + Heard(), "00:00");
+    RunSeconds(2.5);
+    EXPECT_EQ(Texts(screen) + Heard(), "00:01");
     RunSeconds(1);
-    EXPECT_EQ(Heard(), "end");
+    EXPECT_EQ(Texts(screen) + Heard(), "00:00end");
+    RunSeconds(3);
+    EXPECT_EQ(Heard(), "");
 
     countdown.StartWithDuration(3);
     screen.SetActive(false);
     RunSeconds(5);
     screen.SetActive(true);
     RunFrames();
-    EXPECT_EQ(Texts(screen) + Heard(), "00:00");
-    RunSeconds(3);
-    EXPECT_EQ(Heard(), "end");
+    EXPECT_EQ(Texts(screen) + Heard(), "00:00end");
 }
 
 TEST_F(ControlsTest, ABarClampsItsFillButNotItsLabel) {

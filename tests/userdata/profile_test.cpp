@@ -1,4 +1,8 @@
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "userdata/sample_player.h"
 
@@ -37,6 +41,48 @@ TEST_F(ProfileTest, ChangingAStatNotifiesItsScopeThenRaisesTheEvent) {
     EXPECT_FALSE(UserData::SetStat(404, 1) || UserData::AddStat(404, 1.5f) || UserData::AddStat("Nothing", 1));
     EXPECT_EQ(UserData::Stat("Nothing"), 0);
     EXPECT_EQ(UserData::GetStatName(404), "N/A");
+}
+
+/// Bounds that a later build gives the stats, which a save of an earlier one, an edited save or a script may pass.
+class BoundedProfileTest : public ProfileTest {
+protected:
+    void EditDefinitions() override {
+        ProfileTest::EditDefinitions();
+        if (!bounded) return;
+        auto& stats = UserPropertyAsset::Ins().properties.stats;
+        stats[0].minValue = 0;
+        stats[0].maxValue = 100;
+        stats[1].minValue = 0.5;
+        stats[1].maxValue = 4;
+        stats[3].minValue = 0;
+    }
+
+    bool bounded = false;
+};
+
+TEST_F(BoundedProfileTest, AStatFromOutsideItsBoundsIsBroughtToTheNearestAsItIsLoadedOrSet) {
+    const struct {
+        int stat;
+        StatValue outside, within;
+    } cases[] = {{kStars, -5, 0}, {kStars, 120, 100}, {kSpeed, 9.5f, 4.0f}, {kSpeed, -1.0f, 0.5f}, {kGems, -2, 0}};
+    for (const auto& [stat, outside, within] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", UserData::GetStatName(stat), outside.ToString()));
+        bounded = false;
+        Restart();
+        UserData::SetStat(stat, outside);
+        UserData::Ins().Save();
+        bounded = true;
+        Restart();
+        EXPECT_EQ(UserData::Stat(stat), within) << "loaded";
+        UserData::SetStat(stat, within);
+        UserData::SetStat(stat, outside);
+        EXPECT_EQ(UserData::Stat(stat), within) << "set";
+    }
+    UserData::SetStat(kStars, 0);
+    UserData::AddStat(kStars, -1);
+    EXPECT_EQ(UserData::Stat(kStars), 0);
+    UserData::SetStat(kStars, 42);
+    EXPECT_EQ(UserData::Stat(kStars), 42);
 }
 
 TEST_F(ProfileTest, AnAttributeKeepsItsKind) {
@@ -186,6 +232,87 @@ TEST_P(TimerTest, ALoginBelongsToTheDayInWhichItBeganAndSoDoTheTimersPushedWithI
         EXPECT_EQ(LogIn(), daysToNextDay == 0) << "the login just after midnight";
         EXPECT_EQ(UserData::LoginDay(), loginDay + (daysToNextDay == 0 ? 1 : 0));
         midnight = midnight.AddDays(3);
+    }
+}
+
+/// The device's time zone, for as long as it lives.
+class Zone {
+public:
+    explicit Zone(const char* name) {
+        if (const char* former = std::getenv("TZ")) former_ = former;
+        setenv("TZ", name, 1);
+        tzset();
+    }
+    ~Zone() {
+        former_ ? setenv("TZ", former_->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+    Zone(const Zone&) = delete;
+    Zone& operator=(const Zone&) = delete;
+
+private:
+    std::optional<std::string> former_;
+};
+
+// Summer time makes 8 March 23 hours long in New York, and 1 November 25; 01:59:37 on 1 November comes first in
+// summer time.
+TEST_P(TimerTest, TheTimeToMidnightAndTheNewDayKeepTheLengthOfTheLocalDay) {
+    const Zone newYork("America/New_York");
+    const struct {
+        DateTime now;
+        double toMidnight;
+    } times[] = {
+        {DateTime(2026, 3, 7, 0, 0, 25), 86375},   {DateTime(2026, 3, 7, 1, 59, 37), 79223},
+        {DateTime(2026, 3, 7, 23, 59, 59), 1},     {DateTime(2026, 3, 8, 0, 0, 25), 82775},
+        {DateTime(2026, 3, 8, 1, 59, 37), 75623},  {DateTime(2026, 3, 8, 23, 59, 59), 1},
+        {DateTime(2026, 10, 31, 0, 0, 25), 86375}, {DateTime(2026, 10, 31, 1, 59, 37), 79223},
+        {DateTime(2026, 10, 31, 23, 59, 59), 1},   {DateTime(2026, 11, 1, 0, 0, 25), 89975},
+        {DateTime(2026, 11, 1, 1, 59, 37), 82823}, {DateTime(2026, 11, 1, 23, 59, 59), 1},
+    };
+    SynchronizableTime offer(5);
+    for (const auto& [now, toMidnight] : times) {
+        SCOPED_TRACE(now.ToString());
+        Calendar::Ins().SetClock(now);
+        Await(offer.UpdateTimeByDay(UserData::UserId(), 1));
+        EXPECT_NEAR(offer.DiffSeconds(), toMidnight, 0.2);
+
+        LogIn();
+        EXPECT_NEAR(UserData::SecondsForNextDay(), toMidnight, 0.2);
+        const DateTime newDay = Calendar::Ins().UtcNow().AddSeconds(UserData::SecondsForNextDay()).ToLocal();
+        EXPECT_NEAR((newDay - now.Date().AddDays(1)).TotalSeconds(), 0, 0.2) << newDay.ToString();
+    }
+}
+
+// A clock a year ahead moved each timer; it is right again, and each comes back once to where a move made now
+// puts it. A timer within its period stays.
+TEST_P(TimerTest, ATimerThatAClockRunningAheadLeftBeyondItsPeriodComesBackOnce) {
+    const std::string key = UserData::UserId();
+    const DateTime now(2026, 3, 12, 9);
+    const struct {
+        PeriodConfig period;
+        double aheadDays;
+        DateTime due;
+    } timers[] = {
+        {{PeriodType::Day, 1}, 364, DateTime(2026, 3, 13)},
+        {{PeriodType::Day, 1}, 0.6, DateTime(2026, 3, 12, 23, 24)},
+        {{PeriodType::Week, 1}, 364, DateTime(2026, 3, 19)},
+        {{PeriodType::Month, 1}, 364, DateTime(2026, 4, 12)},
+        {{PeriodType::Second, 600}, 364, DateTime(2026, 3, 12, 9, 10)},
+        {{PeriodType::Second, 600}, 0.005, DateTime(2026, 3, 12, 9, 7, 12)},
+    };
+    for (const auto& [period, aheadDays, due] : timers) {
+        SCOPED_TRACE(fmt::format("{} {} ahead {}", EnumName(period.type), period.duration, aheadDays));
+        Calendar::Ins().Set(now.AddDays(aheadDays));
+        SynchronizableTime timer(5);
+        Await(timer.UpdateTimeBySecond(key, 0));
+        Calendar::Ins().Set(now);
+        Await(SynchronizableTime::CacheTimes(key));
+        Await(timer.GetTime(key));
+        EXPECT_EQ(Await(timer.BringBack(key, period)), aheadDays > 1);
+        EXPECT_NEAR((timer.LocalTime() - due).TotalSeconds(), 0, 0.2);
+        Await(timer.GetTime(key));
+        EXPECT_FALSE(Await(timer.BringBack(key, period))) << "once";
+        EXPECT_NEAR((timer.LocalTime() - due).TotalSeconds(), 0, 0.2);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "driver/commands.h"
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 
@@ -28,9 +29,18 @@ Vec2 ReadPoint(Arguments& arguments) {
     return Display::Ins().PixelToScreen(Vec2{arguments.Number(), arguments.Number()});
 }
 
+constexpr double kLongestStep = 1e9;
+
 double ReadSeconds(Arguments& arguments) {
     const double seconds = arguments.Number();
-    if (seconds < 0 || seconds > 1e9) throw std::invalid_argument("the time is out of range");
+    if (seconds < 0 || seconds > kLongestStep) throw std::invalid_argument("the time is out of range");
+    return seconds;
+}
+
+/// A step of the calendar goes back as well, as a clock is put right.
+double ReadStep(Arguments& arguments) {
+    const double seconds = arguments.Number();
+    if (std::abs(seconds) > kLongestStep) throw std::invalid_argument("the step is out of range");
     return seconds;
 }
 
@@ -165,7 +175,7 @@ void DieAfter(Driver& driver, Arguments& arguments, Json&) {
 void AddCommands(Driver& driver) {
     driver.Add("wait", [](Driver& driver, Arguments& arguments, Json&) { driver.RunSeconds(ReadSeconds(arguments)); });
     driver.Add("skip", [](Driver&, Arguments& arguments, Json&) {
-        Calendar::Ins().Skip(TimeSpan::FromSeconds(ReadSeconds(arguments)));
+        Calendar::Ins().Skip(TimeSpan::FromSeconds(ReadStep(arguments)));
     });
     driver.Add("settle", [](Driver& driver, Arguments&, Json&) { driver.Settle(); });
     driver.Add("clock", [](Driver&, Arguments&, Json& answer) { answer["seconds"] = Time::Unscaled(); });

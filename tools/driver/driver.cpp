@@ -52,7 +52,7 @@ bool DriverOptions::Parse(std::vector<std::string> arguments) {
 Driver::Driver(World& world, const DriverOptions& options)
     : world_(world), options_(options), gestures_([this] { RunFrame(); }) {
     if (options.seed) Random::Ins().Seed(*options.seed);
-    Calendar::Ins().Set(options.now.value_or(Calendar::Ins().Now()));
+    Calendar::Ins().SetClock(options.now.value_or(Calendar::Ins().Now()));
     Display::Ins().SetSize(options.size.x, options.size.y);
     ComposeGame(world, options.launch, DesktopAccess::Isolated);
     RegisterSamples();

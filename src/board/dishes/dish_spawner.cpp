@@ -63,14 +63,25 @@ PlacedDishController& DishSpawner::SpawnGridDish(MapGridObject& cell, const Dish
 
 PlayerPlacedDishController& DishSpawner::SpawnPiece(MapGridObject& cell, PlayerDishType type,
                                                     const std::vector<DishSlots>& dishes) {
+    PlayerPlacedDishController& piece = MakePiece(cell, type, dishes);
+    Show(piece);
+    return piece;
+}
+
+PlayerPlacedDishController& DishSpawner::MakePiece(MapGridObject& cell, PlayerDishType type,
+                                                   const std::vector<DishSlots>& dishes) {
     Node& node = Instantiate(PieceTemplate(type), *Field().playerTrayParentTransform);
     node.SetPosition(cell.Center());
+    node.SetLocalScale(0);
     auto& piece = node.Require<PlayerPlacedDishController>();
     for (int i = 0; i < DishCount(type); ++i) piece.dishControllers[i]->SetData(dishes.at(i));
-    if (piece.IsSingle()) piece.dishControllers.front()->DoShowDish();
     cell.SetPlayerPlacedDishController(piece);
-    Grow(node);
     return piece;
+}
+
+void DishSpawner::Show(const PlayerPlacedDishController& piece) {
+    if (piece.IsSingle()) piece.dishControllers.front()->DoShowDish();
+    Grow(piece.GetNode());
 }
 
 void DishSpawner::SpawnGift(MapGridObject& cell) {
@@ -82,25 +93,27 @@ void DishSpawner::SpawnGift(MapGridObject& cell) {
     Grow(box);
 }
 
-void DishSpawner::Spawn1PlayerDish(MapGridObject& cell, const std::vector<ColorType>& colors) {
+PlayerPlacedDishController& DishSpawner::Deal(MapGridObject& cell, const std::vector<ColorType>& colors) {
     const PlayerDishType type = RandomPieceType(UserProperty::Level(), cell.x, GameRandom());
     std::vector<DishSlots> dishes(DishCount(type));
     for (DishSlots& dish : dishes) dish = colors.empty() ? RandomData() : DishSlots::Of(colors);
-    SetPlayerPlacedDishData(cell, SpawnPiece(cell, type, dishes));
+    return MakePiece(cell, type, dishes);
 }
 
-void DishSpawner::SetPlayerPlacedDishData(const MapGridObject& cell, const PlayerPlacedDishController& piece) {
-    UserBoardSaveData::Ins().SetPlayerDish(cell.x, piece.GetMapSlotData(), piece.IsHorizontal());
-}
-
+// The whole tray is dealt and stored in one write before the first piece shows, so that a quit or a kill while it
+// comes in leaves the tray before it or all of it. In a turn, that write waits for the turn's own, which holds it.
 Routine DishSpawner::Fill(std::optional<int> listNum) {
     if (!GameManager::Ins().CheckIfPlayerGridIsEmpty()) co_return;
+    std::vector<Handle<PlayerPlacedDishController>> dealt;
     for (MapGridObject* cell : Field().playerTrayGrid.Tiles()) {
         const auto colors = listNum ? GetCustomListColor(cell->x, *listNum) : std::vector<ColorType>{};
-        if (cell->IsFree()) Spawn1PlayerDish(*cell, colors);
+        dealt.emplace_back(cell->IsFree() ? &Deal(*cell, colors) : nullptr);
+    }
+    UserBoardSaveData::Ins().SavePlayerDishes(Field().playerTrayGrid);
+    for (const auto& piece : dealt) {
+        if (piece) Show(*piece);
         co_await Seconds(kSlotInterval);
     }
-    GameManager::Ins().SaveBoard();
     GameManager::Ins().InitWarning();
 }
 
@@ -118,8 +131,9 @@ Routine DishSpawner::ShuffleCoroutine() {
         piece->DestroySelf();
         cell.ClearPlacedObject();
         PooledEffect::Play(*game.customObjPool->CrumbsFX, cell.Center());
-        Spawn1PlayerDish(cell);
+        Show(Deal(cell));
     }
+    UserBoardSaveData::Ins().SavePlayerDishes(Field().playerTrayGrid);
     Field().gridPrefabVisual->Highlight({});
     co_await Seconds(kShuffleSeconds);
     game.InitWarning();

@@ -35,7 +35,7 @@ public:
     std::vector<ExampleDish> customSpawnDishList;
     std::vector<ExampleDish> customSpawnDishList2;
 
-    /// Both fill the tray slot by slot, unless it has a piece: at random, or from an authored list.
+    /// Both deal a whole tray, unless it has a piece, and show it slot by slot: at random, or from an authored list.
     Routine SpawnPlayerDishes() { return Fill(std::nullopt); }
     Routine SpawnCustomDishes(int listNum) { return Fill(listNum); }
     /// Replaces every piece in the tray by a random one.
@@ -60,9 +60,12 @@ public:
 
 private:
     Routine Fill(std::optional<int> listNum);
-    /// Deals one piece and stores it. Without colours its dishes are random.
-    void Spawn1PlayerDish(MapGridObject& cell, const std::vector<ColorType>& colors = {});
-    void SetPlayerPlacedDishData(const MapGridObject& cell, const PlayerPlacedDishController& piece);
+    /// Deals one piece onto the cell, unseen and unstored. Without colours its dishes are random.
+    PlayerPlacedDishController& Deal(MapGridObject& cell, const std::vector<ColorType>& colors = {});
+    /// On its cell, unseen until it is shown.
+    PlayerPlacedDishController& MakePiece(MapGridObject& cell, PlayerDishType type,
+                                          const std::vector<DishSlots>& dishes);
+    static void Show(const PlayerPlacedDishController& piece);
 };
 
 }  // namespace pelora

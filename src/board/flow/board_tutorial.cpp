@@ -4,6 +4,7 @@
 #include "board/board_screens.h"
 #include "board/effects/object_pool.h"
 #include "board/game_manager.h"
+#include "board/rules/dealing.h"
 #include "board/state/user_property.h"
 #include "engine/data/random.h"
 #include "engine/input/input.h"
@@ -27,6 +28,17 @@ Tween ShowDrag(Node& hand, int slot) {
         .Join(TweenKeyframes(hand, press, [&hand](float scale) { hand.SetLocalScale(scale); }));
 }
 
+/// The slot itself when it holds a piece, or else the first that does, so that the hand never drags from nothing.
+int SlotWithPiece(int slot) {
+    const MapGrid& tray = GameManager::Ins().PlayerGrid();
+    const auto holdsPiece = [&](int x) { return tray.GetGridTile({x, 0})->GetPlayerDishController() != nullptr; };
+    if (holdsPiece(slot)) return slot;
+    for (int x = 0; x < kTraySlots; ++x) {
+        if (holdsPiece(x)) return x;
+    }
+    return slot;
+}
+
 }  // namespace
 
 Routine BoardTutorial::TutorialCoroutine() {
@@ -43,9 +55,9 @@ Routine BoardTutorial::TutorialCoroutine() {
 
 Routine BoardTutorial::MoveHand() {
     while (true) {
-        co_await ShowDrag(*handFX_, 1);
+        co_await ShowDrag(*handFX_, SlotWithPiece(1));
         co_await Seconds(kPause);
-        co_await ShowDrag(*handFX_, Random::Ins().Value() > 0.5f ? 0 : 2);
+        co_await ShowDrag(*handFX_, SlotWithPiece(Random::Ins().Value() > 0.5f ? 0 : 2));
     }
 }
 

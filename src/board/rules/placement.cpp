@@ -23,7 +23,10 @@ bool HasSpaceFor(const BoardState& board, PlayerDishType type) {
 }
 
 bool IsOutOfSpace(const BoardState& board, std::span<const PlayerDishType> trayPieces) {
-    return board.IsFull() || (trayPieces.size() == 1 && !HasSpaceFor(board, trayPieces.front()));
+    if (board.IsFull()) return true;
+    // An empty tray is about to be dealt again.
+    return !trayPieces.empty() &&
+           std::ranges::none_of(trayPieces, [&](PlayerDishType piece) { return HasSpaceFor(board, piece); });
 }
 
 }  // namespace pelora

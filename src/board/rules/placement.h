@@ -23,8 +23,8 @@ bool CanDrop(const BoardState& board, std::span<const Cell> cells);
 /// Whether there is any place for a piece of this shape.
 bool HasSpaceFor(const BoardState& board, PlayerDishType type);
 
-/// The run ends when the board is full, or when the only piece left in the tray fits nowhere.
-/// A gift box is not a piece.
+/// The run ends when the board is full, or when no piece left in the tray fits anywhere. A gift box is not a piece,
+/// and an empty tray waits for its next pieces.
 bool IsOutOfSpace(const BoardState& board, std::span<const PlayerDishType> trayPieces);
 
 }  // namespace pelora

@@ -17,6 +17,14 @@ Task<> SaveAround(Task<> move) {
     }
 }
 
+Task<> SaveIfBroughtBack(Task<bool> move) {
+    try {
+        if (co_await move) UserSaveData::Ins().Save();
+    } catch (const std::exception& error) {
+        Log::Warning("A game timer was not brought back: {}", error.what());
+    }
+}
+
 }  // namespace
 
 void UserDailyTaskData::Fields(FieldList& f) {
@@ -51,6 +59,10 @@ Task<> GrowTimeHandler::UpdateTimeByDay(SynchronizableTime& synchronizableTime, 
 
 Task<> GrowTimeHandler::UpdateTimeByWeek(SynchronizableTime& synchronizableTime, int weekTime, int iD) {
     return SaveAround(synchronizableTime.UpdateTimeByWeek(KeyOf(iD), weekTime));
+}
+
+Task<> GrowTimeHandler::BringBack(SynchronizableTime& synchronizableTime, PeriodConfig period, int iD) {
+    return SaveIfBroughtBack(synchronizableTime.BringBack(KeyOf(iD), period));
 }
 
 }  // namespace pelora

@@ -45,6 +45,9 @@ namespace GrowTimeHandler {
 Task<> UpdateTimeBySecond(SynchronizableTime& synchronizableTime, int growTime, int iD);
 Task<> UpdateTimeByDay(SynchronizableTime& synchronizableTime, int dayTime, int iD);
 Task<> UpdateTimeByWeek(SynchronizableTime& synchronizableTime, int weekTime, int iD);
+/// Takes back a timer that a clock which ran ahead left more than `period` ahead (`SynchronizableTime::BringBack`),
+/// and saves only if it did.
+Task<> BringBack(SynchronizableTime& synchronizableTime, PeriodConfig period, int iD);
 }  // namespace GrowTimeHandler
 
 }  // namespace pelora

@@ -24,6 +24,14 @@ DateTime Calendar::ClockUtc() const {
 }
 
 void Calendar::Set(DateTime now, TimeSpan utcOffset) {
+    SetIn(now, utcOffset);
+}
+
+void Calendar::SetClock(DateTime now) {
+    SetIn(now, std::nullopt);
+}
+
+void Calendar::SetIn(DateTime now, std::optional<TimeSpan> utcOffset) {
     // The zone comes first, because a local `now` is read in it.
     setting_ = Setting{.utcOffset = utcOffset, .realTime = Time::Real()};
     setting_->utc = now.ToUtc();
@@ -47,7 +55,7 @@ std::optional<TimeSpan> Calendar::TakeSleep() {
 }
 
 TimeSpan Calendar::UtcOffsetAt(DateTime instant) const {
-    if (setting_) return setting_->utcOffset;
+    if (setting_ && setting_->utcOffset) return *setting_->utcOffset;
     const auto seconds = static_cast<std::time_t>(instant.UnixSeconds());
     std::tm local{};
     localtime_r(&seconds, &local);

@@ -14,10 +14,16 @@ public:
     DateTime UtcNow() const;
     /// The local midnight at which today began.
     DateTime Today() const { return Now().Date(); }
+    /// The time that really passes until `time`, local or in UTC. Local times differ by their readings, so a day that
+    /// summer time makes 23 or 25 hours long counts here as long as it lasts.
+    TimeSpan Until(DateTime time) const { return time - UtcNow(); }
 
     /// Leaves the device's clock: the time is now `now`, in a zone that lies `utcOffset` east of UTC all year, and
     /// it advances with `Time::Real()`.
     void Set(DateTime now, TimeSpan utcOffset = {});
+    /// Leaves the device's clock but not its time zone (`TZ`, or the system's), summer time and all: the local time
+    /// is now `now`, and it advances with `Time::Real()`.
+    void SetClock(DateTime now);
     /// Moves the calendar, and no other clock, as a device's clock moves while it sleeps.
     void Skip(TimeSpan span) { skipped_ = skipped_ + span; }
 
@@ -34,7 +40,8 @@ public:
 
 private:
     struct Setting {
-        TimeSpan utcOffset;
+        /// None in the device's zone.
+        std::optional<TimeSpan> utcOffset;
         DateTime utc;
         double realTime = 0;
     };
@@ -45,6 +52,7 @@ private:
         double realTime = 0;
     };
 
+    void SetIn(DateTime now, std::optional<TimeSpan> utcOffset);
     /// The device's clock, or the setting's, without the skips.
     DateTime ClockUtc() const;
 

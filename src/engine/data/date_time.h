@@ -43,7 +43,8 @@ private:
 };
 
 /// What a wall clock reads, in local time or in UTC, from year 1 to year 9999. Arithmetic is the calendar's (a day
-/// after midnight is midnight) and stops at both ends. A local time and one in UTC compare as the instants they are.
+/// after midnight is midnight) and stops at both ends: two local times differ by their readings. A local time and one
+/// in UTC compare as the instants they are, so the time that really passes until a local time is measured from UTC.
 class DateTime {
 public:
     enum class Kind { Local, Utc };

@@ -16,6 +16,10 @@ void TickInterval::Restart() {
     BeginInterval();
 }
 
+void TickInterval::TickIn(double seconds) {
+    nextTickTime_ = Time::Real() + seconds;
+}
+
 void TickInterval::Pause() {
     if (paused_) return;
     paused_ = true;
@@ -40,9 +44,10 @@ void TickInterval::OnCreate() {
 
 void TickInterval::OnUpdate() {
     if (nextTickTime_ > Time::Real() + Time::kTolerance) return;
-    // A handler that throws must not turn the interval into every frame.
-    Guarded(onTick);
+    // The next interval begins first, so that a handler may move it, and one that throws does not turn it into every
+    // frame.
     BeginInterval();
+    Guarded(onTick);
 }
 
 void TickInterval::BeginInterval() {

@@ -16,6 +16,9 @@ public:
 
     /// Starts a whole interval from now, without a tick at once.
     void Restart();
+    /// The next tick comes so many seconds from now, also when a handler of this tick asks, and whole intervals
+    /// follow it.
+    void TickIn(double seconds);
     /// A pause keeps the phase: the next tick comes later by the time spent paused.
     void Pause();
     void Resume();

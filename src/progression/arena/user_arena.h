@@ -29,7 +29,7 @@ public:
     int EXP() const { return exp_; }
     bool PaidPremium() const { return paidPremium_; }
     /// Negative once the season is over. It still runs until the next `UpdateSeason`.
-    double LastSeconds() const { return (nextSeasonTime_ - Calendar::Ins().Now()).TotalSeconds(); }
+    double LastSeconds() const { return Calendar::Ins().Until(nextSeasonTime_).TotalSeconds(); }
 
     /// The exp that completes a level: the final reward's from the final level on, and 0 before the first season.
     static int RequireOf(int level);

@@ -19,7 +19,7 @@ public:
     const SpinPtr& Spin() const { return spin_; }
     const LuckyBoxesPtr& LuckyBoxes() const { return luckyBoxes_; }
     /// Negative once the current game has run out.
-    double LastSeconds() const { return (endTime_ - Calendar::Ins().Now()).TotalSeconds(); }
+    double LastSeconds() const { return Calendar::Ins().Until(endTime_).TotalSeconds(); }
 
     /// Starts the next game when this one has run out, and otherwise gives the wheel its free spin.
     void UpdateNewDayLogin();

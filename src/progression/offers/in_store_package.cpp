@@ -68,7 +68,7 @@ bool InStorePackage::DoublesNextBuy() const {
 }
 
 double InStorePackage::PromotionLastSeconds() const {
-    return (promotionEndTime_ - Calendar::Ins().Now()).TotalSeconds();
+    return Calendar::Ins().Until(promotionEndTime_).TotalSeconds();
 }
 
 const std::string& InStorePackage::AvailableProductId() const {

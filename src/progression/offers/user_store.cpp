@@ -52,7 +52,7 @@ void UserStore::UpdateLogin() {
         if (!detail->refreshConfig.enabled) continue;
         if (const InStorePackageGroupPtr held = FindGroup(detail->id)) {
             // Only for the sake of the countdowns: a group that is due waits for the next new day.
-            GroupRefresh::IsDue(held->refreshTime);
+            GroupRefresh::IsDue(held->refreshTime, detail->refreshConfig.period, *this);
             if (detail->refreshConfig.limit.type == LimitType::Unlimit) AddMissingPackages(detail->id);
         } else {
             RefreshGroupAsync(GetOrCreateGroup(*detail));
@@ -77,7 +77,7 @@ void UserStore::AddMissingPackages(int groupId) {
 }
 
 Task<> UserStore::RefreshGroupAsync(InStorePackageGroupPtr group) {
-    if (co_await GroupRefresh::IsDue(group->refreshTime)) {
+    if (co_await GroupRefresh::IsDue(group->refreshTime, group->Detail()->refreshConfig.period, *this)) {
         RefreshGroup(*group);
         UpdateRefreshTimeAndNotify(group);
     } else {

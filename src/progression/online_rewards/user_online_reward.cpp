@@ -9,6 +9,11 @@
 #include "progression/reward_consumer.h"
 
 namespace pelora {
+namespace {
+
+constexpr PeriodConfig kRefreshPeriod{PeriodType::Day, 1};
+
+}  // namespace
 
 void UserOnlineReward::Fields(FieldList& f) {
     f("firstTimeReceive", firstTimeReceive_);
@@ -95,9 +100,9 @@ void UserOnlineReward::DisableFirstTime() {
 }
 
 Task<> UserOnlineReward::UpdateNewDayLogin() {
-    if (!co_await GroupRefresh::IsDue(refreshTime_)) co_return;
+    if (!co_await GroupRefresh::IsDue(refreshTime_, kRefreshPeriod, *this)) co_return;
     UpdateNewDay();
-    if (!co_await GroupRefresh::MoveOn(refreshTime_, {PeriodType::Day, 1})) co_return;
+    if (!co_await GroupRefresh::MoveOn(refreshTime_, kRefreshPeriod)) co_return;
     DirtyAndNotify();
     onRefreshed();
 }
@@ -116,7 +121,7 @@ void UserOnlineReward::UpdateNewDay() {
 }
 
 void UserOnlineReward::UpdateLogin() {
-    GroupRefresh::IsDue(refreshTime_);
+    GroupRefresh::IsDue(refreshTime_, kRefreshPeriod, *this);
 }
 
 void UserOnlineReward::Logout() {

@@ -32,7 +32,7 @@ void UserQuest::UpdateLogin() {
     for (const QuestGroupDetail* groupDetail : TimedGroupDetails()) {
         if (const QuestGroupPtr held = FindGroup(groupDetail->id)) {
             // Only for the sake of the countdowns: a group that is due waits for the next new day.
-            GroupRefresh::IsDue(held->refreshTime);
+            GroupRefresh::IsDue(held->refreshTime, groupDetail->refreshConfig.period, *this);
         } else if (groupDetail->activeOnLoad) {
             const QuestGroupPtr group = StartGroup(*groupDetail);
             UpdateRefreshTimeAndNotify(group);
@@ -52,7 +52,7 @@ Task<> UserQuest::UpdateNewDayLogin(Callback<> onCompleted) {
 
 Task<> UserQuest::RefreshGroupByTime(QuestGroupPtr group) {
     if (group->removed) co_return;
-    const bool due = co_await GroupRefresh::IsDue(group->refreshTime);
+    const bool due = co_await GroupRefresh::IsDue(group->refreshTime, group->Detail()->refreshConfig.period, *this);
     if (due && !group->removed) {
         UpdateNewGroup(*group);
         UpdateRefreshTimeAndNotify(group);

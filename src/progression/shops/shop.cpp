@@ -107,7 +107,7 @@ void Shop::Notify() const {
 Task<> Shop::DoRefreshAsync(bool forced) {
     if (std::exchange(refreshing_, true)) co_return;
     try {
-        if (forced || co_await GroupRefresh::IsDue(refreshTime)) {
+        if (forced || co_await GroupRefresh::IsDue(refreshTime, RefreshPeriod(), UserShop::Ins())) {
             co_await DoRefresh();
         } else {
             Notify();
@@ -121,7 +121,7 @@ Task<> Shop::DoRefreshAsync(bool forced) {
 Task<> Shop::DoRefresh() {
     shopItems.clear();
     layerId = kNoId;
-    if (!co_await GroupRefresh::MoveOn(refreshTime, {PeriodType::Second, PeriodSeconds()})) co_return;
+    if (!co_await GroupRefresh::MoveOn(refreshTime, RefreshPeriod())) co_return;
 
     const LayerDetail* activeLayer = ShopAsset::Ins().GetActiveLayer();
     const ShopLayer* replacement = ShopAsset::Ins().GetShopLayer(activeLayer, *Detail());

@@ -44,6 +44,7 @@ public:
 
     bool RefreshEnabled() const { return Detail()->refreshConfig.enabled; }
     int PeriodSeconds() const { return Detail()->refreshConfig.period * 60; }
+    PeriodConfig RefreshPeriod() const { return {PeriodType::Second, PeriodSeconds()}; }
     /// Negative once the rotation is due.
     double LastSeconds() const { return refreshTime.DiffSeconds(); }
     bool Refreshing() const { return refreshing_; }

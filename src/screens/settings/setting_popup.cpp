@@ -4,15 +4,29 @@
 #include "board/state/user_property.h"
 #include "engine/screens/messages.h"
 #include "screens/ingame/ingame_view.h"
+#include "screens/instance_of.h"
+#include "screens/run/out_of_space_popup.h"
 #include "screens/screen_events.h"
 #include "userdata/local_data.h"
 
 namespace pelora {
+namespace {
+
+/// The last turn left no move: the run ends on the out-of-space popup.
+bool RunEnding() {
+    return static_cast<bool>(InstanceOf<OutOfSpacePopup>());
+}
+
+}  // namespace
 
 void SettingPopup::OnCreate() {
     Popup::OnCreate();
     SetSettingData();
     homeBtn->onClick.Add(this, &SettingPopup::OnHomeBtnClick);
+    // The pause belongs to the board, and goes with it when the run ends under it.
+    GameEvents::On(ScreenEvents::kBackToMain).Add(*this, [this](const GameEventMessage&) {
+        if (pauseButtons->ActiveSelf()) Hide();
+    });
 }
 
 void SettingPopup::SetSettingData() {
@@ -35,8 +49,10 @@ void SettingPopup::OnHomeBtnClick() {
 }
 
 Routine SettingPopup::GoHome() {
-    co_await Until([] { return !LocalData::TurnHeld(); });
+    co_await Until([] { return !LocalData::TurnHeld() || RunEnding(); });
     Hide();
+    // A turn that left no move ends the run instead, and its popups take the player on from there.
+    if (RunEnding()) co_return;
     GameEvents::Send(ScreenEvents::kBackToMain);
     IngameView::Ins()->notificationsManager->Reset();
 }

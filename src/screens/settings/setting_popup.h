@@ -27,7 +27,8 @@ public:
 private:
     void SetSettingData();
     void OnHomeBtnClick();
-    /// A turn under way is first brought to rest, so that the board is left as it is stored.
+    /// A turn under way is first brought to rest, so that the board is left as it is stored. One that ends the run
+    /// leaves the way home to the run's end.
     Routine GoHome();
 
     Routine goingHome_;

@@ -31,7 +31,10 @@ Task<> RestockAdRewards(SynchronizableTime& restockTime) {
 void RestockAdRewardsIfDue() {
     SynchronizableTime& restockTime = UserSaveData::Ins().coinAdsRewardTime;
     Task<>& restocking = ShopNodes::Ins().restocking;
-    if (restockTime.DiffSeconds() <= 0 && restocking.Done()) restocking = RestockAdRewards(restockTime);
+    if (!restocking.Done()) return;
+    restocking = restockTime.DiffSeconds() <= 0
+                     ? RestockAdRewards(restockTime)
+                     : GrowTimeHandler::BringBack(restockTime, {PeriodType::Day, 1}, KeyTimeDefine::kCoinAdsReward);
 }
 
 }  // namespace
@@ -41,7 +44,9 @@ std::string UICountdownTimeExt::HourFormat(double seconds) const {
     const auto days = std::chrono::floor<std::chrono::days>(total);
     const std::chrono::hh_mm_ss time(total - days);
     if (setDayFormat) return fmt::format("{}d {}h", days.count(), time.hours().count());
-    if (total >= std::chrono::hours(1)) return fmt::format("{}h {:02}m", time.hours().count(), time.minutes().count());
+    // A day of 25 hours, or more than a day, counts in hours.
+    const auto hours = std::chrono::floor<std::chrono::hours>(total);
+    if (total >= std::chrono::hours(1)) return fmt::format("{}h {:02}m", hours.count(), time.minutes().count());
     return fmt::format("{:02}m {:02}s", time.minutes().count(), time.seconds().count());
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/state/game_actions.h"
 #include "engine/core/log.h"
+#include "engine/data/calendar.h"
 #include "engine/data/random.h"
 #include "progression/quests/user_quest.h"
 #include "screens/tasks/daily_task_manager.h"
@@ -9,6 +10,19 @@
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
+
+void UINewTasksCountdown::OnEnable() {
+    countDownTime->OnEndCountdown.Add(WhileEnabled(), [this] { CountDown(); });
+    CountDown();
+}
+
+void UINewTasksCountdown::CountDown() const {
+    // A day that has come is moved on by its login a moment later, and the next is then a calendar day away.
+    const Calendar& calendar = Calendar::Ins();
+    const double seconds = UserData::SecondsForNextDay();
+    countDownTime->StartWithDuration(seconds > 0 ? seconds
+                                                 : calendar.Until(calendar.Today().AddDays(1)).TotalSeconds());
+}
 
 void SpawnRandomDailyTaskPrefabs::OnEnable() {
     HasTodaysSelection() ? SpawnCurrentDailyQuests() : SpawnNewDailyQuests();

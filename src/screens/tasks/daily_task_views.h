@@ -3,6 +3,7 @@
 #include "board/state/user_save_data.h"
 #include "progression/quests/views/ui_quest.h"
 #include "screens/popup.h"
+#include "ui/progress/ui_count_down_time.h"
 
 namespace pelora {
 
@@ -30,6 +31,18 @@ private:
     /// Null for a stored task that is no candidate any more.
     const UserDailyTaskData* FindCandidate(const UserDailyTaskData& stored) const;
     bool HasTodaysSelection() const;
+};
+
+/// Counts down to the next day of the player's logins, which brings the next tasks, so that it tells when they really
+/// come however the calendar has moved.
+class UINewTasksCountdown : public Component {
+public:
+    void OnEnable() override;
+
+    Handle<UICountDownTime> countDownTime;
+
+private:
+    void CountDown() const;
 };
 
 /// The cell of a daily task. Claiming one counts towards the task that asks for finished tasks.

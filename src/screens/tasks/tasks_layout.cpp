@@ -6,6 +6,7 @@
 #include "screens/shop/shop_widgets.h"
 #include "screens/tasks/daily_task_manager.h"
 #include "screens/tasks/daily_task_views.h"
+#include "ui/progress/progress_layout.h"
 #include "ui/theme/localized.h"
 #include "ui/theme/motions.h"
 #include "ui/widgets.h"
@@ -91,7 +92,9 @@ void BuildDailyTaskPopup(Node& root) {
 
     const auto renewal = Row(panel, 36);
     Heading(renewal, "New tasks in", 42).Tint(kLatte);
-    MidnightCountdown(renewal);
+    const auto pill = CountdownPill<UICountdownTimeExt>(renewal);
+    pill.label->SetText("...");
+    pill.Add<UINewTasksCountdown>().countDownTime = pill;
     AddBonus(panel);
 
     auto& list = Column(panel, 8).Named("Tasks").Add<SpawnRandomDailyTaskPrefabs>();

@@ -27,13 +27,14 @@ public:
     void OnEnable() override;
 
     Handle<Label> timeText;
-    /// Raised once for each countdown, at the tick after the one that has shown zero.
+    /// Raised once for each countdown, at the tick that reaches zero.
     Event<> OnEndCountdown;
 
 private:
     TickInterval& Ticker() const { return GetNode().Require<TickInterval>(); }
     void OnTick();
-    void Show();
+    void AlignTicks() const;
+    void Show(double seconds);
 
     bool counting_ = false;
     double seconds_ = 0;

@@ -143,6 +143,7 @@ Task<> Currency::RunGrowStep(Task<> (Currency::*step)()) {
 
 Task<> Currency::RefreshGrowTime() {
     co_await GrowTime().GetTime(UserData::UserId());
+    co_await GrowTime().BringBack(UserData::UserId(), {PeriodType::Second, GrowPeriod()});
 }
 
 Task<> Currency::RestartGrowTime() {
@@ -152,7 +153,7 @@ Task<> Currency::RestartGrowTime() {
 
 Task<> Currency::GrantDueUnits() {
     const DateTime due = co_await GrowTime().GetTime(UserData::UserId());
-    const double elapsed = (Calendar::Ins().Now() - due).TotalSeconds();
+    const double elapsed = -Calendar::Ins().Until(due).TotalSeconds();
     if (elapsed <= 0 || restartOwed_) co_return;
 
     const double period = GrowPeriod();

@@ -31,16 +31,32 @@ TEST(PlacementTest, APieceNeedsFreeNeighbouringCells) {
     EXPECT_FALSE(CanDrop(board, std::array{Cell{2, 0}, Cell{2, 0}}));
 }
 
-TEST(PlacementTest, TheRunEndsOnAFullBoardOrWithALonePairThatFitsNowhere) {
+TEST(PlacementTest, TheRunEndsOnAFullBoardOrWhenNoPieceInTheTrayFits) {
     const BoardState sideBySide = FullBut({{2, 5}, {3, 5}});
     const BoardState stacked = FullBut({{0, 0}, {0, 1}});
-    EXPECT_TRUE(IsOutOfSpace(FullBut({}), {}));
-    EXPECT_TRUE(IsOutOfSpace(sideBySide, std::array{Vertical}));
-    EXPECT_TRUE(IsOutOfSpace(stacked, std::array{Horizontal}));
-    EXPECT_FALSE(IsOutOfSpace(sideBySide, std::array{Horizontal}));
-    EXPECT_FALSE(IsOutOfSpace(stacked, std::array{Vertical}));
-    EXPECT_FALSE(IsOutOfSpace(sideBySide, std::array{Vertical, Single}));
-    EXPECT_FALSE(IsOutOfSpace(sideBySide, {}));
+    const BoardState lone = FullBut({{2, 5}});
+    const struct {
+        const char* name;
+        const BoardState& board;
+        std::vector<PlayerDishType> tray;
+        bool over;
+    } cases[] = {
+        {"a full board with an empty tray", FullBut({}), {}, true},
+        {"a full board with a single", FullBut({}), {Single}, true},
+        {"a lone vertical beside a free pair", sideBySide, {Vertical}, true},
+        {"a lone horizontal over a free pair", stacked, {Horizontal}, true},
+        {"two pairs on one free cell", lone, {Horizontal, Vertical}, true},
+        {"two verticals beside a free pair", sideBySide, {Vertical, Vertical}, true},
+        {"three pairs on one free cell", lone, {Vertical, Horizontal, Vertical}, true},
+        {"a horizontal on its pair", sideBySide, {Horizontal}, false},
+        {"a vertical on its pair", stacked, {Vertical}, false},
+        {"a vertical and a single", sideBySide, {Vertical, Single}, false},
+        {"a pair and a single on one free cell", lone, {Horizontal, Single}, false},
+        {"one of two pairs fits", sideBySide, {Vertical, Horizontal}, false},
+        {"an empty tray on a free pair", sideBySide, {}, false},
+        {"an empty tray on one free cell", lone, {}, false},
+    };
+    for (const auto& [name, board, tray, over] : cases) EXPECT_EQ(IsOutOfSpace(board, tray), over) << name;
 }
 
 TEST(DealingTest, PairsComeOnlyInTheMiddleSlotFromLevelTwo) {
