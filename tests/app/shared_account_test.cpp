@@ -34,8 +34,8 @@ protected:
                    : fmt::format("printf '{}state\\n' | {} >all", commands, drive);
         const Outcome outcome = Run(play + "; tail -n 1 all; grep -v '^{\"ok\":true' all >&2");
         EXPECT_EQ(outcome.log, "") << device << ": " << commands;
-        // Closing the file takes in what a kill left in its log.
-        Database{file};
+        // What a kill left in the file's log is taken in, since only the file itself goes on with the device.
+        Database(file).Run("PRAGMA wal_checkpoint(TRUNCATE)");
         fs::copy_file(file, own, fs::copy_options::overwrite_existing);
         const Json state = Json::Parse(outcome.output);
         EXPECT_EQ(state.At("errors").AsInt(), 0);
@@ -51,6 +51,10 @@ protected:
 
     /// The device's own run: board and tray.
     static std::string Board(const Json& state) { return Json::Array({state.At("board"), state.At("tray")}).Dump(); }
+
+    /// Keeps the account and every device as they are; `Restore` goes back to that.
+    void Keep() const { Run("rm -rf kept && mkdir kept && cp *.db kept/ && cp -r data kept/"); }
+    void Restore() const { Run("rm -rf data *.db && cp kept/*.db . && cp -r kept/data ."); }
 
 private:
     int run_ = 0;
@@ -146,6 +150,63 @@ INSTANTIATE_TEST_SUITE_P(
             "TheOneThatCompletedTheMap", {{"A", kCompleteMap}, {"B", kLevelUp}, {"A", "settle\\n"}}, "[1,2,0,80]"},
         NoRunCase{"TheOneThatLostItsRun", {{"A", kLoseRun}, {"B", kLevelUp}, {"A", "settle\\n"}}, "[0,7,0,90]"}),
     [](const testing::TestParamInfo<NoRunCase>& info) { return info.param.name; });
+
+TEST_F(SharedAccountTest, AQuitAsAMapIsCompletedKeepsTheNextMapOnEachDevice) {
+    Play("A",
+         "start\\nplay 12\\nsettle\\nset stat Level 16\\nset stat MaxScore 120\\nset stat PersonalBestLevel 16\\n"
+         "set stat LevelCheckPoint 13\\nset stat Score 119\\n"
+         "set board 0,0=PPPPP-\\nset tray 0 single P-----\\nsettle\\n");
+    Keep();
+    // The donut completes the last level of the map, and the quit comes while its board is cleared away, or in the
+    // moment before the next map begins.
+    for (const char* quit : {"1.0", "1.5"}) {
+        Restore();
+        ASSERT_EQ(Bar(Play("A", fmt::format("start\\ndrop 0 1 0\\nwait {}\\n", quit))), "[0,17,134,120]") << quit;
+
+        EXPECT_EQ(Bar(Play("B", "start\\n")), "[1,1,0,130]") << "the cloud heard of the next map at a quit " << quit;
+        EXPECT_EQ(Bar(Play("A", "start\\n")), "[1,1,0,130]") << quit;
+    }
+}
+
+/// What another device does while the cloud has yet to confirm the turn of a device that was killed.
+struct MeanwhileCase {
+    const char* name;
+    const char* other;
+    /// The other device changed the coins, and its play is the later.
+    bool othersCoins;
+};
+
+void PrintTo(const MeanwhileCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KilledBeforeTheCloudAnsweredTest : public SharedAccountTest, public testing::WithParamInterface<MeanwhileCase> {};
+
+TEST_P(KilledBeforeTheCloudAnsweredTest, KeepsWhatTheOtherDeviceLeftAlone) {
+    Play("A", "start\\n");
+    Keep();
+    // From before the turn is stored to after the cloud has heard of it.
+    for (int tenths = 10; tenths <= 22; ++tenths) {
+        Restore();
+        const std::string cut = fmt::format("killed {:.1f} s after the drop", tenths / 10.0);
+        const Json killed =
+            Play("A",
+                 fmt::format("start\\nset board 0,0=PPPPP-\\nset tray 0 single P-----\\ndrop 0 1 0\\nwait {:.1f}\\n",
+                             tenths / 10.0),
+                 "connected", true);
+        const Json other = Play("B", GetParam().other);
+
+        const Json back = Play("A", "start\\n");
+        const bool kept = back.At("stats").At("MatchCount").AsInt() == 1;
+        if (kept) EXPECT_EQ(Board(back), Board(killed)) << cut;
+        EXPECT_EQ(back.At("coins"), GetParam().othersCoins ? other.At("coins") : Json(kept ? 1005 : 1000)) << cut;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, KilledBeforeTheCloudAnsweredTest,
+                         testing::Values(MeanwhileCase{"OnlyStarted", "settle\\nwait 2\\n", false},
+                                         MeanwhileCase{"EarnedCoins", "settle\\nset coins 1234\\nwait 2\\n", true}),
+                         [](const testing::TestParamInfo<MeanwhileCase>& info) { return info.param.name; });
 
 TEST_F(SharedAccountTest, EachDeviceFollowsTheOthersLevelAndMapAndKeepsItsOwnBoard) {
     const Json a = Play("A", "start\\nplay 5\\n");

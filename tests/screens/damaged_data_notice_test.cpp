@@ -159,9 +159,19 @@ const Accident kAccidents[] = {
      {"Your coins and cash and your level, score, boosters, cards and settings could not be read. Your cloud save "
       "put these back.",
       "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
-      "pieces. Your level, score and coins are kept."},
+      "pieces."},
      true,
-     {"afresh, as for a new player"}},
+     {"afresh, as for a new player", "are kept."}},
+    {"CoinsPutBackByTheCloudBesideALostBoard",
+     "connected",
+     [](const DamagedDataNoticeTest& test) {
+         for (const char* entry : {kBoard, kCoins}) DamageRowLength(test.File("device.db"), entry);
+     },
+     {"Your coins and cash could not be read. Your cloud save put this back.",
+      "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
+      "pieces. Your level and score are kept."},
+     true,
+     {"coins are kept"}},
     {"AnEntryThatTheCloudKeepsToo",
      "connected",
      [](const DamagedDataNoticeTest& test) { test.FlipBitOfEntry(kCoins); },

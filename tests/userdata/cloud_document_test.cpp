@@ -393,6 +393,54 @@ TEST_F(CloudDocumentTest, PlayWithoutTheCloudBelongsOnlyToTheDocumentThatTheDevi
     EXPECT_TRUE(UpdateJournal::Recover(ann, day(2)).deviceIsNewer) << "the last update arrived unanswered";
 }
 
+struct ElsewhereCase {
+    const char* name;
+    /// What the document holds now, beside what the device knew of it.
+    std::vector<FieldUpdate> changed;
+    /// The kept changes that the next start sends again.
+    std::vector<std::string> resent;
+};
+
+void PrintTo(const ElsewhereCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KeptChangeTest : public CloudDocumentTest, public testing::WithParamInterface<ElsewhereCase> {};
+
+TEST_P(KeptChangeTest, GivesWayOnlyToAnotherDevicesChangeOfTheSameField) {
+    const DocumentPath ann{"Users", "ann"};
+    const Json confirmed = Json::Parse(R"({"Currencies": {"1": 1000, "2": 5}, "Stats": {"3": 7},
+        "Shops": {"4": {"LayerId": 1, "ShopItems": {"5": {"Quantity": 2}}}},
+        "OnlineReward": {"NextRefreshTime": "2026-03-11T00:00:00"}})");
+    UpdateJournal::Keep(
+        ann, confirmed,
+        {{"Currencies.1", 1005}, {"Shops.4.ShopItems.5", Json::Object({{"Quantity", 1}})}, {"Stats.3", 8}});
+    Json snapshot = confirmed;
+    for (const FieldUpdate& update : GetParam().changed) update.ApplyTo(snapshot);
+
+    std::vector<std::string> resent;
+    for (const FieldUpdate& update : UpdateJournal::Recover(ann, snapshot).updates) resent.push_back(update.path);
+    EXPECT_THAT(resent, testing::UnorderedElementsAreArray(GetParam().resent));
+}
+
+const std::vector<std::string> kAllKept = {"Currencies.1", "Shops.4.ShopItems.5", "Stats.3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Elsewhere, KeptChangeTest,
+    testing::Values(
+        ElsewhereCase{"Nothing", {}, kAllKept}, ElsewhereCase{"AnotherField", {{"Currencies.2", 9}}, kAllKept},
+        ElsewhereCase{"ATime", {{"OnlineReward.NextRefreshTime", "2026-03-12T00:00:00"}}, kAllKept},
+        ElsewhereCase{"TheDevicesOwnChangesArrivedUnanswered",
+                      {{"Stats.3", 8}, {"Currencies.1", 1005}, {"Currencies.2", 9}},
+                      kAllKept},
+        ElsewhereCase{"TheSameField", {{"Currencies.1", 1200}}, {"Shops.4.ShopItems.5", "Stats.3"}},
+        ElsewhereCase{"AFieldThatHoldsIt",
+                      {{"Shops.4", Json::Object({{"LayerId", 2}, {"ShopItems", Json::Object()}})}},
+                      {"Currencies.1", "Stats.3"}},
+        ElsewhereCase{"TheWholeMapThatHoldsIt", {{"Stats", Json::Object()}}, {"Currencies.1", "Shops.4.ShopItems.5"}},
+        ElsewhereCase{"AFieldInsideIt", {{"Shops.4.ShopItems.5.Quantity", 0}}, {"Currencies.1", "Stats.3"}}),
+    [](const testing::TestParamInfo<ElsewhereCase>& info) { return info.param.name; });
+
 TEST_F(CloudDocumentTest, ADocumentWhoseFirstUpdateNeverArrivedIsFilledAsNew) {
     LogIn();
     Gold().AddValue(5);

@@ -15,6 +15,7 @@
 #include "cloud/remote_config.h"
 #include "engine/screens/messages.h"
 #include "userdata/profile/user_data.h"
+#include "userdata/remote/remote_data_manager.h"
 
 namespace pelora {
 namespace {
@@ -33,8 +34,20 @@ void OnLevelChanged(BaseUserData&) {
 
 // A player who leaves in the moment between two maps must not lose the one just completed.
 void LevelProgress::OnCreate() {
-    World::Current().onQuit.Add(*this, [this] { nextMap_.Complete(); });
-    World::Current().onPause.Add(*this, [this](bool) { nextMap_.Complete(); });
+    World::Current().onQuit.Add(*this, [this] {
+        // A quit while the board is cleared away leaves it at once, since the clearing never ends.
+        if (clearingMap_) LeaveMap();
+        BeginNextMapNow();
+    });
+    World::Current().onPause.Add(*this, [this](bool) { BeginNextMapNow(); });
+}
+
+// The cloud's upload of a pause or a quit has gone before this, and must not leave the next map behind: another device
+// would take up the completed one, and this one would find the cloud changed under what it kept.
+void LevelProgress::BeginNextMapNow() {
+    if (!nextMap_.Active()) return;
+    nextMap_.Complete();
+    RemoteDataManager::Update();
 }
 
 void LevelProgress::BeginLevel() {
@@ -134,6 +147,7 @@ Routine LevelProgress::DestroyLevelCoroutine() {
     // again: from then on, the map stays completed.
     co_await NextFrame();
     LocalData::StoreTurn();
+    clearingMap_ = true;
     for (const MapGridObject* cell : game.Grid().Tiles()) {
         PlacedDishController* dish = cell->GetPlacedDishController();
         if (!dish) continue;
@@ -142,13 +156,17 @@ Routine LevelProgress::DestroyLevelCoroutine() {
         co_await Seconds(kClearInterval);
     }
     co_await Seconds(kClearPause);
+    if (clearingMap_) LeaveMap();
+    GameEvents::Send("BackToMain");
+}
 
+void LevelProgress::LeaveMap() {
+    clearingMap_ = false;
     // Leaving the board ends the level, but not this call: it belongs to the component itself.
     nextMap_ = DelayedCall(*this, kNextMapDelay, [this] { BeginNextMap(); });
     UserProperty::SetIsGameOver(1);
     // A booster that ended the map has had its effect, and is not given back as the board is left.
     UserBoardSaveData::Ins().ForgetBoosters();
-    GameEvents::Send("BackToMain");
 }
 
 void LevelProgress::BeginNextMap() {

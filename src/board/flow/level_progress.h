@@ -28,9 +28,15 @@ private:
     /// False when the map has no record of that level.
     bool PrepareLevel(int level);
     Routine DestroyLevelCoroutine();
+    /// Ends the run on the completed map, whose board has been cleared away, and begins the next map a moment later.
+    void LeaveMap();
     void BeginNextMap();
+    /// Begins the next map at once, if a completed one is being left.
+    void BeginNextMapNow();
 
     bool isLevellingUp_ = false;
+    /// The turn that completed the map is stored, and its board is being cleared away.
+    bool clearingMap_ = false;
     Tween nextMap_;
 };
 

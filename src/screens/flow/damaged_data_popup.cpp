@@ -102,13 +102,13 @@ std::string_view OfSeveral(std::string_view instead) {
     return instead;
 }
 
-/// Words the reports of one start as a whole: no sentence says that something is kept which another report has lost,
-/// and entries that came to the same end are named together.
+/// Words the reports of one start as a whole: no sentence says that something is kept which another report found
+/// damaged, and entries that came to the same end are named together.
 class Wording {
 public:
     explicit Wording(const std::vector<DamagedData::Damage>& found) {
         for (const DamagedData::Damage& damage : found) {
-            if (damage.kind == Kind::Entry && !PutBack(WordsOf(damage.what))) afresh_.push_back(damage.what);
+            if (damage.kind == Kind::Entry) damaged_.push_back(damage.what);
         }
         for (const DamagedData::Damage& damage : found) {
             if (damage.kind == Kind::Entry) {
@@ -173,7 +173,8 @@ private:
         std::string instead(PutBack(words) ? kPutBack : words.afresh);
         std::vector<std::string> kept;
         for (const Kept& part : words.keeps) {
-            if (std::ranges::find(afresh_, part.entry) == afresh_.end()) kept.emplace_back(part.words);
+            // What the cloud put back is not the device's own, and is told as such.
+            if (std::ranges::find(damaged_, part.entry) == damaged_.end()) kept.emplace_back(part.words);
         }
         if (!kept.empty()) instead += ' ' + fmt::format(fmt::runtime(words.keptWords), Listed(kept));
         // An entry lost with its file has no copy of its own: the file's is told.
@@ -190,7 +191,7 @@ private:
         same->held.push_back(std::move(held));
     }
 
-    std::vector<std::string_view> afresh_;
+    std::vector<std::string_view> damaged_;
     std::vector<Told> told_;
 };
 

@@ -41,9 +41,7 @@ Task<> RemoteDataManager::Load(MirrorType type, std::string key, std::string use
 }
 
 void RemoteDataManager::Update() {
-    for (const auto& [type, entry] : Ins().entries_) {
-        if (entry.mirror) entry.mirror->UploadData();
-    }
+    for (const Mirror& mirror : Loaded()) mirror->UploadData();
 }
 
 std::vector<Mirror> RemoteDataManager::Loaded() {

@@ -130,6 +130,7 @@ public:
         co_return &Get<T>();
     }
 
+    /// Sends what each loaded mirror has queued; nothing while none is loaded, as without remote storage.
     static void Update();
     /// Runs `saves` of the user data in one transaction with the journals of the loaded mirrors, written first. A
     /// change that the device keeps is then never missing from its journal, where the document would win over it at

@@ -1,6 +1,8 @@
 #include "userdata/remote/update_journal.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -62,6 +64,39 @@ void NoteOffline(bool offline) {
     }
 }
 
+/// Where another device has changed the document since the device last knew it as `confirmed`: the deepest fields of
+/// `snapshot` that are neither as they were nor as the device's own changes made them (`arrived`), since those may
+/// have reached the cloud with no answer.
+void ChangedElsewhere(const Json* confirmed, const Json* snapshot, const Json* arrived, const std::string& path,
+                      std::vector<std::string>& changed) {
+    const Json none;
+    const Json& before = confirmed ? *confirmed : none;
+    const Json& now = snapshot ? *snapshot : none;
+    const Json& ours = arrived ? *arrived : none;
+    if (now == before || now == ours) return;
+    if (!now.IsObject() || !(before.IsObject() || ours.IsObject())) {
+        changed.push_back(path);
+        return;
+    }
+    std::set<std::string> names;
+    for (const Json* fields : {&before, &now, &ours}) {
+        if (fields->IsObject()) {
+            for (const auto& [name, value] : fields->Members()) names.insert(name);
+        }
+    }
+    for (const std::string& name : names) {
+        ChangedElsewhere(before.Find(name), now.Find(name), ours.Find(name), path.empty() ? name : path + '.' + name,
+                         changed);
+    }
+}
+
+/// The field, one inside it, or one that holds it.
+bool Overlaps(const std::string& path, const std::string& other) {
+    const auto& [shorter, longer] = std::ranges::minmax(path, other, {}, &std::string::size);
+    return shorter.empty() ||
+           (longer.starts_with(shorter) && (longer.size() == shorter.size() || longer[shorter.size()] == '.'));
+}
+
 }  // namespace
 
 void Keep(const DocumentPath& document, const Json& confirmed, const std::vector<FieldUpdate>& updates) {
@@ -95,17 +130,24 @@ Recovery Recover(const DocumentPath& document, const Json& snapshot) {
     try {
         if (!store.Exists(EntryOf(document))) return {};
         const Json journal = Json::Parse(store.Load(EntryOf(document), Password()));
+        const Json& confirmed = journal.At("confirmed");
         std::vector<FieldUpdate> kept;
         for (const auto& [path, value] : journal.At("updates").Members()) kept.push_back({path, value});
         // The last changes may have arrived with no answer, as those sent at a quit do.
-        Json arrived = journal.At("confirmed");
+        Json arrived = confirmed;
         for (const FieldUpdate& update : kept) update.ApplyTo(arrived);
-        const bool unchanged = journal.At("confirmed") == snapshot;
-        if (!unchanged && arrived != snapshot) return {};
+        std::vector<std::string> elsewhere;
+        ChangedElsewhere(&confirmed, &snapshot, &arrived, {}, elsewhere);
 
         const std::optional<Followed> device = Device();
-        if (device && device->document == NameOf(document) && device->offline) return {.deviceIsNewer = true};
-        if (unchanged) recovery.updates = std::move(kept);
+        if (elsewhere.empty() && device && device->document == NameOf(document) && device->offline) {
+            return {.deviceIsNewer = true};
+        }
+        // A change gives way only to another device's change of the same field.
+        std::erase_if(kept, [&](const FieldUpdate& update) {
+            return std::ranges::any_of(elsewhere, [&](const std::string& path) { return Overlaps(path, update.path); });
+        });
+        recovery.updates = std::move(kept);
     } catch (const std::exception& error) {
         Log::Warning("The unconfirmed cloud changes could not be read: {}", error.what());
         // The next changes to be kept take its place.

@@ -35,8 +35,9 @@ struct Recovery {
     bool deviceIsNewer = false;
 };
 
-/// What the device holds that the document lacks, if the document is still as it was known, or as the kept changes
-/// made it. Otherwise none: the player has gone on from another device.
+/// What the device holds that the document may lack. A field of the document that is neither as it was known nor as
+/// the kept changes made it was changed by another device, whose play is the later: a kept change of that field, of
+/// one inside it or of one that holds it gives way, and the others are sent again.
 Recovery Recover(const DocumentPath& document, const Json& snapshot);
 
 }  // namespace pelora::remotedata::UpdateJournal
