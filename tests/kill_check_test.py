@@ -92,8 +92,9 @@ def main() -> int:
     driver = parser.parse_args().driver.resolve()
     folder = Path(tempfile.mkdtemp(prefix="halfdozen-full-board-"))
     failed = oracle_faults() + grant_faults()
-    # With the coins to pay, the first seed's player revives and the second's gives the run up; without, it gives up.
-    for coins, seed, revives in [(800, 1, True), (800, 2, False), (100, 1, False)]:
+    # With the coins to pay, the first seed's player revives for them; without, for an ad; the second's gives up.
+    for coins, seed, wanted in [(800, 1, "revived for coins"), (800, 2, "gave the run up"),
+                                (100, 1, "revived for an ad"), (100, 2, "gave the run up")]:
         player = FullBoardPlayer(coins, driver, "offline", seed, folder / f"{coins} {seed}", True)
         try:
             player.live("quit")
@@ -103,9 +104,10 @@ def main() -> int:
             failed.append(f"with {coins} coins and seed {seed}: {fault}")
             continue
         # A revive clears a few dishes; a run given up starts again on an empty board.
-        decision = {(True, False): "revived", (False, True): "gave the run up"}.get(
-            (player.counts["revives for coins"] == 1, on_board["board"] == {}), "did neither")
-        if decision != ("revived" if revives else "gave the run up"):
+        revives = (player.counts["revives for coins"], player.counts["revives for ads"])
+        decision = {((1, 0), False): "revived for coins", ((0, 1), False): "revived for an ad",
+                    ((0, 0), True): "gave the run up"}.get((revives, on_board["board"] == {}), "did neither")
+        if decision != wanted:
             failed.append(f"with {coins} coins and seed {seed}, the player {decision}")
     if failed:
         print("\n".join(failed), file=sys.stderr)
