@@ -60,6 +60,7 @@ void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess deskt
     LoadAssets(options.profile);
     PlayerSettings::Provide();
     ProvideLocalServices(world, {.dataFolder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder,
+                                 .folderOwner = options.dataFolder.empty() ? FolderOwner::Game : FolderOwner::Player,
                                  .password = GlobalConfig::Ins().savePassword,
                                  .desktop = desktop});
     world.Provide<AdPresenter>(std::make_unique<ThemedAdPresenter>());

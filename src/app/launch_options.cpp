@@ -58,7 +58,8 @@ int RunProgram(const std::string& program, const std::function<void()>& body) {
         body();
         return EXIT_SUCCESS;
     } catch (...) {
-        fmt::print(stderr, "{}: {}\n", program, Describe(std::current_exception()));
+        // It may name a folder or a flag as they were given.
+        fmt::print(stderr, "{}: {}\n", program, Log::Escaped(Describe(std::current_exception())));
         return EXIT_FAILURE;
     }
 }

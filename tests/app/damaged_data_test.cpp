@@ -6,6 +6,7 @@
 namespace pelora {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr char kCoins[] = "VXNlckN1cnJlbmN5";
@@ -124,6 +125,32 @@ TEST_F(DamagedDataTest, WhatACrashLeftInTheLogIsNeverDroppedInSilence) {
     RestoreData();
     Run("truncate -s 0 data/device.db data/backend.db");
     EXPECT_GE(CoinsIn(Resume()), 4321);
+}
+
+// Anyone who can write to the folder could put a link there, to a database that others can read, or to a file of the
+// player's that the game would spoil.
+TEST_F(DamagedDataTest, ALinkInThePlaceOfAFileOfTheGameIsPutAsideAndWhereItLeadsIsLeftAlone) {
+    PlayAndQuit();
+    const struct {
+        const char* link;
+        const char* report;
+        const char* keptAs;
+    } cases[] = {{"device.db", "device.db was a link", "device.db.damaged-1"},
+                 {"backend.db", "backend.db was a link", "backend.db.damaged-1"},
+                 {"device.db-wal", "device.db-wal was a link", "device.db-wal.damaged-1"},
+                 {"backend.db-shm", "", ""}};
+    for (const auto& [link, report, keptAs] : cases) {
+        SCOPED_TRACE(link);
+        RestoreData();
+        Run(fmt::format("cp saved/backend.db other.db && chmod 0666 other.db && ln -sf ../other.db data/{}", link));
+        const std::string other = Read("other.db");
+        const Outcome outcome = Resume();
+        CoinsIn(outcome);
+        EXPECT_EQ(Read("other.db"), other);
+        EXPECT_FALSE(fs::is_symlink(folder.Path() / "data" / link));
+        EXPECT_THAT(outcome.log, HasSubstr(report));
+        if (*keptAs) EXPECT_TRUE(fs::is_symlink(folder.Path() / "data" / keptAs));
+    }
 }
 
 TEST_F(DamagedDataTest, OnAFullDiskTheGameIsPlayedAndTheSavesStayAsTheyWere) {

@@ -37,10 +37,10 @@ protected:
     }
 
     /// Names the game's files found, each with its mode when that is not the owner's alone. The player's own files
-    /// must be as they were.
-    std::set<std::string> ExpectClosed(const fs::path& folder) const {
+    /// must be as they were, and so must the folder itself where it is given with its mode.
+    std::set<std::string> ExpectClosed(const fs::path& folder, int folderMode = 0700) const {
         const fs::path path = this->folder.Path() / folder;
-        EXPECT_EQ(Mode(path), 0700);
+        EXPECT_EQ(Mode(path), folderMode);
         std::set<std::string> files;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path)) {
             const int mode = Mode(entry.path());
@@ -66,11 +66,26 @@ TEST_F(PrivateDataTest, TheDataFolderAndEveryFileOfTheGameInItAreTheOwnersAlone)
 
     // Left open by an older version, and damaged since, so that the device's file is replaced.
     Run(fmt::format("printf 'wait 1\\n' | {}", kDrive));
-    Run("cp -r halfdozen loose && chmod 0755 loose && chmod 0644 loose/* && "
-        "printf '\\001' | dd of=loose/device.db bs=1 seek=3 conv=notrunc status=none");
-    AddPlayersFiles("loose");
-    Run(fmt::format("printf 'start\\nplay 2\\nwait 2\\n' | {} --data loose", kDrive));
-    EXPECT_THAT(ExpectClosed("loose"), testing::IsSupersetOf({"device.db", "device.db.damaged-1", "backend.db"}));
+    Run("chmod 0755 halfdozen && chmod 0644 halfdozen/* && "
+        "printf '\\001' | dd of=halfdozen/device.db bs=1 seek=3 conv=notrunc status=none");
+    AddPlayersFiles("halfdozen");
+    Run(fmt::format("printf 'start\\nplay 2\\nwait 2\\n' | {}", kDrive));
+    EXPECT_THAT(ExpectClosed("halfdozen"), testing::IsSupersetOf({"device.db", "device.db.damaged-1", "backend.db"}));
+}
+
+// The player may name a folder that others share, such as the system's folder for temporary files: it keeps its mode,
+// and only what the game makes in it is closed. A folder that the game makes for the name is its own.
+TEST_F(PrivateDataTest, AFolderNamedByThePlayerKeepsItsModeAndOneThatTheGameMakesIsClosed) {
+    for (const auto& [name, mode] : {std::pair{"shared", 01777}, {"open", 0755}}) {
+        SCOPED_TRACE(name);
+        fs::create_directory(folder.Path() / name);
+        fs::permissions(folder.Path() / name, static_cast<fs::perms>(mode));
+        AddPlayersFiles(name);
+        Run(fmt::format("printf 'start\\nplay 2\\nwait 2\\n' | {} --data {}", kDrive, name));
+        EXPECT_THAT(ExpectClosed(name, mode), testing::IsSupersetOf({"device.db", "backend.db"}));
+    }
+    Run(fmt::format("printf 'start\\nplay 2\\nwait 2\\n' | {} --data made/here", kDrive));
+    EXPECT_THAT(ExpectClosed("made/here"), testing::IsSupersetOf({"device.db", "backend.db"}));
 }
 
 }  // namespace

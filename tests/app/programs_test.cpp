@@ -35,6 +35,16 @@ TEST_F(ProgramsTest, AFolderThatTheUserMayNotWriteEndsTheLaunchWithOneLine) {
     EXPECT_THAT(outcome.log, testing::MatchesRegex("[^\n]*locked cannot be written: Permission denied\n"));
 }
 
+// Anyone can send a link, and the game logs one that it cannot follow.
+TEST_F(ProgramsTest, WhatALinkBringsIsLoggedOnALineOfItsOwnThatControlsNoTerminal) {
+    const Outcome outcome =
+        Run("printf 'wait 2\\n' | halfdozen-drive --profile connected "
+            "--link \"$(printf 'x\\033[2J\\r\\nerror: forged\\t\\302\\2330m\\177')\" >/dev/null");
+    EXPECT_THAT(outcome.log, HasSubstr("x\\x1b[2J\\r\\nerror: forged\\t\\u009b0m\\x7f"));
+    EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+    EXPECT_EQ(outcome.log.find_first_of("\r\033\177"), std::string::npos);
+}
+
 TEST_F(ProgramsTest, TheGameRunsSilentlyUntilItIsToldToEnd) {
     // The signal is sent once the game has a handler for it.
     const Outcome outcome =

@@ -168,6 +168,7 @@ TEST_F(MirroredInvitesTest, WithAnUpdaterTheRecordFollowsThePlayerToAnotherDevic
 
 using InviteJourneyTest = GameTest;
 
+// The friend's device shares the inviter's backend, as two phones share the real one.
 TEST_F(InviteJourneyTest, AFriendJoinsThroughTheSharedLinkAndTheInviterIsPaidOnce) {
     const auto tapInAccount = [&](std::string_view button) {
         Drive("open AccountSample");
@@ -182,20 +183,28 @@ TEST_F(InviteJourneyTest, AFriendJoinsThroughTheSharedLinkAndTheInviterIsPaidOnc
     const std::string shared = Service<SystemClipboard>().Text();
 
     const LaunchOptions inviter = options.launch;
-    options.launch.dataFolder /= "friend";
-    // The friend starts the game as the invite tells them to.
-    options.launch.link =
-        ParseCommandLine("halfdozen", "", {"--link", shared.substr(shared.find("https://"))}).value().link;
-    std::filesystem::create_directory(options.launch.dataFolder);
-    std::filesystem::create_symlink(inviter.dataFolder / "backend.db", options.launch.dataFolder / "backend.db");
-    Restart();
-    Restart();
+    LaunchOptions friendly = inviter;
+    friendly.dataFolder /= "friend";
+    // The friend starts the game as the invite tells them to, and does so again at every launch.
+    friendly.link = ParseCommandLine("halfdozen", "", {"--link", shared.substr(shared.find("https://"))}).value().link;
 
-    options.launch = inviter;
-    Restart();
-    EXPECT_EQ(GameSocial::InviteCount(), 1);
-    const int coins = State().At("coins").AsInt();
-    EXPECT_TRUE(tapInAccount("claimBtn"));
+    int coins = 0;
+    for (int launch = 1; launch <= 3; ++launch) {
+        SCOPED_TRACE(launch);
+        // A quit folds the backend's log into its file, which can then be given a second name.
+        Restart([&] {
+            if (std::filesystem::create_directory(friendly.dataFolder)) {
+                std::filesystem::create_hard_link(inviter.dataFolder / "backend.db",
+                                                  friendly.dataFolder / "backend.db");
+            }
+            options.launch = friendly;
+        });
+        Restart([&] { options.launch = inviter; });
+        EXPECT_EQ(GameSocial::InviteCount(), 1);
+        if (launch == 1) coins = State().At("coins").AsInt();
+        tapInAccount("claimBtn");
+        EXPECT_EQ(State().At("coins").AsInt(), coins + 100);
+    }
     Restart();
     EXPECT_FALSE(tapInAccount("claimBtn"));
     EXPECT_EQ(State().At("coins").AsInt(), coins + 100);

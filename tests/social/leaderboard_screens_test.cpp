@@ -75,6 +75,22 @@ TEST_F(LeaderboardScreensTest, ListsPageAsThePlayerScrolls) {
     EXPECT_EQ(Ranks(range.Scores()), "11-40");
 }
 
+TEST_F(LeaderboardScreensTest, AnotherPlayersNameKeepsToOneLineOfItsRow) {
+    Seed(4);
+    const std::string endless = "Sugar\nPlum" + std::string(5000, 'W');
+    for (const auto& [player, name] : {std::pair{"p2", endless}, {"p3", "Tab\tand\u2028break\r\n"}}) {
+        Service<LeaderboardStore>().Describe({LeaderboardRestAPI::ToServerId(kBoard)}, player, {.name = name});
+    }
+    auto& top = ShowList<UITopLeaderboardList>();
+    RunFrames(5);
+    const Label& cut = *top.RowHolder(1)->UI->nameNormalText;
+    EXPECT_EQ(cut.Text(), "Sugar Plum" + std::string(10, 'W') + "\u2026");
+    EXPECT_EQ(top.RowHolder(2)->UI->nameNormalText->Text(), "Tab and break  ");
+    EXPECT_EQ(top.RowHolder(3)->UI->nameNormalText->Text(), "A baker");
+    EXPECT_EQ(cut.LineCount(), 1);
+    EXPECT_LE(cut.CaretAt(cut.CharacterCount()).min.x, cut.GetNode().LocalRect().max.x);
+}
+
 TEST_F(LeaderboardScreensTest, ASlowReplyForAnotherPeriodIsIgnored) {
     SeedTwoWeeks();
     Await(Leaderboard::LoadTopScores(kBoard, Weekly));

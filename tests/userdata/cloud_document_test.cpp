@@ -186,6 +186,23 @@ TEST_F(CloudDocumentTest, TheMergeTakesWhatIsMirroredAndAddsWhatTheDocumentLacks
     EXPECT_EQ(Remote().Requests()[0].path, "Stats.9002");
 }
 
+class BoundedCloudDocumentTest : public CloudDocumentTest {
+protected:
+    void EditDefinitions() override {
+        CloudDocumentTest::EditDefinitions();
+        auto& stats = UserPropertyAsset::Ins().properties.stats;
+        stats[0].maxValue = 100;
+        stats[3].minValue = 0;
+    }
+};
+
+TEST_F(BoundedCloudDocumentTest, TheMergeBringsAStatFromTheDocumentWithinItsBounds) {
+    RestartWith({{"Stats", Json::Parse(R"({"9001": 1e30, "9002": 2.5, "9004": -2})")}});
+    EXPECT_EQ(UserData::Stat(kStars), 100);
+    EXPECT_EQ(UserData::Stat(kSpeed), 2.5f);
+    EXPECT_EQ(UserData::Stat(kGems), 0);
+}
+
 TEST_F(CloudDocumentTest, TheDeviceHearsOnceOfEachStatThatAnotherDevicesPlayChanged) {
     UserData::SetStat(kStars, 7);
     UserData::AddStat(kGems, 6);

@@ -39,6 +39,48 @@ TEST_F(ProfileTest, ChangingAStatNotifiesItsScopeThenRaisesTheEvent) {
     EXPECT_EQ(UserData::GetStatName(404), "N/A");
 }
 
+/// Bounds that a later build gives the stats, which a save of an earlier one, an edited save or a script may pass.
+class BoundedProfileTest : public ProfileTest {
+protected:
+    void EditDefinitions() override {
+        ProfileTest::EditDefinitions();
+        if (!bounded) return;
+        auto& stats = UserPropertyAsset::Ins().properties.stats;
+        stats[0].minValue = 0;
+        stats[0].maxValue = 100;
+        stats[1].minValue = 0.5;
+        stats[1].maxValue = 4;
+        stats[3].minValue = 0;
+    }
+
+    bool bounded = false;
+};
+
+TEST_F(BoundedProfileTest, AStatFromOutsideItsBoundsIsBroughtToTheNearestAsItIsLoadedOrSet) {
+    const struct {
+        int stat;
+        StatValue outside, within;
+    } cases[] = {{kStars, -5, 0}, {kStars, 120, 100}, {kSpeed, 9.5f, 4.0f}, {kSpeed, -1.0f, 0.5f}, {kGems, -2, 0}};
+    for (const auto& [stat, outside, within] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", UserData::GetStatName(stat), outside.ToString()));
+        bounded = false;
+        Restart();
+        UserData::SetStat(stat, outside);
+        UserData::Ins().Save();
+        bounded = true;
+        Restart();
+        EXPECT_EQ(UserData::Stat(stat), within) << "loaded";
+        UserData::SetStat(stat, within);
+        UserData::SetStat(stat, outside);
+        EXPECT_EQ(UserData::Stat(stat), within) << "set";
+    }
+    UserData::SetStat(kStars, 0);
+    UserData::AddStat(kStars, -1);
+    EXPECT_EQ(UserData::Stat(kStars), 0);
+    UserData::SetStat(kStars, 42);
+    EXPECT_EQ(UserData::Stat(kStars), 42);
+}
+
 TEST_F(ProfileTest, AnAttributeKeepsItsKind) {
     auto& attributes = UserPropertyAsset::Ins().properties.attributes;
     attributes.emplace_back("Portrait", AttributeType::Sprite).initValue = Sprite("icons/user");

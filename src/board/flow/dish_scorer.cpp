@@ -78,7 +78,7 @@ void DishScorer::HandlePointsCalculation(const PlacedDishController& dish) {
     for (const DonutsData& donut : DonutsConfig::Ins().DonutsList) {
         if (donut.SliceColorType == color) Pay(donut, dish.GetNode().Position());
     }
-    if (const int pie = PiePoints(UserProperty::Level())) UserProperty::SetPie(UserProperty::Pie() + pie);
+    if (const int pie = PiePoints(UserProperty::Level())) UserProperty::SetPie(SaturatedSum(UserProperty::Pie(), pie));
     DropCard();
     haptic->Play();
 }
@@ -88,13 +88,13 @@ void DishScorer::Pay(const DonutsData& donut, Vec2 position) {
     if (const DonutUpgradeLevel* record = donut.FindLevel(level)) Coin::AddValue(record->CoinOnComplete, true);
     PlaySfx(SFXDefine::kCoin);
 
-    UserProperty::SetMatchCount(UserProperty::MatchCount() + 1);
-    const int combo = UserProperty::Combo() + 1;
+    UserProperty::SetMatchCount(SaturatedSum(UserProperty::MatchCount(), 1));
+    const int combo = SaturatedSum(UserProperty::Combo(), 1);
     UserProperty::SetCombo(combo);
     ShowCombo(combo, position);
 
     const int points = DishPoints(donut.BaseScore, level, combo, UserProperty::X2BoosterMode() == 1);
-    UserProperty::SetScore(UserProperty::Score() + points);
+    UserProperty::SetScore(SaturatedSum(UserProperty::Score(), points));
     PlaySfx(SFXDefine::kBarFill);
 }
 

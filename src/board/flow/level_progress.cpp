@@ -163,13 +163,17 @@ void LevelProgress::BeginNextMap() {
     UserProperty::Save();
 }
 
+// The bar is emptied before the pies come out: its change is heard here again, and must find no pie-up left to take.
 void LevelProgress::OnPieUp() {
-    if (UserProperty::MaxPie() <= 0) return;
+    const int pieUps = PieUps(UserProperty::Pie(), UserProperty::MaxPie());
+    if (pieUps == 0) return;
+    UserProperty::SetPie(UserProperty::Pie() % UserProperty::MaxPie());
     const GameManager& game = GameManager::Ins();
-    Node& pie = game.customObjPool->ProgressPieFX->GetObject();
-    pie.SetPosition(game.field->camera->ScreenToWorld(BoardScreens::Ins().SpawnStarPosition()));
+    for (int pieUp = 0; pieUp < pieUps; ++pieUp) {
+        Node& pie = game.customObjPool->ProgressPieFX->GetObject();
+        pie.SetPosition(game.field->camera->ScreenToWorld(BoardScreens::Ins().SpawnStarPosition()));
+    }
     PlaySfx(SFXDefine::kStarAppearance);
-    UserProperty::SetPie(CarriedOver(UserProperty::Pie(), UserProperty::MaxPie()));
 }
 
 void CheckpointHandler::OnEnable() {

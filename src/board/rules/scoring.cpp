@@ -1,18 +1,32 @@
 #include "board/rules/scoring.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace pelora {
 namespace {
 
 constexpr int kPiePointsPerDish = 100;
 constexpr int kDishesPerCard = 20;
+/// A turn completes a dish at most in each of the board's 24 cells, and so fills even the smallest bar, of one dish's
+/// points, no more often. A bar that holds more was damaged or edited.
+constexpr int kMostPieUpsAtOnce = 24;
+
+int Saturated(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
 
 }  // namespace
 
 int DishPoints(int baseScore, int collectionLevel, int combo, bool doubled) {
-    const int points = baseScore + (collectionLevel - 1) + std::max(combo - 1, 0);
-    return doubled ? 2 * points : points;
+    const std::int64_t points = std::int64_t{baseScore} + (collectionLevel - 1) + std::max(combo - 1, 0);
+    return Saturated(doubled ? 2 * points : points);
+}
+
+int SaturatedSum(int a, int b) {
+    return Saturated(std::int64_t{a} + b);
 }
 
 int PiePoints(int level) {
@@ -24,6 +38,10 @@ std::optional<ColorType> DrawCard(const BoardState& board, const RandomBelow& ra
     const std::vector<ColorType> colors = board.ColorsOnBoard();
     if (colors.empty()) return std::nullopt;
     return colors.at(random(static_cast<int>(colors.size())));
+}
+
+int PieUps(int pie, int maxPie) {
+    return maxPie > 0 && pie > 0 ? std::min(pie / maxPie, kMostPieUpsAtOnce) : 0;
 }
 
 int CarriedOver(int points, int target) {

@@ -15,7 +15,12 @@ bool CountsFromOne(const std::vector<Level>& levels) {
 }
 
 void AuditMaps(ContentAudit& audit) {
-    for (int index = 0; const MapsData& map : audit.Open<MapsConfig>().Maps) {
+    const auto& maps = audit.Open<MapsConfig>().Maps;
+    // The index past the last map is that of a player who has cleared them all.
+    const StatDefinition* mapIndex = UserPropertyAsset::Ins().FindStat(UserProperty::kCurrentMapIndex);
+    audit.Expect(!mapIndex || mapIndex->maxValue == static_cast<double>(maps.size()),
+                 "CurrentMapIndex must go no further than {}, past the last map", maps.size());
+    for (int index = 0; const MapsData& map : maps) {
         audit.Expect(map.Index == index++, "{} is out of order", map.name);
         audit.Expect(CountsFromOne(map.Levels) && map.Levels.size() > 1 && map.Levels.front().isCheckPoint,
                      "the levels of {} must count from a checkpoint at 1 to an end mark", map.name);

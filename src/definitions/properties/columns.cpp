@@ -1,5 +1,8 @@
 #include "definitions/properties/columns.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "definitions/game/game_definition_asset.h"
 
 namespace pelora {
@@ -24,6 +27,18 @@ void StatDefinition::Fields(FieldList& f) {
     f("savable", savable);
     f("distinct", distinct);
     f("colWidth", colWidth);
+    f("minValue", minValue);
+    f("maxValue", maxValue);
+}
+
+StatValue StatDefinition::InRange(StatValue value) const {
+    const double number = value.AsDouble();
+    double bounded = number;
+    if (minValue) bounded = std::max(bounded, *minValue);
+    if (maxValue) bounded = std::min(bounded, *maxValue);
+    if (bounded == number || std::isnan(number)) return value;
+    return value.Type() == StatValueType::Float ? StatValue(static_cast<float>(bounded))
+                                                : StatValue(TruncateToInt(bounded));
 }
 
 void StatListDefinition::Fields(FieldList& f) {

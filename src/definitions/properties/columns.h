@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,15 @@ struct StatDefinition : BaseDefinition {
     /// Owned items that differ in it are kept apart.
     bool distinct = false;
     int colWidth = kDefaultColWidth;
+    /// The values that play can give it, where it has bounds. What a save, the cloud or a script brings from outside
+    /// them is brought to the nearest bound as it comes in.
+    std::optional<double> minValue;
+    std::optional<double> maxValue;
 
     using BaseDefinition::BaseDefinition;
     void Fields(FieldList& f);
+    /// `value` brought within the bounds, in its own kind.
+    StatValue InRange(StatValue value) const;
 };
 
 /// A column of several numbers.

@@ -16,7 +16,8 @@ detail::LogBook& Book() {
 }
 
 void Print(Log::Level level, const std::string& text) {
-    std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], text.c_str());
+    const std::string line = Log::Escaped(text);
+    std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], line.c_str());
 }
 
 /// With the log off a player reads it, and needs to be told only once of a trouble that lasts.
@@ -26,6 +27,31 @@ bool IsWorthPrinting(Log::Level level, const std::string& text) {
 }
 
 }  // namespace
+
+std::string Log::Escaped(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        // The controls of the second set come in two bytes of UTF-8, the first of which is 0xC2.
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (byte == 0xC2 && next >= 0x80 && next < 0xA0) {
+            line += fmt::format("\\u{:04x}", next);
+            ++at;
+        } else if (byte == '\n') {
+            line += "\\n";
+        } else if (byte == '\r') {
+            line += "\\r";
+        } else if (byte == '\t') {
+            line += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            line += fmt::format("\\x{:02x}", byte);
+        } else {
+            line += static_cast<char>(byte);
+        }
+    }
+    return line;
+}
 
 void Log::Write(Level level, std::string text) {
     if (!World::Exists()) return Print(level, text);

@@ -9,7 +9,9 @@
 
 namespace pelora {
 
-/// The engine's log, written to standard error. The log switch silences all but errors and exceptions.
+/// The engine's log, written to standard error. The log switch silences all but errors and exceptions. A message
+/// often holds what came from outside (a link, a name, a server's answer), so each is printed as one line, with its
+/// control characters escaped: none can move the cursor of a terminal, clear it, or begin a line of its own.
 namespace Log {
 
 enum class Level { Info, Warning, Error, Exception };
@@ -20,6 +22,9 @@ struct Line {
 };
 
 void Write(Level level, std::string text);
+
+/// `text` as it is printed: line breaks, tabs and the other controls as `\n`, `\r`, `\t`, `\x1b` or `\u009b`.
+std::string Escaped(std::string_view text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -83,7 +83,7 @@ void ProvideAds(World& world) {
 }  // namespace
 
 void ProvideLocalServices(World& world, const LocalServiceOptions& options) {
-    const std::filesystem::path& folder = Provide<DataFolder>(world, options.dataFolder).Path();
+    const std::filesystem::path& folder = Provide<DataFolder>(world, options.dataFolder, options.folderOwner).Path();
     Provide<AppInfo>(world).dataFolder = folder;
     auto& device = Provide<DeviceDatabase>(world, folder / "device.db", options.password);
     auto& backend =

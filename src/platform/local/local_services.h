@@ -5,11 +5,13 @@
 
 #include "engine/core/world.h"
 #include "platform/local/local_device.h"
+#include "platform/local/storage/data_folder.h"
 
 namespace pelora {
 
 struct LocalServiceOptions {
     std::filesystem::path dataFolder;
+    FolderOwner folderOwner = FolderOwner::Game;
     /// Inside the data folder unless given. Two data folders that name the same file share one backend.
     std::filesystem::path backendFile;
     /// Seals the tokens that the device keeps.

@@ -1,6 +1,6 @@
 #include "social/invites/game_social.h"
 
-#include <set>
+#include <algorithm>
 
 #include "cloud/firebase_manager.h"
 #include "definitions/settings/third_party_config.h"
@@ -39,12 +39,16 @@ RemoteInviteData ReadRecord(const Document& document) {
     return {.InvitedId = invitedId && invitedId->IsText() ? invitedId->AsText() : "", .Id = document.id};
 }
 
-int CountFriends(const std::vector<RemoteInviteData>& records) {
-    std::set<std::string> friends;
+/// The friends named by the records who are not in the count yet, each once however many records name them.
+std::vector<std::string> NewFriends(const std::vector<RemoteInviteData>& records) {
+    std::vector<std::string> friends;
     for (const RemoteInviteData& record : records) {
-        if (!record.InvitedId.empty()) friends.insert(record.InvitedId);
+        const std::string& id = record.InvitedId;
+        if (id.empty() || UserSocialData::Ins().HasCounted(id) || std::ranges::find(friends, id) != friends.end())
+            continue;
+        friends.push_back(id);
     }
-    return static_cast<int>(friends.size());
+    return friends;
 }
 
 const InviteReward* TierReachedBy(int count) {
@@ -96,14 +100,14 @@ Task<> GameSocial::CheckRewardByInviteLink() {
     if (UserSocialData::InviteLink().empty()) co_return;
     Ins().remoteInviteRewards_ = co_await GetRemoteInviteRewards();
 
-    const int count = InviteCount() + CountFriends(RemoteInviteRewards());
-    const auto* tier = TierReachedBy(count);
+    std::vector<std::string> friends = NewFriends(RemoteInviteRewards());
+    const auto* tier = TierReachedBy(InviteCount() + static_cast<int>(friends.size()));
     if (!tier) co_return;
     if (UserSocialData::Ins().CanClaimInviteReward(tier->require)) Ins().inviteReward_ = tier;
 
     // A friend is in the list or in the count, and never in both.
     if (RemoteInviteRewards().empty() || !co_await ClearRemoteInviteRewards()) co_return;
-    UserSocialData::SetInviteCount(count);
+    UserSocialData::Ins().Count(std::move(friends));
     UserSocialData::Ins().Save();
 }
 

@@ -21,6 +21,18 @@ void UserSocialData::SetInviteCount(int count) {
     self.DirtyAndNotify();
 }
 
+bool UserSocialData::HasCounted(std::string_view friendId) const {
+    return std::ranges::find(countedFriends_, friendId) != countedFriends_.end();
+}
+
+void UserSocialData::Count(std::vector<std::string> friends) {
+    std::erase_if(friends, [this](const std::string& friendId) { return HasCounted(friendId); });
+    if (friends.empty()) return;
+    countedFriends_.insert(countedFriends_.end(), friends.begin(), friends.end());
+    dirty = true;
+    SetInviteCount(inviteCount_ + static_cast<int>(friends.size()));
+}
+
 bool UserSocialData::CanClaimInviteReward(int inviteRequire) const {
     return std::ranges::count(inviteRewardIds_, inviteRequire) == 0;
 }
@@ -36,6 +48,7 @@ void UserSocialData::Fields(FieldList& f) {
     f("inviteLink", inviteLink_);
     f("inviteCount", inviteCount_);
     f("InviteRewardIds", inviteRewardIds_);
+    f("countedFriends", countedFriends_);
 }
 
 void UserSocialData::OnLoad() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "userdata/local_data.h"
@@ -19,6 +20,10 @@ public:
     static void SetInviteLink(std::string link);
     static int InviteCount() { return Ins().inviteCount_; }
     static void SetInviteCount(int count);
+    /// Whether the friend is in the count. A friend may open the link on every launch, and counts once.
+    bool HasCounted(std::string_view friendId) const;
+    /// Adds the friends to the count.
+    void Count(std::vector<std::string> friends);
 
     /// A tier is known by the count that it requires.
     bool CanClaimInviteReward(int inviteRequire) const;
@@ -40,6 +45,8 @@ private:
     std::string inviteLink_;
     int inviteCount_ = 0;
     std::vector<int> inviteRewardIds_;
+    /// The friends in `inviteCount_` since they were first told apart. Those counted before are in the count alone.
+    std::vector<std::string> countedFriends_;
 };
 
 }  // namespace pelora

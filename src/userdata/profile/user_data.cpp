@@ -1,6 +1,7 @@
 #include "userdata/profile/user_data.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "definitions/game/user_property_asset.h"
 #include "definitions/settings/global_config.h"
@@ -12,13 +13,17 @@ const UserPropertyDefinition& Properties() {
     return UserPropertyAsset::Ins().properties;
 }
 
-/// Makes the player's record of a property unless it was saved, and gives it what saves do not hold.
+/// Makes the player's record of a property unless it was saved, and gives it what saves do not hold. A damaged or
+/// edited save may hold a stat that play never gives, which is brought within its bounds.
 template <class Record, class Definition>
 void Bind(OrderedMap<int, Record>& records, const Definition& definition) {
     Record& record = records.try_emplace(definition.id, definition.initValue).first.value();
     record.id = definition.id;
     record.name = definition.name;
     record.sync = definition.sync;
+    if constexpr (std::is_same_v<Definition, StatDefinition>) {
+        record.value = static_cast<decltype(record.value)>(definition.InRange(record.value));
+    }
 }
 
 }  // namespace
@@ -96,8 +101,14 @@ std::string UserData::GetStatName(int statId) {
     return "N/A";
 }
 
+StatValue UserData::InRange(int statId, StatValue value) {
+    const StatDefinition* definition = UserPropertyAsset::Ins().FindStat(statId);
+    return definition ? definition->InRange(value) : value;
+}
+
 bool UserData::SetStat(int statId, StatValue value) {
     UserData& self = Ins();
+    value = InRange(statId, value);
     if (StatData* stat = FindValue(self.stats_, statId)) {
         stat->value = value;
         self.Changed(statId);

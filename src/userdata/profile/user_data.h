@@ -103,6 +103,8 @@ private:
     void CountLoginDay(DateTime dueSince);
     void Changed(int propertyId);
     std::optional<int> StatId(std::string_view name) const;
+    /// `value` within the bounds of the stat's definition: whatever brings it, play never goes past them.
+    static StatValue InRange(int statId, StatValue value);
 
     void AttachCloudWriters();
     void WriteLoginDay(FirestoreUserData& remoteData) const;

@@ -73,12 +73,12 @@ bool UserData::MergeStat(int statId, double number) {
     if (StatData* stat = FindValue(stats_, statId); stat && stat->sync) {
         const StatValue before = stat->value;
         const bool isFloat = before.Type() == StatValueType::Float;
-        stat->value = isFloat ? StatValue(ToFloat(number)) : StatValue(TruncateToInt(number));
+        stat->value = InRange(statId, isFloat ? StatValue(ToFloat(number)) : StatValue(TruncateToInt(number)));
         return stat->value != before;
     }
     if (SafeStatData* safe = FindValue(safeStats_, statId); safe && safe->sync) {
         const int before = safe->value;
-        safe->value = TruncateToInt(number);
+        safe->value = static_cast<int>(InRange(statId, TruncateToInt(number)));
         return safe->value != before;
     }
     return false;

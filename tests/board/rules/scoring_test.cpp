@@ -1,5 +1,8 @@
 #include "board/rules/scoring.h"
 
+#include <limits>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "support/random_boards.h"
@@ -13,11 +16,29 @@ TEST(ScoringTest, CollectionAndComboAddToADishBeforeDoubling) {
     EXPECT_EQ(DishPoints(10, 3, 4, true), 30);
 }
 
+TEST(ScoringTest, PointsHoldAtTheLargestIntRatherThanWrapRound) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(DishPoints(10, 1, kMax - 47, true), kMax);
+    EXPECT_EQ(DishPoints(10, 1, kMax, false), kMax);
+    EXPECT_EQ(SaturatedSum(15, DishPoints(10, 1, kMax - 47, true)), kMax);
+    EXPECT_EQ(SaturatedSum(kMax, 1), kMax);
+    EXPECT_EQ(SaturatedSum(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+}
+
 TEST(ScoringTest, ProgressTurnsAtItsThresholds) {
     EXPECT_EQ(PiePoints(1), 0);
     EXPECT_EQ(PiePoints(2), 100);
     EXPECT_EQ(CarriedOver(130, 100), 30);
     EXPECT_EQ(CarriedOver(40, 100), 0);
+    for (const auto& [pie, maxPie, pieUps] : {std::tuple{1599, 1600, 0},
+                                              {1600, 1600, 1},
+                                              {3300, 1600, 2},
+                                              {2400, 100, 24},
+                                              {48'000'000, 1600, 24},
+                                              {500, 0, 0},
+                                              {-5, 1600, 0}}) {
+        EXPECT_EQ(PieUps(pie, maxPie), pieUps) << pie << " of " << maxPie;
+    }
     EXPECT_FALSE(CompletesMap(8, 10));
     EXPECT_TRUE(CompletesMap(9, 10));
 }

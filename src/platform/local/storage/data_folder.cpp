@@ -29,14 +29,16 @@ ServiceError Unwritable(const fs::path& path, int reason) {
 constexpr mode_t kOwnerOnly = S_IRWXU;
 constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
 
-/// The folder is made closed, rather than closed once made, so that nobody can open it in between.
-void MakeClosedFolder(const fs::path& path, std::error_code& error) {
+/// The folder is made closed, rather than closed once made, so that nobody can open it in between. Says whether it
+/// was made.
+bool MakeClosedFolder(const fs::path& path, std::error_code& error) {
     const fs::path folder = path.has_filename() ? path : path.parent_path();
-    if (fs::exists(folder, error) || error) return;
+    if (fs::exists(folder, error) || error) return false;
     fs::create_directories(folder.parent_path(), error);
     if (!error && mkdir(folder.c_str(), kOwnerOnly) != 0 && errno != EEXIST) {
         error.assign(errno, std::generic_category());
     }
+    return !error;
 }
 
 }  // namespace
@@ -70,9 +72,9 @@ bool WritePrivateFile(const fs::path& file, std::string_view bytes) {
     return close(descriptor) == 0;
 }
 
-DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path)) {
+DataFolder::DataFolder(const fs::path& path, FolderOwner owner) : path_(fs::absolute(path)) {
     std::error_code error;
-    MakeClosedFolder(path_, error);
+    const bool made = MakeClosedFolder(path_, error);
     // With no room even for the folder there is nothing to protect, and the game is played from memory.
     if (error == std::errc::no_space_on_device) return;
     if (error) throw Unwritable(path_, error.value());
@@ -85,8 +87,8 @@ DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path)) {
         close(lock_);
         throw ServiceError(fmt::format("Another copy of the game is using the data folder {}", path_.string()));
     }
-    // Closed even when it was already there: what the game keeps in it must not be listed by others either.
-    chmod(path_.c_str(), kOwnerOnly);
+    // What the game keeps in its own folder must not be listed by others either, and the umask may have opened it.
+    if (made || owner == FolderOwner::Game) chmod(path_.c_str(), kOwnerOnly);
 }
 
 DataFolder::~DataFolder() {

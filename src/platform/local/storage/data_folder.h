@@ -5,14 +5,19 @@
 
 namespace pelora {
 
+/// Whose a data folder is that was there before the game. The game's own place is closed at start, as an older version
+/// may have left it open. One that the player names keeps its mode: it may be shared, as the system's folder for
+/// temporary files is.
+enum class FolderOwner { Game, Player };
+
 /// The player's data folder, made if need be and held against other copies of the game for as long as this lives.
 /// A folder that is taken or cannot be written is a `ServiceError` whose message is one line for the player.
-/// What the game keeps in it would let anyone who reads it play as the player, so the folder is its owner's alone
-/// (0700) and the game makes its files for the owner alone (0600). Other files in the folder are the player's, and keep
-/// their modes.
+/// What the game keeps in it would let anyone who reads it play as the player, so a folder that the game makes is its
+/// owner's alone (0700), and so are the files that the game makes in any (0600). Other files in the folder are the
+/// player's, and keep their modes.
 class DataFolder {
 public:
-    explicit DataFolder(const std::filesystem::path& path);
+    explicit DataFolder(const std::filesystem::path& path, FolderOwner owner = FolderOwner::Game);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

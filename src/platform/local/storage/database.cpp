@@ -56,6 +56,14 @@ int FirstStep(sqlite3* connection, sqlite3_stmt* statement) {
     return sqlite3_step(statement);
 }
 
+/// The file in the folder that its path names, with every link on the way to the folder resolved.
+std::filesystem::path RealFolder(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::canonical(std::filesystem::absolute(file).parent_path(), error);
+    return error ? file : folder / file.filename();
+}
+
 }  // namespace
 
 std::int64_t ResultRow::Int(std::size_t column) const {
@@ -80,9 +88,13 @@ void Database::Closer::operator()(sqlite3* connection) const {
 
 Database::Database(const std::filesystem::path& file) {
     // SQLite would make the file open to all, and gives its journals the mode of the file.
-    if (file != kInMemory && !std::filesystem::exists(file)) CreatePrivateFile(file);
+    if (file != kInMemory && !std::filesystem::exists(std::filesystem::symlink_status(file))) CreatePrivateFile(file);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    // A link in the file's place would have the game write what it keeps into a file of somebody else's choosing.
+    // SQLite refuses a link anywhere in the path, so the folder is named as it really is.
+    const std::filesystem::path path = file == kInMemory ? file : RealFolder(file);
+    const int result = sqlite3_open_v2(path.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);

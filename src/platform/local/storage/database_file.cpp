@@ -46,11 +46,58 @@ std::string ReadFile(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
+/// Whether there is anything at all in that place, a link that leads nowhere included.
+bool Taken(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+bool IsLink(const fs::path& path) {
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(path, error));
+}
+
 /// Where a damaged file is kept. An earlier one is never replaced.
 fs::path PlaceAside(const fs::path& file) {
     fs::path aside;
-    for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = WithSuffix(file, fmt::format(".damaged-{}", n));
+    for (int n = 1; aside.empty() || Taken(aside); ++n) aside = WithSuffix(file, fmt::format(".damaged-{}", n));
     return aside;
+}
+
+/// Moves the file aside with its log, which belongs to it alone, and returns where it went. SQLite remakes the index.
+fs::path MoveAside(const fs::path& file) {
+    const fs::path aside = PlaceAside(file);
+    fs::rename(file, aside);
+    if (const fs::path log = WithSuffix(file, "-wal"); Taken(log)) fs::rename(log, WithSuffix(aside, "-wal"));
+    fs::remove(WithSuffix(file, "-shm"));
+    return aside;
+}
+
+/// A link in the place of the file or of its log would have the game write what it keeps into whatever the link
+/// leads to: somebody else's file, or one that others can read. The link is moved aside as a damaged file is, and
+/// what it leads to is left as it is. The index and the journal hold nothing that a link could keep, and go.
+void PutLinksAside(const fs::path& file) {
+    if (IsLink(file)) {
+        const fs::path aside = MoveAside(file);
+        Log::Error("{} was a link to another file: it is kept as {}, and the game starts a file of its own",
+                   file.string(), aside.filename().string());
+        DamagedData::Report({.kind = DamagedData::Damage::Kind::File,
+                             .what = file.filename().string(),
+                             .keptAs = aside.filename().string(),
+                             .unnamedLosses = true});
+    }
+    if (const fs::path log = WithSuffix(file, "-wal"); IsLink(log)) {
+        const fs::path aside = PlaceAside(log);
+        fs::rename(log, aside);
+        Log::Error("{} was a link to another file: the latest changes are lost, and the link is kept as {}",
+                   log.string(), aside.filename().string());
+        DamagedData::Report({.kind = DamagedData::Damage::Kind::Log,
+                             .what = file.filename().string(),
+                             .keptAs = aside.filename().string()});
+    }
+    for (const std::string_view companion : {"-shm", "-journal"}) {
+        if (const fs::path path = WithSuffix(file, companion); IsLink(path)) fs::remove(path);
+    }
 }
 
 std::string Definition(const Table& table) {
@@ -201,7 +248,7 @@ fs::path WriteSuccessor(const fs::path& file, Database& database) {
 /// SQLite makes a file empty and fills it later, so a game killed in between would leave one that passes for damaged.
 /// A new file therefore gets its name only once it is complete.
 void CreateWhole(const fs::path& file, std::span<const Table> tables) {
-    if (fs::exists(file)) return;
+    if (Taken(file)) return;
     Database blank = BlankInMemory(tables);
     fs::rename(WriteSuccessor(file, blank), file);
 }
@@ -209,11 +256,7 @@ void CreateWhole(const fs::path& file, std::span<const Table> tables) {
 /// The damaged file gives way only once its successor is complete. Returns where it went.
 fs::path Replace(const fs::path& file, Database& rescued) {
     const fs::path successor = WriteSuccessor(file, rescued);
-
-    const fs::path aside = PlaceAside(file);
-    fs::rename(file, aside);
-    if (const fs::path log = WithSuffix(file, "-wal"); fs::exists(log)) fs::rename(log, WithSuffix(aside, "-wal"));
-    fs::remove(WithSuffix(file, "-shm"));
+    const fs::path aside = MoveAside(file);
     fs::rename(successor, file);
     return aside;
 }
@@ -268,6 +311,7 @@ Database OpenDatabaseFile(const fs::path& file, std::span<const Table> tables, L
     Losses lost;
     std::optional<Database> rescued;
     try {
+        PutLinksAside(file);
         CloseToOthers(file);
         NoticeEmptyFile(file);
         NoticeDamagedLog(file);

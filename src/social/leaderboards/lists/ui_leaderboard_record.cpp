@@ -1,14 +1,25 @@
 #include "social/leaderboards/lists/ui_leaderboard_record.h"
 
+#include "engine/text/utf8.h"
 #include "social/leaderboards/leaderboard.h"
 
 namespace pelora {
 
+std::string ShownName(std::string_view name) {
+    std::u32string shown = DecodeUtf8(name);
+    for (char32_t& character : shown) {
+        const bool breaks = character == U'\u2028' || character == U'\u2029';
+        if (character < 0x20 || (character >= 0x7F && character < 0xA0) || breaks) character = U' ';
+    }
+    if (shown.size() > kLongestShownName) shown.replace(kLongestShownName, std::u32string::npos, U"\u2026");
+    return EncodeUtf8(shown);
+}
+
 void UILeaderboardRecord::SetData(const ScoreRow& score) {
     score_ = score;
-    if (userIdText) userIdText->SetText(score->UserId());
-    if (nameText) nameText->SetText(score->UserName());
-    if (nameNormalText) nameNormalText->SetText(score->UserName());
+    if (userIdText) userIdText->SetText(ShownName(score->UserId()));
+    if (nameText) nameText->SetText(ShownName(score->UserName()));
+    if (nameNormalText) nameNormalText->SetText(ShownName(score->UserName()));
     if (scoreText) scoreText->SetText(std::to_string(score->Value()));
     if (rankText) rankText->SetText(std::to_string(score->Rank()));
     onShown(*score);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/text/label.h"
 #include "social/leaderboards/leaderboard_records.h"
@@ -8,7 +9,13 @@
 
 namespace pelora {
 
-/// Shows one score. Every label is optional.
+/// A name that another player chose, as a row shows it: on one line, every control and line break a space, and cut
+/// with an ellipsis after `kLongestShownName` characters, which the row's label can hold at its smallest.
+inline constexpr int kLongestShownName = 20;
+std::string ShownName(std::string_view name);
+
+/// Shows one score. Every label is optional. The name and the id come from other players, and are shown with
+/// `ShownName`.
 class UILeaderboardRecord : public BaseUIData<ScoreRow> {
 public:
     void SetData(const ScoreRow& score) override;
