@@ -38,20 +38,52 @@ class FullBoardPlayer(check["Player"]):
         game.quit()
 
 
+def rest(coins: int, board: dict, hammers: int = 1, *boosters: str, tray: list | None = None,
+         seconds: float = 1.0, score: int | None = None) -> dict:
+    return {"stats": {"Score": coins - 1000 if score is None else score, "BoosterHammer": hammers}, "coins": coins,
+            "stored": {"board": board, "tray": tray or [PIECE] * 3, "boosters": [*boosters]}, "seconds": seconds}
+
+
+PIECE = {"shape": "single", "dishes": ["YY----"]}
+
+
 def oracle_faults() -> list[str]:
     """What a start may take up, against the rests of one life: the board before a turn, a Hammer armed from the stock,
     a Glove that a gift gave waiting for its target, and the board after the turn that paid 5. A pay without its board,
     a board without its pay and a spent Hammer without its effect were never kept together."""
-    def rest(coins: int, board: dict, hammers: int = 1, *boosters: str) -> dict:
-        return {"stats": {"Score": coins - 1000, "BoosterHammer": hammers}, "coins": coins,
-                "stored": {"board": board, "boosters": [*boosters]}, "seconds": 1.0}
     before, after = {"1,2": "PPPP--"}, {"3,5": "MM----"}
     glove = rest(1000, before, 1, "granted BoosterGlove")
     life = [rest(1000, before), rest(1000, before, 0, "BoosterHammer"), glove, rest(1005, after)]
     cases = [(rest(1000, before), True), (rest(1005, after), True), (glove, True),
-             (rest(1005, before), False), (rest(1000, after), False), (rest(1000, before, 0), False)]
+             (rest(1005, before), False), (rest(1000, after), False), (rest(1000, before, 0), False),
+             # The tray of a refill is found whole, or empty before it was stored, never in part.
+             (rest(1005, after, tray=[None] * 3), True), (rest(1005, after, tray=[PIECE, None, None]), False)]
     return [f"{found} was {'not ' * kept}taken as kept" for found, kept in cases
             if (check["unseen"](life, found) is None) != kept]
+
+
+def grant_faults() -> list[str]:
+    """A coin pack of 1000 and two Hammers bought at 2 s, in the turn that began at rest at 1 s and paid 5 at 3 s, and
+    shown before the end at 4 s: every start has it, with the turn's board and pay or without them. One whose coins a
+    pay in its command left unmeasured holds for its Hammers. One that the end cut short may be kept or not."""
+    def grant(coins: int, hammers: int, measured: bool = True, shown: float = 2.1) -> dict:
+        return {"from": 2.0, "shown": shown, "coins": coins, "stats": {"BoosterHammer": hammers} if hammers else {},
+                "measured": measured}
+    before, after = {"1,2": "PPPP--"}, {"3,5": "MM----"}
+    life = [rest(1000, before), rest(2005, after, 3, seconds=3.0, score=5)]
+    pack, unmeasured, cut = [grant(1000, 2)], [grant(1000, 2, measured=False)], [grant(1000, 2, shown=5.0)]
+    cases = [("a pack", pack, rest(2000, before, 3, score=0), True),
+             ("a pack", pack, rest(2005, after, 3, score=5), True),
+             ("a pack", pack, rest(1000, before), False),
+             ("a pack", pack, rest(2000, before, 1, score=0), False),
+             ("a pack", pack, rest(1005, after, 1, score=5), False),
+             ("an unmeasured pack", unmeasured, rest(1990, before, 3, score=0), True),
+             ("an unmeasured pack", unmeasured, rest(1000, before), False),
+             ("a pack cut short", cut, rest(1000, before), True),
+             ("a pack cut short", cut, rest(2000, before, 3, score=0), True),
+             ("a pack cut short", cut, rest(2000, before, 1, score=0), False)]
+    return [f"after {name}, {found} was {'not ' * kept}taken as kept" for name, grants, found, kept in cases
+            if (check["unseen"](life, found, grants, 4.0) is None) != kept]
 
 
 def main() -> int:
@@ -59,9 +91,10 @@ def main() -> int:
     parser.add_argument("--driver", type=Path, required=True)
     driver = parser.parse_args().driver.resolve()
     folder = Path(tempfile.mkdtemp(prefix="halfdozen-full-board-"))
-    failed = oracle_faults()
-    # With the coins to pay, the first seed's player revives and the second's gives the run up; without, it gives up.
-    for coins, seed, revives in [(800, 1, True), (800, 2, False), (100, 1, False)]:
+    failed = oracle_faults() + grant_faults()
+    # With the coins to pay, the first seed's player revives for them; without, for an ad; the second's gives up.
+    for coins, seed, wanted in [(800, 1, "revived for coins"), (800, 2, "gave the run up"),
+                                (100, 1, "revived for an ad"), (100, 2, "gave the run up")]:
         player = FullBoardPlayer(coins, driver, "offline", seed, folder / f"{coins} {seed}", True)
         try:
             player.live("quit")
@@ -71,9 +104,10 @@ def main() -> int:
             failed.append(f"with {coins} coins and seed {seed}: {fault}")
             continue
         # A revive clears a few dishes; a run given up starts again on an empty board.
-        decision = {(True, False): "revived", (False, True): "gave the run up"}.get(
-            (player.counts["revives for coins"] == 1, on_board["board"] == {}), "did neither")
-        if decision != ("revived" if revives else "gave the run up"):
+        revives = (player.counts["revives for coins"], player.counts["revives for ads"])
+        decision = {((1, 0), False): "revived for coins", ((0, 1), False): "revived for an ad",
+                    ((0, 0), True): "gave the run up"}.get((revives, on_board["board"] == {}), "did neither")
+        if decision != wanted:
             failed.append(f"with {coins} coins and seed {seed}, the player {decision}")
     if failed:
         print("\n".join(failed), file=sys.stderr)

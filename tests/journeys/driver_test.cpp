@@ -19,6 +19,26 @@ TEST_F(DriverTest, PlayCountsOnlyTheDropsThatTheBoardTakes) {
     EXPECT_EQ(Drive("play 1").At("moves").AsInt(), 1);
 }
 
+// A script cuts a turn by the writes that it counts, and meets the turn under way after an unsettled move.
+TEST_F(DriverTest, AnUnsettledMoveIsUnderWayAndItsTurnIsCountedAsItIsStored) {
+    Boot();
+    Drive("start");
+    Drive("set board 1,2=PPPP--");
+    Drive("set tray 0 single PP----");
+    Drive("set tray 1 empty");
+    Drive("set tray 2 empty");
+    Drive("writes");
+    Drive("state");
+    EXPECT_EQ(Drive("writes").At("writes").AsInt(), 0) << "a look writes nothing";
+    const Json before = State().At("stored");
+    EXPECT_EQ(Drive("play 1 unsettled").At("moves").AsInt(), 1);
+    EXPECT_EQ(State().At("stored"), before) << "the turn is stored at its end";
+    const int during = Drive("writes").At("writes").AsInt();
+    Drive("settle");
+    EXPECT_NE(State().At("stored"), before);
+    EXPECT_GE(Drive("writes").At("writes").AsInt(), 1) << during << " writes came before the turn's end";
+}
+
 // A script must never take a command that the game ignored for one that it carried out.
 TEST_F(DriverTest, WhatTheGameDoesNotTakeFailsWithTheReason) {
     Boot();

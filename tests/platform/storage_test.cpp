@@ -122,6 +122,56 @@ TEST_F(StorageTest, PreferencesKeepTheirKindsAndAreSavedWhenTheGameEnds) {
     EXPECT_FALSE(Prefs().HasKey("gone"));
 }
 
+TEST_F(StorageTest, EachWriteThatTheFileKeepsIsCountedOnceAsItIsKept) {
+    Store().Save("kept", "content", "secret");
+    int writes = 0;
+    Service<DeviceDatabase>().AfterEachWrite([&writes] { ++writes; });
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        int writes;
+    } cases[] = {
+        {"a save", [] { Store().Save("kept", "new", "secret"); }, 1},
+        {"saves together, once all are kept",
+         [&writes] {
+             Store().Together([&writes] {
+                 Store().Save("one", "1", "secret");
+                 Store().Save("two", "2", "secret");
+                 EXPECT_EQ(writes, 0);
+             });
+         },
+         1},
+        {"saves together that fail",
+         [] {
+             EXPECT_THROW(Store().Together([] {
+                 Store().Save("three", "3", "secret");
+                 throw ServiceError("no room");
+             }),
+                          ServiceError);
+         },
+         0},
+        {"reads", [] { EXPECT_TRUE(Store().Exists("kept") && !Store().Load("kept", "secret").empty()); }, 0},
+        {"a delete of nothing", [] { Store().Delete("missing"); }, 0},
+        {"a copy and a delete",
+         [] {
+             Store().Copy("kept", "copy");
+             Store().Delete("copy");
+         },
+         2},
+        {"preferences saved",
+         [] {
+             Prefs().SetInt("count", 1);
+             Prefs().Save();
+         },
+         1},
+    };
+    for (const auto& each : cases) {
+        writes = 0;
+        each.act();
+        EXPECT_EQ(writes, each.writes) << each.name;
+    }
+}
+
 TEST_F(StorageTest, OnAFullDiskAWriteFailsAndKeepsWhatWasThere) {
     Store().Save("profile", "old", "secret");
     Prefs().SetInt("count", 1);

@@ -7,6 +7,20 @@
 #include "engine/text/label.h"
 
 namespace pelora {
+namespace {
+
+/// Replaces what `to` holds with the files of `from`. The index of a shared write-ahead log is left out: the first to
+/// open the database again makes it anew from the log.
+void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(to)) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.path().string().ends_with("-shm")) continue;
+        std::filesystem::copy(entry.path(), to / entry.path().filename(), std::filesystem::copy_options::recursive);
+    }
+}
+
+}  // namespace
 
 GameTest::GameTest() {
     if (const char* zone = std::getenv("TZ")) formerZone_ = zone;
@@ -53,6 +67,18 @@ void GameTest::Restart(const std::function<void()>& whileStopped) {
         DestroyWorld();
         whileStopped();
     }
+    Boot();
+}
+
+void GameTest::KeepFiles(const std::filesystem::path& to) const {
+    CopyFiles(options.launch.dataFolder, to);
+}
+
+void GameTest::BootFrom(const std::filesystem::path& files, DateTime now) {
+    driver.reset();
+    DestroyWorld();
+    CopyFiles(files, options.launch.dataFolder);
+    options.now = now;
     Boot();
 }
 

@@ -38,6 +38,12 @@ protected:
     /// Quits properly, runs `whileStopped` with no world, and boots again.
     void Restart(const std::function<void()>& whileStopped = {});
 
+    /// Copies the data folder's files as they are on the disk at this moment, as a kill would leave them, into `to`.
+    void KeepFiles(const std::filesystem::path& to) const;
+
+    /// Ends the game unsaved, puts the files that `KeepFiles` kept in place of the data folder's, and boots at `now`.
+    void BootFrom(const std::filesystem::path& files, DateTime now);
+
     /// What a fixture does to each new world before the game is put into it, such as overriding content.
     virtual void PrepareWorld() {}
 

@@ -119,16 +119,18 @@ std::optional<std::string> BotMove(Driver& driver) {
     return DropPiece(driver, best->slot, best->cell);
 }
 
-/// Lets the bot make so many moves, or as many as it can before the game wants something else of the player.
-/// Fails when it can make none.
+/// Lets the bot make so many moves, or as many as it can before the game wants something else of the player, each
+/// played to its end, or the last left moving. Fails when it can make none.
 void Play(Driver& driver, Arguments& arguments, Json& answer) {
     const int wanted = arguments.Int();
+    const bool unsettled = !arguments.Empty();
+    if (unsettled && arguments.Word() != "unsettled") throw std::invalid_argument("expected 'unsettled' or nothing");
     int moves = 0;
     for (; moves < wanted; ++moves) {
         const std::optional<std::string> stop = BotMove(driver);
         if (stop && moves == 0) throw std::runtime_error(*stop);
         if (stop) break;
-        driver.Settle();
+        if (!unsettled || moves + 1 < wanted) driver.Settle();
     }
     answer["moves"] = moves;
 }

@@ -46,11 +46,37 @@ std::string BoosterRefusal(const GameManager& game, const MapGrid& grid) {
     return "the game refused it";
 }
 
-Json Describe(const PlayerPlacedDishController& piece) {
+/// A piece of the tray: its shape and its dishes.
+Json DescribePiece(PlayerDishType type, const std::vector<DishSlots>& slots) {
     Json dishes = Json::Array();
-    for (const DishSlots& dish : piece.Slots()) dishes.Append(dish.ToString());
-    const char* shape = piece.IsSingle() ? "single" : piece.IsHorizontal() ? "horizontal" : "vertical";
+    for (const DishSlots& dish : slots) dishes.Append(dish.ToString());
+    const char* shape = type == PlayerDishType::Single       ? "single"
+                        : type == PlayerDishType::Horizontal ? "horizontal"
+                                                             : "vertical";
     return Json::Object({{"shape", shape}, {"dishes", dishes}});
+}
+
+Json Describe(const PlayerPlacedDishController& piece) {
+    return DescribePiece(piece.IsSingle()       ? PlayerDishType::Single
+                         : piece.IsHorizontal() ? PlayerDishType::Horizontal
+                                                : PlayerDishType::Vertical,
+                         piece.Slots());
+}
+
+Json DescribeStoredTray(const UserBoardSaveData& stored) {
+    Json tray = Json::Array(std::vector<Json>(kTraySlots));
+    for (int slot = 0; slot < std::min(static_cast<int>(stored.playerMap.size()), kTraySlots); ++slot) {
+        const PlayerMapSlotData& piece = stored.playerMap[slot];
+        if (piece.isEmpty) continue;
+        if (piece.isGift) {
+            tray.Items()[slot] = "gift";
+            continue;
+        }
+        std::vector<DishSlots> dishes;
+        for (const MapSlotData& dish : piece.slots) dishes.push_back(dish.Slots());
+        tray.Items()[slot] = DescribePiece(piece.PieceType(), dishes);
+    }
+    return tray;
 }
 
 }  // namespace
@@ -220,7 +246,8 @@ Json DescribeStoredRun() {
     for (const BoosterUnderway& booster : stored.boostersUnderway) {
         boosters.Append(fmt::format("{}{}", booster.granted ? "granted " : "", UserData::GetStatName(booster.stat)));
     }
-    return Json::Object({{"board", std::move(board)}, {"boosters", std::move(boosters)}});
+    return Json::Object(
+        {{"board", std::move(board)}, {"tray", DescribeStoredTray(stored)}, {"boosters", std::move(boosters)}});
 }
 
 Json DescribeTray() {

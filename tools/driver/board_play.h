@@ -50,7 +50,8 @@ void SetTraySlot(int slot, PlayerDishType type, const std::vector<DishSlots>& di
 void StartBooster(std::string_view name, ColorType color = ColorType::None);
 
 Json DescribeBoard();
-/// The board of the run as the game keeps it, and the boosters under way on it: what the next start takes up.
+/// The board and the tray of the run as the game keeps them, and the boosters under way on the board: what the next
+/// start takes up.
 Json DescribeStoredRun();
 Json DescribeTray();
 

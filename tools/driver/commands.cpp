@@ -171,13 +171,30 @@ void ListRests(Driver& driver, Rests& rests, Json& answer) {
     answer["rests"] = std::exchange(rests.list, Json::Array());
 }
 
-// As the system ends a process: at once, with nothing saved, here at the end of a frame.
+// As the system ends a process: at once, with nothing saved, here at the end of a frame or right after a write.
 void DieAfter(Driver& driver, Arguments& arguments, Json&) {
+    if (arguments.Peek() == "write") {
+        arguments.Word();
+        int writes = arguments.Int();
+        if (writes < 1) throw std::invalid_argument("the count of writes is out of range");
+        return driver.AfterEachWrite([writes]() mutable {
+            if (--writes == 0) std::raise(SIGKILL);
+        });
+    }
     int frames = RoundToInt(ReadSeconds(arguments) / Driver::kFrame);
     driver.AfterEachFrame([frames]() mutable {
         if (--frames <= 0) std::raise(SIGKILL);
     });
 }
+
+/// How many writes the game's files have kept since the last time this was asked, or since the start.
+struct WriteCount {
+    int writes = 0;
+
+    explicit WriteCount(Driver& driver) {
+        driver.AfterEachWrite([this] { ++writes; });
+    }
+};
 
 }  // namespace
 
@@ -205,6 +222,9 @@ void AddCommands(Driver& driver) {
     driver.Add("shot", Shot);
     driver.Add("state", [](Driver&, Arguments&, Json& answer) { DescribeState(answer); });
     driver.Add("die", DieAfter);
+    driver.Add("writes", [count = std::make_shared<WriteCount>(driver)](Driver&, Arguments&, Json& answer) {
+        answer["writes"] = std::exchange(count->writes, 0);
+    });
     driver.Add("rests", [rests = std::make_shared<Rests>()](Driver& driver, Arguments&, Json& answer) {
         ListRests(driver, *rests, answer);
     });

@@ -8,6 +8,7 @@
 #include "engine/data/random.h"
 #include "engine/desktop/main_loop.h"
 #include "engine/graphics/display.h"
+#include "platform/local/storage/databases.h"
 
 namespace pelora {
 namespace {
@@ -34,6 +35,13 @@ DateTime ParseNow(const std::string& text) {
     return *now;
 }
 
+/// The files of the device and of the embedded cloud.
+std::vector<Database*> GameFiles(const World& world) {
+    std::vector<Database*> files{world.Find<DeviceDatabase>(), world.Find<BackendDatabase>()};
+    std::erase(files, nullptr);
+    return files;
+}
+
 }  // namespace
 
 bool DriverOptions::Parse(std::vector<std::string> arguments) {
@@ -57,10 +65,17 @@ Driver::Driver(World& world, const DriverOptions& options)
     ComposeGame(world, options.launch, DesktopAccess::Isolated);
     RegisterSamples();
     AddCommands(*this);
+    for (Database* file : GameFiles(world)) {
+        file->AfterEachWrite([this] {
+            for (const std::function<void()>& hook : afterWrite_) hook();
+        });
+    }
     if (options.watch) realTime_ = std::make_unique<MainLoop>(GetWindow());
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    for (Database* file : GameFiles(world_)) file->AfterEachWrite({});
+}
 
 Json Driver::Execute(std::string_view line) {
     try {

@@ -51,6 +51,8 @@ public:
     void RunFrame();
     /// Runs `hook` after every frame from now on.
     void AfterEachFrame(std::function<void()> hook) { afterFrame_.push_back(std::move(hook)); }
+    /// Runs `hook` right after every write from now on that the game's files keep, on the device or in the cloud.
+    void AfterEachWrite(std::function<void()> hook) { afterWrite_.push_back(std::move(hook)); }
     void RunSeconds(double seconds);
 
     /// Runs frames until the game waits for the player; throws after a minute.
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<MainLoop> realTime_;
     std::vector<std::function<void()>> afterFrame_;
+    std::vector<std::function<void()>> afterWrite_;
 };
 
 }  // namespace pelora

@@ -127,6 +127,7 @@ void Database::ForEach(Sql sql, const std::vector<SqlValue>& parameters, const s
                              nullptr));
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
 
+    const std::int64_t changes = Changes();
     int index = 0;
     for (const SqlValue& parameter : parameters) Check(std::visit(Binder{statement, ++index}, parameter));
 
@@ -140,18 +141,29 @@ void Database::ForEach(Sql sql, const std::vector<SqlValue>& parameters, const s
         visit(std::move(row));
     }
     if (result != SQLITE_DONE) Check(result);
+    Wrote(changes);
 }
 
 void Database::Transaction(const std::function<void()>& changes) {
+    const std::int64_t before = Changes();
     Run("BEGIN IMMEDIATE");
     try {
         changes();
         Run("COMMIT");
+        Wrote(before);
     } catch (...) {
         // SQLite may have rolled back already, and the first error is the one to report.
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::Wrote(std::int64_t changes) const {
+    if (afterWrite_ && Changes() != changes && sqlite3_get_autocommit(connection_.get())) afterWrite_();
+}
+
+std::int64_t Database::Changes() const {
+    return sqlite3_total_changes64(connection_.get());
 }
 
 void Database::Check(int result) const {

@@ -77,6 +77,10 @@ public:
     /// Keeps all of the changes, or none when one of them throws. Transactions do not nest.
     void Transaction(const std::function<void()>& changes);
 
+    /// Runs `hook` right after each write that the file keeps: a transaction, or a statement outside one, that changed
+    /// rows. For tools that cut the program off at a write.
+    void AfterEachWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }
+
 private:
     struct Closer {
         void operator()(sqlite3* connection) const;
@@ -93,8 +97,13 @@ private:
     }
 
     void Check(int result) const;
+    /// Calls the hook when rows changed since `changes` (a count of `sqlite3_total_changes64`) and no transaction is
+    /// open.
+    void Wrote(std::int64_t changes) const;
+    std::int64_t Changes() const;
 
     std::unique_ptr<sqlite3, Closer> connection_;
+    std::function<void()> afterWrite_;
 };
 
 }  // namespace pelora
