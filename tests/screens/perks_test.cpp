@@ -14,6 +14,7 @@
 #include "screens/perks/reward_spin_handler.h"
 #include "screens/run/use_booster_popup.h"
 #include "support/game_test.h"
+#include "support/killed_save_store.h"
 #include "ui/hud/user_texts.h"
 
 namespace pelora {
@@ -311,6 +312,26 @@ TEST_F(PerksTest, EveryBoosterPerkStartsItsOwnBoosterFreeOfCharge) {
     EXPECT_EQ(GiftBoosterActionMapper::GetBoosterDescription(kLevel), "");
     PerkPopup::HandleSelectedPerk(kLevel, 0, ColorType::None);
     EXPECT_FALSE(GameManager::Ins().IsBoosterInProgress());
+}
+
+// The tray that takes the place of an opened gift and the perk that the gift gives are one write: a kill between the
+// two would keep the new tray without the perk.
+TEST_F(PerksTest, AKillKeepsTheTrayAfterAGiftWithItsPerkOrNeither) {
+    for (int writes = 0;; ++writes) {
+        SCOPED_TRACE(fmt::format("killed after {} writes", writes));
+        ASSERT_LT(writes, 10);
+        Drive("start");
+        for (int slot = 0; slot < 3; ++slot) Drive(fmt::format("set tray {} empty", slot));
+        OpenGift(2);
+        const KilledSaveStore& store = KilledSaveStore::After(writes);
+        Choose("perkBtn1", "claimBtn");
+        const bool outlived = store.Outlived();
+        Boot();
+        const Json stored = State().At("stored");
+        const bool dealt = std::ranges::count(stored.At("tray").Items(), Json()) == 0;
+        EXPECT_EQ(dealt, !stored.At("boosters").Items().empty()) << stored.Dump();
+        if (outlived) break;
+    }
 }
 
 TEST_F(PerksTest, AGiftThatWaitsForThePiePopupLeavesThatAloneAndCanBeClaimed) {

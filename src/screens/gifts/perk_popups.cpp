@@ -7,6 +7,7 @@
 #include "engine/graphics/visual_tweens.h"
 #include "screens/perks/gift_booster_action_mapper.h"
 #include "ui/helpers/optional_parts.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -51,8 +52,10 @@ void BakeryGiftPopup::OnCreate() {
     claimBtn->onClick.Add(this, &PerkPopup::OnClaimBtnClick);
 }
 
-// The tray comes first, so that a perk which acts on it finds something there.
+// The tray comes first, so that a perk which acts on it finds something there. The new tray and the perk that the
+// gift gives are kept in one write: a kill between them would keep the tray that replaced the gift without its perk.
 void BakeryGiftPopup::OnHide() {
+    const SaveTogether together;
     GameManager::Ins().IsLevelUp = false;
     GameManager::Ins().CheckSpawnNewPlayerDishes();
     PerkPopup::OnHide();
