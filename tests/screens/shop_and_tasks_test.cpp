@@ -77,6 +77,19 @@ TEST_F(DailyTasksTest, FourClaimsOpenTheChestAndPutOutTheBadge) {
     EXPECT_FALSE(badge.ActiveInHierarchy());
 }
 
+// A row's title keeps the size of its siblings: none shrinks to fit beside its reward.
+TEST_F(DailyTasksTest, EveryTaskTitleIsSetAtOneSize) {
+    UserProperty::SetLevel(11);
+    Tap("dailyTaskBtn");
+    RunFrames();
+    const std::vector<UIDailyTask*> tasks = Find("Tasks").FindAllInChildren<UIDailyTask>();
+    ASSERT_EQ(tasks.size(), 4u);
+    for (const UIDailyTask* task : tasks) {
+        SCOPED_TRACE(task->descriptionText->Text());
+        EXPECT_EQ(task->descriptionText->ShownFontSize(), task->descriptionText->style.size);
+    }
+}
+
 TEST_F(DailyTasksTest, ASelectionLastsForItsDayAndIsThenReplaced) {
     const std::vector<std::string> first = Spawn(12);
     EXPECT_EQ(std::set(first.begin(), first.end()).size(), 4);

@@ -53,7 +53,7 @@ void BuildTaskCell(Node& root, const TaskLook& look) {
     ListRow(root);
     task.canClaimNode = Surface(root, "ui/row_done").Named("CanClaim");
     Picture(Well(root).Size(136).Inside(kLeft, 24, 8), look.picture, 108);
-    task.descriptionText = Localized(Heading(root, {}, 42).Size(330, 60).Align(kLeft).Inside(kTopLeft, 182, 22));
+    task.descriptionText = Localized(Heading(root, {}, 37).Size(340, 60).Align(kLeft).Inside(kTopLeft, 182, 22));
     const auto bar = CountBar(root, {326, 54}).Inside(kBottomLeft, 182, 44);
     task.progress = bar;
     task.inProgressNode = bar;
