@@ -105,16 +105,12 @@ void LocalData::Write(BaseUserData& data) {
     }
     const std::string entry = EntryOf(typeid(data));
     try {
-        BackUpIfOwed(entry);
-        const std::string content = ToJson(data, JsonForm::Save).Dump();
-        remotedata::RemoteDataManager::SaveWithJournals([&] { Service<SaveStore>().Save(entry, content, Password()); },
-                                                        false);
+        SaveEntries({{entry, ToJson(data, JsonForm::Save).Dump()}}, false);
         data.dirty = false;
         NoteSaved();
     } catch (const std::exception& error) {
         Log::Warning("LocalData failed to save {}", ShortClassName(typeid(data)));
-        Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
-                   error.what());
+        TellFailedSave(error);
         data.dirty = true;
     }
 }
@@ -127,25 +123,33 @@ void LocalData::WriteTogether() {
     });
     if (changed.empty() && !remotedata::RemoteDataManager::Unwritten()) return;
     try {
-        std::vector<std::pair<std::string, std::string>> entries;
+        Entries entries;
         for (BaseUserData* data : changed) {
             entries.emplace_back(EntryOf(typeid(*data)), ToJson(*data, JsonForm::Save).Dump());
-            BackUpIfOwed(entries.back().first);
         }
-        SaveStore& store = Service<SaveStore>();
-        const std::string& password = Password();
-        remotedata::RemoteDataManager::SaveWithJournals(
-            [&] {
-                for (const auto& [entry, content] : entries) store.Save(entry, content, password);
-            },
-            true);
+        SaveEntries(entries, true);
         for (BaseUserData* data : changed) data->dirty = false;
         NoteSaved();
     } catch (const std::exception& error) {
         for (BaseUserData* data : changed) Log::Warning("LocalData failed to save {}", ShortClassName(typeid(*data)));
-        Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
-                   error.what());
+        TellFailedSave(error);
     }
+}
+
+void LocalData::SaveEntries(const Entries& entries, bool whole) {
+    for (const auto& [entry, content] : entries) BackUpIfOwed(entry);
+    SaveStore& store = Service<SaveStore>();
+    const std::string& password = Password();
+    remotedata::RemoteDataManager::SaveWithJournals(
+        [&] {
+            for (const auto& [entry, content] : entries) store.Save(entry, content, password);
+        },
+        whole);
+}
+
+void LocalData::TellFailedSave(const std::exception& error) {
+    Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
+               error.what());
 }
 
 bool LocalData::WriteChanges() {
@@ -266,21 +270,14 @@ void LocalData::WriteBeside() {
     if (changed.empty()) return;
     // Should the write fail, the next change beside the turn to the same object carries this one too, as does the
     // turn's own write.
-    std::vector<std::pair<std::string, std::string>> entries;
+    Entries entries;
     for (const Change& change : changed) {
         entries.emplace_back(EntryOf(typeid(*change.data)), change.kept.Dump());
         kept_[change.data] = change.kept;
     }
     try {
-        for (const auto& [entry, content] : entries) BackUpIfOwed(entry);
-        SaveStore& store = Service<SaveStore>();
-        const std::string& password = Password();
         // The turn's objects stay changed, so this write lets no change that waits for the device go to the cloud.
-        remotedata::RemoteDataManager::SaveWithJournals(
-            [&] {
-                for (const auto& [entry, content] : entries) store.Save(entry, content, password);
-            },
-            false);
+        SaveEntries(entries, false);
         // An object that the turn has not changed is kept as it is, and a quit writes it as any other.
         for (const Change& change : changed) {
             if (change.whole) change.data->dirty = false;
@@ -289,8 +286,7 @@ void LocalData::WriteBeside() {
     } catch (const std::exception& error) {
         for (const Change& change : changed)
             Log::Warning("LocalData failed to save {}", ShortClassName(typeid(*change.data)));
-        Log::Error("Progress could not be saved ({}): what was saved before is safe, and the game keeps trying",
-                   error.what());
+        TellFailedSave(error);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -97,6 +98,11 @@ private:
     void Write(BaseUserData& data);
     /// Writes every changed object at once: all of them, or when that fails none, which stay changed.
     void WriteTogether();
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    /// Writes these entries (name and content) in one transaction with the cloud journals, backing up first those
+    /// that failed to load. `whole` as `RemoteDataManager::SaveWithJournals` takes it. Throws what the write threw.
+    void SaveEntries(const Entries& entries, bool whole);
+    static void TellFailedSave(const std::exception& error);
     /// After a write that took: a run without the cloud notes that the device has gone on without its document.
     void NoteSaved();
     void BackUpIfOwed(const std::string& entry);
