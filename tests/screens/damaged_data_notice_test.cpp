@@ -90,10 +90,19 @@ protected:
     std::function<void()> damage_;
 };
 
+using Damage = std::function<void(const DamagedDataNoticeTest&)>;
+
+/// Loses these rows of `device.db` with the file: each has the length of its payload flipped.
+Damage LoseRows(std::vector<const char*> entries) {
+    return [entries = std::move(entries)](const DamagedDataNoticeTest& test) {
+        for (const char* entry : entries) DamageRowLength(test.File("device.db"), entry);
+    };
+}
+
 struct Accident {
     const char* name;
     const char* profile;
-    void (*happen)(const DamagedDataNoticeTest&);
+    Damage happen;
     std::vector<const char*> told;
     /// The player's coins are as they were.
     bool keepsCoins = false;
@@ -123,7 +132,7 @@ const Accident kAccidents[] = {
       "A copy of the damaged save is kept inside device.db."}},
     {"ARowLostWithItsFile",
      "offline",
-     [](const DamagedDataNoticeTest& test) { DamageRowLength(test.File("device.db"), kBoard); },
+     LoseRows({kBoard}),
      {"Your save file, device.db, was damaged. All that could be read of it is back.\n"
       "The damaged file is kept as device.db.damaged-1.",
       "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
@@ -132,9 +141,7 @@ const Accident kAccidents[] = {
      {"the rest started afresh", "A copy of the damaged save"}},
     {"RowsLostWithTheirFile",
      "offline",
-     [](const DamagedDataNoticeTest& test) {
-         for (const char* entry : {kBoard, kCoins}) DamageRowLength(test.File("device.db"), entry);
-     },
+     LoseRows({kBoard, kCoins}),
      {"Your coins and cash could not be read. This starts afresh, as for a new player.",
       "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
       "pieces. Your level and score are kept."},
@@ -142,20 +149,14 @@ const Accident kAccidents[] = {
      {"coins are kept"}},
     {"ManyRowsLostWithTheirFile",
      "offline",
-     [](const DamagedDataNoticeTest& test) {
-         for (const char* entry : {kBoard, kCoins, kCollection, kDailyTasks}) {
-             DamageRowLength(test.File("device.db"), entry);
-         }
-     },
+     LoseRows({kBoard, kCoins, kCollection, kDailyTasks}),
      {"Your coins and cash; your donuts' levels and cards; and today's daily tasks and the bakery's timers could not "
       "be read. These start afresh, as for a new player.",
       "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
       "pieces. Your level and score are kept."}},
     {"RowsLostWithTheirFileAndPutBackByTheCloud",
      "connected",
-     [](const DamagedDataNoticeTest& test) {
-         for (const char* entry : {kBoard, kCoins, kUserData}) DamageRowLength(test.File("device.db"), entry);
-     },
+     LoseRows({kBoard, kCoins, kUserData}),
      {"Your coins and cash and your level, score, boosters, cards and settings could not be read. Your cloud save "
       "put these back.",
       "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
@@ -164,9 +165,7 @@ const Accident kAccidents[] = {
      {"afresh, as for a new player", "are kept."}},
     {"CoinsPutBackByTheCloudBesideALostBoard",
      "connected",
-     [](const DamagedDataNoticeTest& test) {
-         for (const char* entry : {kBoard, kCoins}) DamageRowLength(test.File("device.db"), entry);
-     },
+     LoseRows({kBoard, kCoins}),
      {"Your coins and cash could not be read. Your cloud save put this back.",
       "The board and tray of the level in play could not be read. The level goes on from an empty board with new "
       "pieces. Your level and score are kept."},
