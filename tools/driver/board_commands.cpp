@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "driver/game_state.h"
 #include "driver/way_to_board.h"
+#include "engine/audio/audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/screens/popups.h"
 #include "platform/local/ads/local_ads.h"
@@ -215,8 +216,11 @@ void DescribePlayer(Json& state) {
     state["board"] = BoardPlay::DescribeBoard();
     state["tray"] = BoardPlay::DescribeTray();
     DescribeKept(state);
-    state["settings"] = Json::Object(
-        {{"music", UserData::MusicOn()}, {"sound", UserData::SfxOn()}, {"vibration", UserData::HapticOn()}});
+    // What the player set: a volume is on while its switch is and its slider is off the silent end.
+    const auto heard = [](bool on, float volume) { return on && volume > Mixer::kSilent; };
+    state["settings"] = Json::Object({{"music", heard(UserData::MusicOn(), UserProperty::MusicVolume())},
+                                      {"sound", heard(UserData::SfxOn(), UserProperty::SFXVolume())},
+                                      {"vibration", UserData::HapticOn()}});
 }
 
 void DescribeKept(Json& state) {

@@ -30,7 +30,7 @@ void SettingPopup::OnCreate() {
 }
 
 void SettingPopup::SetSettingData() {
-    vibrationToggle->onEnd = {*this, [this] { UserProperty::SetHapticOn(vibrationToggle->IsOn()); }};
+    vibrationToggle->onSwitched = {*this, [this] { UserProperty::SetHapticOn(vibrationToggle->IsOn()); }};
     musicSlider->slider->SetValueWithoutNotify(UserProperty::MusicVolume());
     soundSlider->slider->SetValueWithoutNotify(UserProperty::SFXVolume());
 }

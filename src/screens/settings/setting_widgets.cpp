@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/tween/node_tweens.h"
 #include "foundation/audio/mixer_volume.h"
+#include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -18,6 +19,8 @@ Vec2 OtherSide(const Node& part) {
 void SliderSound::SetVolume(const std::string& volumeParam) const {
     const float volume = slider->Value() > slider->minValue ? slider->Value() : Mixer::kSilent;
     MixerVolume::SetVolume(volumeParam, volume);
+    // Kept at once, as a switch is, beside a turn that the board holds.
+    const SaveAtOnce together;
     if (volumeParam == MixerVolume::MusicParam()) UserProperty::SetMusicVolume(volume);
     if (volumeParam == MixerVolume::SfxParam()) UserProperty::SetSFXVolume(volume);
 }
@@ -36,13 +39,14 @@ void ToggleSound::SetToggle(bool isOn) const {
 
 void ToggleSound::PlayToggleAnim() {
     button->SetInteractable(false);
-    progressBar->SetPercent(isOn_ ? 0 : 1, duration);
+    // The player's choice holds from the tap: the slide only shows it, and a quit within it keeps it.
+    isOn_ = !isOn_;
+    onSwitched();
+    progressBar->SetPercent(isOn_ ? 1 : 0, duration);
     TweenMove(statusText->GetNode(), OtherSide(statusText->GetNode()), duration, Space::Anchored);
     TweenMove(*toggle, OtherSide(*toggle), duration, Space::Anchored).OnComplete([this] {
         button->SetInteractable(true);
-        isOn_ = !isOn_;
         SetToggle(isOn_);
-        onEnd();
     });
 }
 

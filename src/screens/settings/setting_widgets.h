@@ -23,12 +23,12 @@ public:
 class ToggleSound : public Component {
 public:
     bool IsOn() const { return isOn_; }
-    /// At once, and without `onEnd`.
+    /// At once, and without `onSwitched`.
     void SetToggleData(bool isOn);
     /// Sets only the label.
     void SetToggle(bool isOn) const;
     void ToggleClick() { PlayToggleAnim(); }
-    /// Flips it. It takes no tap until that is over.
+    /// Flips it and raises `onSwitched` at once, then slides the knob over. It takes no tap until that is over.
     void PlayToggleAnim();
 
     void OnCreate() override { button->onClick.Add(this, &ToggleSound::ToggleClick); }
@@ -38,7 +38,8 @@ public:
     Handle<Label> statusText;
     Handle<UIProgressBar> progressBar;
     float duration = 0.18f;
-    Callback<> onEnd;
+    /// Raised at the tap, with `IsOn()` already the new side.
+    Callback<> onSwitched;
 
 private:
     bool isOn_ = true;
