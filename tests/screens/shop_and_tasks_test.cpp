@@ -173,6 +173,43 @@ TEST_F(ShopTest, TheAdRewardsAreRestockedOnlyWhenTheServerHasMovedTheirTimer) {
     EXPECT_EQ(countAtNextVisit(), 1);
 }
 
+class AdRewardsAtMidnightTest : public ScreensTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.launch.profile = GetParam();
+        UseZone("America/New_York");
+        options.now = DateTime::Parse("2026-03-07T09:00:00");
+        ScreensTest::SetUp();
+    }
+};
+
+// In New York 8 March has 23 hours. The open shop renews the ad rewards' count at each real midnight, with the daily
+// gift, and not a second before.
+TEST_P(AdRewardsAtMidnightTest, TheOpenShopReadsTheNewDaysCountAtTheNewDay) {
+    UserProperty::SetLevel(11);
+    Tap("shopTabBtn");
+    for (const double hours : {24, 23}) {
+        SCOPED_TRACE(fmt::format("a day of {} hours", hours));
+        const DateTime midnight = Calendar::Ins().Today().AddDays(1);
+        ASSERT_EQ((midnight.ToUtc() - Calendar::Ins().Today().ToUtc()).TotalSeconds(), hours * 3600);
+        if (CanTap("dailyFreeCoinBtn")) Tap("dailyFreeCoinBtn");
+        UserProperty::SetShopRewardAdsCount(1);
+        Drive(fmt::format("skip {}", Calendar::Ins().Until(midnight).TotalSeconds() - 1.5));
+        Drive("wait 1");
+        if (CanTap("adCloseBtn")) Tap("adCloseBtn");
+        EXPECT_TRUE(Shows("1 left"));
+        EXPECT_FALSE(CanTap("dailyFreeCoinBtn"));
+
+        Drive("wait 1.5");
+        EXPECT_EQ(UserProperty::ShopRewardAdsCount(), 3);
+        EXPECT_TRUE(Shows("3 left"));
+        EXPECT_TRUE(CanTap("dailyFreeCoinBtn"));
+        EXPECT_TRUE(CanTap("adsPackBtn"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, AdRewardsAtMidnightTest, testing::Values("offline", "connected"));
+
 TEST_F(ShopTest, AnOfferMayCloseBeforeTheServerHasToldItsTime) {
     options.launch.profile = "connected";
     Restart();

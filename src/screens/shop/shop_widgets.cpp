@@ -6,6 +6,7 @@
 #include "board/state/user_property.h"
 #include "board/state/user_save_data.h"
 #include "cloud/remote_config.h"
+#include "core/core_handler.h"
 #include "ui/progress/progress_layout.h"
 
 namespace pelora {
@@ -72,6 +73,8 @@ Event<>& UIShopNode::OnShopNodeChange() {
 
 void UIShopNode::OnEnable() {
     OnShopNodeChange().Add(WhileEnabled(), [this] { OnSetShopNode(); });
+    // A shop left open across midnight takes up the new day's count with the new day's gift.
+    CoreHandler::OnLoginEvent().Add(WhileEnabled(), [](bool) { RestockAdRewardsIfDue(); });
     RestockAdRewardsIfDue();
     OnSetShopNode();
 }

@@ -44,7 +44,8 @@ public:
     Handle<Node> hideGroup;
 };
 
-/// The badge that says that the shop still has rewards for ads today. Being enabled on a new day restocks those.
+/// The badge that says that the shop still has rewards for ads today. Being enabled on a new day, or enabled as one
+/// begins, restocks those.
 class UIShopNode : public Component {
 public:
     static Event<>& OnShopNodeChange();
