@@ -51,11 +51,17 @@ void GameManager::OnCreate() {
 
 void GameManager::OnEnable() {
     if (!IsInstance()) return;
-    // Before the board counts as entered, so that they are not shown as a gift arriving.
-    UserBoardSaveData::Ins().GiveBackBoosters();
-    IsIngame = true;
-    field->FitCamera();
-    progress->BeginLevel();
+    {
+        // What the start changes is one write: the boosters given back, a new run (the board and the tray cleared, the
+        // stats reset) and the tray that it deals, so that a kill keeps the run before or the new one whole.
+        const SaveTogether together;
+        // Before the board counts as entered, so that they are not shown as a gift arriving.
+        UserBoardSaveData::Ins().GiveBackBoosters();
+        IsIngame = true;
+        field->FitCamera();
+        progress->BeginLevel();
+        if (UserBoardSaveData::Ins().IsTrayEmpty()) spawner->DealStoredTray(CustomList(1));
+    }
     LoadPlayerDishOnStart();
     StoreTurnsAtRest();
     if (!UserProperty::TutorialComplete()) tutorial->Start();
@@ -93,13 +99,12 @@ void GameManager::DestroyLevel() {
     field->DestroyLevel();
 }
 
+// The tray is stored whole by now, a new one included, and comes in slot by slot.
 Routine GameManager::LoadPlayerDishOnStart() {
-    bool anyStored = false;
     for (int slot = 0; slot < kTraySlots; ++slot) {
-        anyStored |= spawner->LoadPlayerDishIfStored(UserBoardSaveData::Ins().playerMap[slot], slot);
+        spawner->LoadPlayerDishIfStored(UserBoardSaveData::Ins().playerMap[slot], slot);
         co_await Seconds(kRestoreInterval);
     }
-    if (!anyStored) Refill(1);
     co_await NextFrame();
 
     spawner->LoadStoredGridDishes();
@@ -145,8 +150,13 @@ void GameManager::CheckSpawnNewPlayerDishes() {
     Refill(2);
 }
 
+std::optional<int> GameManager::CustomList(int listNum) {
+    return GameConfig::Ins().CustomStartPots ? std::optional(listNum) : std::nullopt;
+}
+
 void GameManager::Refill(int listNum) {
-    refilling_ = GameConfig::Ins().CustomStartPots ? spawner->SpawnCustomDishes(listNum) : spawner->SpawnPlayerDishes();
+    const std::optional<int> list = CustomList(listNum);
+    refilling_ = list ? spawner->SpawnCustomDishes(*list) : spawner->SpawnPlayerDishes();
 }
 
 void GameManager::SaveBoard() {

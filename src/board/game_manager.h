@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "board/grid/map.h"
@@ -176,7 +177,9 @@ private:
     /// Takes up again what a gift or a revive gave, and a quit, a kill or leaving the board cut short.
     void ResumeGrantedBoosters();
     Routine InitWarningCoroutine();
-    /// Deals a new tray, from the authored list of that number if the game is set up for that.
+    /// The authored list of that number, if the game is set up to deal from it.
+    static std::optional<int> CustomList(int listNum);
+    /// Deals a new tray, from `CustomList`.
     void Refill(int listNum);
     bool IsOutOfSpaceWith(PlayerDishType shape) const;
 

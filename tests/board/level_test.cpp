@@ -55,6 +55,17 @@ TEST_F(LevelTest, TheHandShowsAtEveryStartUntilThePlayerHasTouchedTheScreen) {
     EXPECT_EQ(TutorialComplete(), 1);
 }
 
+// The tray is there before the hand, and a player may drag from it at once.
+TEST_F(LevelTest, ATouchBeforeTheHandComesEndsTheLessonAsWell) {
+    group.gameplayGroup->SetActive(true);
+    RunSeconds(0.5);
+    Tap(Vec2{20, 20});
+    RunSeconds(5);
+    EXPECT_FALSE(HandShown());
+    EXPECT_TRUE(screens->barsShown);
+    EXPECT_EQ(TutorialComplete(), 1);
+}
+
 TEST_F(LevelTest, TheHandDragsOnlyFromASlotThatHoldsAPiece) {
     // A run with a tray stored in part, as an older version could leave it after a kill.
     SetIsGameOver(0);

@@ -93,11 +93,26 @@ void DishSpawner::SpawnGift(MapGridObject& cell) {
     Grow(box);
 }
 
-PlayerPlacedDishController& DishSpawner::Deal(MapGridObject& cell, const std::vector<ColorType>& colors) {
-    const PlayerDishType type = RandomPieceType(UserProperty::Level(), cell.x, GameRandom());
+DishSpawner::DealtPiece DishSpawner::DealPiece(int slot, const std::vector<ColorType>& colors) const {
+    const PlayerDishType type = RandomPieceType(UserProperty::Level(), slot, GameRandom());
     std::vector<DishSlots> dishes(DishCount(type));
     for (DishSlots& dish : dishes) dish = colors.empty() ? RandomData() : DishSlots::Of(colors);
-    return MakePiece(cell, type, dishes);
+    return {type, std::move(dishes)};
+}
+
+PlayerPlacedDishController& DishSpawner::Deal(MapGridObject& cell, const std::vector<ColorType>& colors) {
+    const DealtPiece piece = DealPiece(cell.x, colors);
+    return MakePiece(cell, piece.type, piece.dishes);
+}
+
+void DishSpawner::DealStoredTray(std::optional<int> listNum) {
+    for (int slot = 0; slot < kTraySlots; ++slot) {
+        const auto colors = listNum ? GetCustomListColor(slot, *listNum) : std::vector<ColorType>{};
+        const DealtPiece piece = DealPiece(slot, colors);
+        std::vector<MapSlotData> stored;
+        for (const DishSlots& dish : piece.dishes) stored.push_back(MapSlotData::Of(dish));
+        UserBoardSaveData::Ins().SetPlayerDish(slot, std::move(stored), piece.type == PlayerDishType::Horizontal);
+    }
 }
 
 // The whole tray is dealt and stored in one write before the first piece shows, so that a quit or a kill while it
@@ -149,17 +164,13 @@ void DishSpawner::SpawnLevelUpGift() {
     });
 }
 
-bool DishSpawner::LoadPlayerDishIfStored(const PlayerMapSlotData& slot, int index) {
-    if (slot.isEmpty) return false;
+void DishSpawner::LoadPlayerDishIfStored(const PlayerMapSlotData& slot, int index) {
+    if (slot.isEmpty) return;
     MapGridObject& cell = *Field().playerTrayGrid.GetGridTile({index, 0});
-    if (slot.isGift) {
-        SpawnGift(cell);
-        return true;
-    }
+    if (slot.isGift) return SpawnGift(cell);
     std::vector<DishSlots> dishes;
     for (const MapSlotData& dish : slot.slots) dishes.push_back(dish.Slots());
     SpawnPiece(cell, slot.PieceType(), dishes);
-    return true;
 }
 
 void DishSpawner::LoadStoredGridDishes() {

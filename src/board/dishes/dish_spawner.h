@@ -38,12 +38,15 @@ public:
     /// Both deal a whole tray, unless it has a piece, and show it slot by slot: at random, or from an authored list.
     Routine SpawnPlayerDishes() { return Fill(std::nullopt); }
     Routine SpawnCustomDishes(int listNum) { return Fill(listNum); }
+    /// Deals a whole tray into the stored run only, unseen, from the authored list if one is given. A level's start
+    /// keeps it in its own write, and the restore of the stored tray then shows it slot by slot.
+    void DealStoredTray(std::optional<int> listNum);
     /// Replaces every piece in the tray by a random one.
     Routine ShuffleCoroutine();
     /// In the next frame, in a random free slot if there is one.
     void SpawnLevelUpGift();
-    /// False for an empty slot.
-    bool LoadPlayerDishIfStored(const PlayerMapSlotData& slot, int index);
+    /// Shows the stored piece or gift box of the slot, if it has one.
+    void LoadPlayerDishIfStored(const PlayerMapSlotData& slot, int index);
     void LoadStoredGridDishes();
     /// Draws a dish in to `initialPos`, and flies it from there onto a cell.
     void SpawnGridDishViaBooster(PlacedDishController& dish, Vec2 initialPos, MapGridObject& cell);
@@ -59,8 +62,16 @@ public:
     void OnEnable() override;
 
 private:
+    /// A piece as it is dealt for a tray slot, before anything is made of it.
+    struct DealtPiece {
+        PlayerDishType type;
+        std::vector<DishSlots> dishes;
+    };
+
     Routine Fill(std::optional<int> listNum);
-    /// Deals one piece onto the cell, unseen and unstored. Without colours its dishes are random.
+    /// Without colours its dishes are random.
+    DealtPiece DealPiece(int slot, const std::vector<ColorType>& colors) const;
+    /// Deals one piece onto the cell, unseen and unstored.
     PlayerPlacedDishController& Deal(MapGridObject& cell, const std::vector<ColorType>& colors = {});
     /// On its cell, unseen until it is shown.
     PlayerPlacedDishController& MakePiece(MapGridObject& cell, PlayerDishType type,

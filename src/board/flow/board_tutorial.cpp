@@ -47,12 +47,16 @@ Routine BoardTutorial::TutorialCoroutine() {
     co_await Until([] { return BoardScreens::Ins().HasIngameView(); });
     BoardScreens::Ins().SetActiveTopBottomBar(false);
     hidesBars_ = true;
-    co_await Seconds(kHandDelay);
-
-    handFX_ = GameManager::Ins().customObjPool->HandTutorial->GetObject();
-    MoveHand();
+    // The tray is there from the start, and a player who drags from it before the hand comes has had the lesson.
+    ShowHand();
     co_await Until([this] { return PlayerPresses(); });
     GameManager::Ins().StopTutorial();
+}
+
+Routine BoardTutorial::ShowHand() {
+    co_await Seconds(kHandDelay);
+    handFX_ = GameManager::Ins().customObjPool->HandTutorial->GetObject();
+    MoveHand();
 }
 
 // An ad that shows over the lesson, as on a resume, is closed with a tap that never reaches the board.

@@ -18,6 +18,8 @@ public:
 
 private:
     Routine TutorialCoroutine();
+    /// After a moment, unless the lesson has ended.
+    Routine ShowHand();
     Routine MoveHand();
     /// Whether a finger or the mouse is down on the game, and not on an ad over it.
     bool PlayerPresses();

@@ -193,6 +193,10 @@ void UserBoardSaveData::ClearPlayerMap() {
     Save();
 }
 
+bool UserBoardSaveData::IsTrayEmpty() const {
+    return std::ranges::all_of(playerMap, &PlayerMapSlotData::isEmpty);
+}
+
 void UserBoardSaveData::SaveDefaultColors(std::vector<ColorType> targetList) {
     if (targetList.size() <= UnlockedColorList.size()) return;
     UnlockedColorList = std::move(targetList);

@@ -94,6 +94,8 @@ public:
     void SetPlayerGift(int index);
     void ClearPlayerSlot(int index);
     void ClearPlayerMap();
+    /// No slot holds a piece or a gift box.
+    bool IsTrayEmpty() const;
 
     /// Takes the list only when it is longer than the stored one.
     void SaveDefaultColors(std::vector<ColorType> targetList);
