@@ -15,6 +15,34 @@ protected:
     /// with nothing but the sign-in of the first. A killed device is killed as soon as it has told its state.
     Json Play(const std::string& device, const std::string& commands, const std::string& profile = "connected",
               bool killed = false) {
+        const Outcome outcome = RunOn(device, profile, [&](const std::string& drive) {
+            const std::string play =
+                killed ? fmt::format(
+                             "rm -f in out; mkfifo in out; {} <in >out & exec 3>in; printf '{}state\\n' >&3; "
+                             "sed '/\"view\"/q' out >all; kill -KILL $!; wait",
+                             drive, commands)
+                       : fmt::format("printf '{}state\\n' | {} >all", commands, drive);
+            return play + "; tail -n 1 all; grep -v '^{\"ok\":true' all >&2";
+        });
+        EXPECT_EQ(outcome.log, "") << device << ": " << commands;
+        const Json state = Json::Parse(outcome.output);
+        EXPECT_EQ(state.At("errors").AsInt(), 0);
+        return state;
+    }
+
+    /// Plays the commands on the device, connected, until a `die` among them kills it, or to their end.
+    void PlayUntilKilled(const std::string& device, const std::string& commands) {
+        const Outcome outcome = RunOn(device, "connected", [&](const std::string& drive) {
+            return fmt::format("printf '{}' | {} >all; grep -v '^{{\"ok\":true' all >&2", commands, drive);
+        });
+        // The shell tells of the kill.
+        EXPECT_TRUE(outcome.log.empty() || outcome.log == "Killed\n") << device << ": " << commands << outcome.log;
+    }
+
+    /// Runs the shell command that `script` makes of the driver's command line, with the device's own file in the data
+    /// folder, and keeps the file as it leaves it.
+    Outcome RunOn(const std::string& device, const std::string& profile,
+                  const std::function<std::string(const std::string&)>& script) {
         namespace fs = std::filesystem;
         const fs::path file = folder.Path() / "data/device.db";
         const fs::path own = folder.Path() / (device + ".db");
@@ -24,22 +52,13 @@ protected:
             Database(file).Run("DELETE FROM entries");
         }
         ++run_;
-        const std::string drive = fmt::format(
-            "halfdozen-drive --data data --profile {} --seed {} --now 2026-03-10T09:{:02}:00", profile, run_, run_);
-        const std::string play =
-            killed ? fmt::format(
-                         "rm -f in out; mkfifo in out; {} <in >out & exec 3>in; printf '{}state\\n' >&3; "
-                         "sed '/\"view\"/q' out >all; kill -KILL $!; wait",
-                         drive, commands)
-                   : fmt::format("printf '{}state\\n' | {} >all", commands, drive);
-        const Outcome outcome = Run(play + "; tail -n 1 all; grep -v '^{\"ok\":true' all >&2");
-        EXPECT_EQ(outcome.log, "") << device << ": " << commands;
+        const Outcome outcome =
+            Run(script(fmt::format("halfdozen-drive --data data --profile {} --seed {} --now 2026-03-10T{:02}:{:02}:00",
+                                   profile, run_, 9 + run_ / 60, run_ % 60)));
         // What a kill left in the file's log is taken in, since only the file itself goes on with the device.
         Database(file).Run("PRAGMA wal_checkpoint(TRUNCATE)");
         fs::copy_file(file, own, fs::copy_options::overwrite_existing);
-        const Json state = Json::Parse(outcome.output);
-        EXPECT_EQ(state.At("errors").AsInt(), 0);
-        return state;
+        return outcome;
     }
 
     /// What the level bar shows, and where.
@@ -111,6 +130,9 @@ struct NoRunCase {
 
 constexpr char kToLevel2[] = "start\\nplay 32\\n";
 constexpr char kCompleteMap[] = "start\\nset stat Level 16\\nset stat Score 5000\\nsettle\\nwait 2\\n";
+/// The level reached at the last of the map, with the map unchanged: as older versions left a cut in the map's end.
+constexpr char kMapLeftHalfWay[] =
+    "start\\nset stat Level 17\\nset stat PersonalBestLevel 17\\nset stat LevelCheckPoint 13\\nwait 1\\n";
 constexpr char kLevelUp[] = "start\\nset stat Score 130\\nwait 1\\n";
 /// At level 6, past the checkpoint at 5, no piece fits and the player gives up.
 constexpr char kLoseRun[] =
@@ -148,23 +170,61 @@ INSTANTIATE_TEST_SUITE_P(
         NoRunCase{"NewInTheNextMap", {{"A", kCompleteMap}, {"A", kLevelUp}, {"B", "settle\\n"}}, "[1,2,0,80]"},
         NoRunCase{
             "TheOneThatCompletedTheMap", {{"A", kCompleteMap}, {"B", kLevelUp}, {"A", "settle\\n"}}, "[1,2,0,80]"},
+        NoRunCase{"NewAfterAMapLeftHalfWay", {{"A", kMapLeftHalfWay}, {"B", "settle\\n"}}, "[1,1,0,130]"},
+        NoRunCase{"TheOneThatLeftAMapHalfWay",
+                  {{"A", kMapLeftHalfWay}, {"B", "settle\\n"}, {"A", "settle\\n"}},
+                  "[1,1,0,130]"},
         NoRunCase{"TheOneThatLostItsRun", {{"A", kLoseRun}, {"B", kLevelUp}, {"A", "settle\\n"}}, "[0,7,0,90]"}),
     [](const testing::TestParamInfo<NoRunCase>& info) { return info.param.name; });
 
+/// A drop of the tray's first piece on cell (1, 0) completes the first map.
+constexpr char kLastTurnOfTheMap[] =
+    "start\\nplay 12\\nsettle\\nset stat Level 16\\nset stat MaxScore 120\\nset stat PersonalBestLevel 16\\n"
+    "set stat LevelCheckPoint 13\\nset stat Score 119\\nset board 0,0=PPPPP-\\nset tray 0 single P-----\\nsettle\\n";
+
 TEST_F(SharedAccountTest, AQuitAsAMapIsCompletedKeepsTheNextMapOnEachDevice) {
-    Play("A",
-         "start\\nplay 12\\nsettle\\nset stat Level 16\\nset stat MaxScore 120\\nset stat PersonalBestLevel 16\\n"
-         "set stat LevelCheckPoint 13\\nset stat Score 119\\n"
-         "set board 0,0=PPPPP-\\nset tray 0 single P-----\\nsettle\\n");
+    Play("A", kLastTurnOfTheMap);
     Keep();
     // The donut completes the last level of the map, and the quit comes while its board is cleared away, or in the
-    // moment before the next map begins.
+    // moment before the next map shows: the next map is stored already.
     for (const char* quit : {"1.0", "1.5"}) {
         Restore();
-        ASSERT_EQ(Bar(Play("A", fmt::format("start\\ndrop 0 1 0\\nwait {}\\n", quit))), "[0,17,134,120]") << quit;
+        ASSERT_EQ(Bar(Play("A", fmt::format("start\\ndrop 0 1 0\\nwait {}\\n", quit))), "[1,17,134,120]") << quit;
 
         EXPECT_EQ(Bar(Play("B", "start\\n")), "[1,1,0,130]") << "the cloud heard of the next map at a quit " << quit;
         EXPECT_EQ(Bar(Play("A", "start\\n")), "[1,1,0,130]") << quit;
+    }
+}
+
+// A is killed after each write and at each tenth of a second from the drop that completes the map to the next map's
+// first board; then B starts, then A. Each is at the level before the drop, or at the next map's start: B where the
+// cloud has yet to hear of the drop, and A where it has neither written anything of the drop nor shown the level
+// reached.
+TEST_F(SharedAccountTest, NoDevicePlaysInAMapCompletedWhereverItsEndIsCut) {
+    Play("A", kLastTurnOfTheMap);
+    Keep();
+    constexpr int kWrites = 14;
+    constexpr int kTenths = 40;
+    // The level reached shows 0.73 s after the drop.
+    constexpr int kShownTenths = 8;
+    struct Cut {
+        /// The commands of A up to the drop and after it.
+        std::string before, after;
+        bool shown;
+    };
+    std::vector<Cut> cuts;
+    for (int write = 1; write <= kWrites; ++write) cuts.push_back({fmt::format("die write {}\\n", write), "", true});
+    for (int tenths = 1; tenths <= kTenths; ++tenths)
+        cuts.push_back({"", fmt::format("die {:.1f}\\n", tenths / 10.0), tenths >= kShownTenths});
+    for (const Cut& cut : cuts) {
+        Restore();
+        const std::string commands = cut.before + "drop 0 1 0\\n" + cut.after;
+        PlayUntilKilled("A", "start\\n" + commands + "settle\\nstart\\nwait 5\\n");
+        const std::string other = Bar(Play("B", "start\\n"));
+        EXPECT_TRUE(other == "[1,1,0,130]" || other.starts_with("[0,16,")) << "B after " << commands << ": " << other;
+        const std::string back = Bar(Play("A", "start\\n"));
+        EXPECT_TRUE(back == "[1,1,0,130]" || (!cut.shown && back.starts_with("[0,16,")))
+            << "A after " << commands << ": " << back;
     }
 }
 

@@ -14,8 +14,8 @@
 #include "board/state/user_property.h"
 #include "cloud/remote_config.h"
 #include "engine/screens/messages.h"
+#include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
-#include "userdata/remote/remote_data_manager.h"
 
 namespace pelora {
 namespace {
@@ -30,24 +30,73 @@ void OnLevelChanged(BaseUserData&) {
     if (level && level->isCheckPoint) UserProperty::SetLevelCheckPoint(level->Level);
 }
 
-}  // namespace
-
-// A player who leaves in the moment between two maps must not lose the one just completed.
-void LevelProgress::OnCreate() {
-    World::Current().onQuit.Add(*this, [this] {
-        // A quit while the board is cleared away leaves it at once, since the clearing never ends.
-        if (clearingMap_) LeaveMap();
-        BeginNextMapNow();
-    });
-    World::Current().onPause.Add(*this, [this](bool) { BeginNextMapNow(); });
+/// The run is over, on the empty board and tray that the next start expects. A booster that was under way has had its
+/// effect.
+void EndRun() {
+    UserProperty::SetIsGameOver(1);
+    UserBoardSaveData::Ins().ForgetBoosters();
+    UserBoardSaveData::Ins().ClearBoard();
+    UserBoardSaveData::Ins().ClearPlayerMap();
 }
 
-// The cloud's upload of a pause or a quit has gone before this, and must not leave the next map behind: another device
-// would take up the completed one, and this one would find the cloud changed under what it kept.
-void LevelProgress::BeginNextMapNow() {
-    if (!nextMap_.Active()) return;
-    nextMap_.Complete();
-    RemoteDataManager::Update();
+/// The end of the current map, as the next map's start expects it. Past the last map there is no checkpoint: that is
+/// the end of the content.
+void EndMap() {
+    EndRun();
+    const int next = UserProperty::CurrentMapIndex() + 1;
+    UserProperty::SetCurrentMapIndex(next);
+    UserProperty::SetPersonalBestLevel(1);
+    if (const LevelsData* first = MapsConfig::Ins().GetFirstCheckPoint(next)) {
+        Log::Info("Ambo - map completed");
+        UserProperty::SetLevelCheckPoint(first->Level);
+    } else {
+        Log::Info("Ambo - ALL MAPS COMPLETED!!!!!!!!!!!!");
+    }
+}
+
+/// The level and the best of its map at or past the map's last: the map is completed, and its end was never stored.
+/// Once it is, the best level is that of the next map.
+bool CompletedButNotLeft() {
+    const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(UserProperty::CurrentMapIndex());
+    return last && UserProperty::Level() >= last->Level && UserProperty::PersonalBestLevel() >= last->Level;
+}
+
+}  // namespace
+
+LevelProgress::MapOnShow LevelProgress::OnShow() {
+    const Handle<GameManager> game = GameManager::TryIns();
+    if (game && game->progress && game->progress->leaving_) return *game->progress->leaving_;
+    return {UserProperty::CurrentMapIndex(), UserProperty::PersonalBestLevel()};
+}
+
+bool LevelProgress::EndWhatIsOver() {
+    if (CompletedButNotLeft()) {
+        const SaveTogether together;
+        Log::Warning("Level {} completed map {}, which is left now", UserProperty::Level(),
+                     UserProperty::CurrentMapIndex());
+        EndMap();
+        return true;
+    }
+    // Past the last map there is nothing to play: the end of the content, as after the last map.
+    if (!MapsConfig::Ins().GetMapByIndex(UserProperty::CurrentMapIndex()) && !UserProperty::IsGameOver()) {
+        Log::Warning("A run on map {}, past the last, is over", UserProperty::CurrentMapIndex());
+        const SaveTogether together;
+        EndRun();
+    }
+    return false;
+}
+
+// A quit comes between frames, after the end of the frame that stored the map's end; this is for one that comes
+// before, such as a level that is set from outside and then left at once.
+void LevelProgress::OnApplicationQuit() {
+    StoreMapEnd();
+}
+
+// Leaving the board while it is being cleared away ends that routine, but not the map's end.
+void LevelProgress::OnDisable() {
+    if (World::Current().Quitting()) return;
+    StoreMapEnd();
+    if (clearingMap_) LeaveMap();
 }
 
 void LevelProgress::BeginLevel() {
@@ -73,6 +122,9 @@ void LevelProgress::TakeUpLevelPlayedElsewhere() {
     const int map = UserProperty::CurrentMapIndex();
     const LevelsData* record = MapsConfig::Ins().GetLevelData(level, map);
     const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(map);
+    // A level that completed its map, whose end the other device did not store, is that map completed: the run
+    // begins the next map.
+    if (EndWhatIsOver()) return ReturnToCheckPoint(UserProperty::LevelCheckPoint());
     // Above the best of its map lies a level of the map completed before: that ended the run, as it ends here.
     if (!record || (last && level >= last->Level) || level > UserProperty::PersonalBestLevel())
         return ReturnToCheckPoint(UserProperty::LevelCheckPoint());
@@ -120,7 +172,10 @@ bool LevelProgress::OnLevelUp() {
     const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(UserProperty::CurrentMapIndex());
     const bool completesMap = last && CompletesMap(UserProperty::Level(), last->Level);
     const bool hasNewTarget = !completesMap && PrepareLevel(next);
-    if (completesMap) DestroyLevelCoroutine();
+    if (completesMap) {
+        endPending_ = true;
+        DestroyLevelCoroutine();
+    }
 
     isLevellingUp_ = false;
     return hasNewTarget;
@@ -143,11 +198,9 @@ bool LevelProgress::PrepareLevel(int level) {
 Routine LevelProgress::DestroyLevelCoroutine() {
     GameManager& game = GameManager::Ins();
     game.StopPlaying();
-    // The turn that completed the map is stored once the scoring of its frame is over, and the board is not stored
-    // again: from then on, the map stays completed.
-    co_await NextFrame();
-    LocalData::StoreTurn();
-    clearingMap_ = true;
+    // Once the scoring of its frame is over, and in the frame that shows the level reached.
+    co_await EndOfFrame();
+    StoreMapEnd();
     for (const MapGridObject* cell : game.Grid().Tiles()) {
         PlacedDishController* dish = cell->GetPlacedDishController();
         if (!dish) continue;
@@ -156,29 +209,29 @@ Routine LevelProgress::DestroyLevelCoroutine() {
         co_await Seconds(kClearInterval);
     }
     co_await Seconds(kClearPause);
-    if (clearingMap_) LeaveMap();
+    LeaveMap();
     GameEvents::Send("BackToMain");
+}
+
+// From this write on, the map stays completed: nothing stores the board again, and the next start begins the next map.
+void LevelProgress::StoreMapEnd() {
+    if (!std::exchange(endPending_, false)) return;
+    leaving_ = MapOnShow{UserProperty::CurrentMapIndex(), UserProperty::PersonalBestLevel()};
+    clearingMap_ = true;
+    const SaveTogether together;
+    EndMap();
+    LocalData::StoreTurn();
 }
 
 void LevelProgress::LeaveMap() {
     clearingMap_ = false;
     // Leaving the board ends the level, but not this call: it belongs to the component itself.
-    nextMap_ = DelayedCall(*this, kNextMapDelay, [this] { BeginNextMap(); });
-    UserProperty::SetIsGameOver(1);
-    // A booster that ended the map has had its effect, and is not given back as the board is left.
-    UserBoardSaveData::Ins().ForgetBoosters();
+    nextMap_ = DelayedCall(*this, kNextMapDelay, [this] { ShowNextMap(); });
 }
 
-void LevelProgress::BeginNextMap() {
-    Log::Info("Ambo - map completed");
-    UserProperty::SetCurrentMapIndex(UserProperty::CurrentMapIndex() + 1);
-    UserProperty::SetPersonalBestLevel(1);
-    if (!MapsConfig::Ins().GetMapByIndex(UserProperty::CurrentMapIndex())) {
-        Log::Info("Ambo - ALL MAPS COMPLETED!!!!!!!!!!!!");
-    } else if (const LevelsData* first = MapsConfig::Ins().GetFirstCheckPoint(UserProperty::CurrentMapIndex())) {
-        UserProperty::SetLevelCheckPoint(first->Level);
-    }
-    UserProperty::Save();
+void LevelProgress::ShowNextMap() {
+    leaving_.reset();
+    UserData::Ins().Notify({UserProperty::kCurrentMapIndex.ToString(), UserProperty::kPersonalBestLevel.ToString()});
 }
 
 // The bar is emptied before the pies come out: its change is heard here again, and must find no pie-up left to take.

@@ -1,5 +1,6 @@
 #include "screens/ingame/level_bar.h"
 
+#include "board/flow/level_progress.h"
 #include "board/state/game_configs.h"
 #include "board/state/user_property.h"
 #include "engine/core/time.h"
@@ -89,9 +90,9 @@ void UICurrentStageText::OnEnable() {
 }
 
 void UICurrentStageText::HandleCurrentStage() const {
-    if (const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(UserProperty::CurrentMapIndex())) {
-        stageText->SetText(
-            fmt::format("<color=white>Stage</color> {}/{}", UserProperty::PersonalBestLevel(), last->Level));
+    const LevelProgress::MapOnShow map = LevelProgress::OnShow();
+    if (const LevelsData* last = MapsConfig::Ins().GetLastLevelOfMap(map.index)) {
+        stageText->SetText(fmt::format("<color=white>Stage</color> {}/{}", map.bestLevel, last->Level));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/main/main_view.h"
 
+#include "board/flow/level_progress.h"
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
 #include "board/state/game_configs.h"
@@ -101,7 +102,7 @@ void UIMapNameText::OnEnable() {
 
 void UIMapNameText::ShowMapName() const {
     const MapsConfig& maps = MapsConfig::Ins();
-    const MapsData* map = maps.GetMapByIndex(UserProperty::CurrentMapIndex());
+    const MapsData* map = maps.GetMapByIndex(LevelProgress::OnShow().index);
     if (!map && !maps.Maps.empty()) map = &maps.Maps.back();
     if (map) mapNameText->SetText(map->name);
 }
