@@ -89,20 +89,22 @@ def grant_faults() -> list[str]:
             if (check["unseen"](life, found, grants, 4.0) is None) != kept]
 
 
-def place(map_: int, level: int, checkpoint: int, over: int = 0) -> dict:
-    return {"stats": {"CurrentMapIndex": map_, "Level": level, "LevelCheckPoint": checkpoint, "IsGameOver": over},
-            "lastLevel": 17 if map_ == 0 else 21}
+def place(map_: int, level: int, checkpoint: int, over: int = 0, best: int | None = None) -> dict:
+    return {"stats": {"CurrentMapIndex": map_, "Level": level, "LevelCheckPoint": checkpoint, "IsGameOver": over,
+                      "PersonalBestLevel": level if best is None else best}, "lastLevel": 17 if map_ == 0 else 21}
 
 
 def progress_faults() -> list[str]:
     """The account's progress goes on by map, then by level; a new run goes back to the checkpoint, and no further. A
-    level at or past the last of its map is that map completed."""
-    completed = place(0, 17, 13, over=1)
+    level at or past the last of its map, reached on it, is that map completed; the level that a map of as many levels
+    left as the next began is not."""
+    completed, begun = place(0, 17, 13, over=1), place(2, 21, 1, over=1, best=1)
     cases = [(place(0, 5, 5), place(0, 7, 5), True), (place(0, 7, 5), place(0, 5, 5, over=1), True),
              (place(0, 7, 5), place(0, 6, 5), False), (place(0, 9, 9), place(0, 5, 5), False),
              (place(1, 1, 1), place(0, 16, 13), False), (place(0, 16, 13), place(1, 1, 1), True),
              (completed, completed, True), (completed, place(1, 17, 1, over=1), True),
-             (completed, place(0, 13, 13), False), (place(1, 17, 1, over=1), place(1, 1, 1), True)]
+             (completed, place(0, 13, 13), False), (place(1, 17, 1, over=1, best=1), place(1, 1, 1), True),
+             (begun, place(2, 1, 1), True), (begun, place(1, 21, 16), False)]
     return [f"from {left['stats']} to {found['stats']} was {'not ' * kept}taken as progress kept"
             for left, found, kept in cases if (check["went_back"](left, found) is None) != kept]
 

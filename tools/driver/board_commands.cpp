@@ -216,10 +216,6 @@ void DescribePlayer(Json& state) {
     state["board"] = BoardPlay::DescribeBoard();
     state["tray"] = BoardPlay::DescribeTray();
     DescribeKept(state);
-    // A level at or past it is the map completed; past the last map there is none.
-    const MapsConfig* maps = MapsConfig::TryIns();
-    const LevelsData* last = maps ? maps->GetLastLevelOfMap(UserProperty::CurrentMapIndex()) : nullptr;
-    state["lastLevel"] = last ? Json(last->Level) : Json();
     state["settings"] = Json::Object(
         {{"music", UserData::MusicOn()}, {"sound", UserData::SfxOn()}, {"vibration", UserData::HapticOn()}});
 }
@@ -231,6 +227,10 @@ void DescribeKept(Json& state) {
     }
     state["coins"] = std::llround(Coin::Value());
     state["stored"] = BoardPlay::DescribeStoredRun();
+    // A level reached at or past it is the map completed; past the last map there is none.
+    const MapsConfig* maps = MapsConfig::TryIns();
+    const LevelsData* last = maps ? maps->GetLastLevelOfMap(UserProperty::CurrentMapIndex()) : nullptr;
+    state["lastLevel"] = last ? Json(last->Level) : Json();
 }
 
 }  // namespace pelora
