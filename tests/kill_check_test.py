@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""The kill check: what it takes as kept together, and its player on a start that brings back a full board, who must
-decide there as in play, on a game that is right."""
+"""The kill check: what it takes as kept together and as progress, how its player goes on and reads a grant, that a
+kill armed for a write that never comes ends the life all the same, and its player on a start that brings back a full
+board, who must decide there as in play, on a game that is right."""
 
 import argparse
+import random
 import shutil
 import sys
 import tempfile
+import threading
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -86,12 +89,117 @@ def grant_faults() -> list[str]:
             if (check["unseen"](life, found, grants, 4.0) is None) != kept]
 
 
+def place(map_: int, level: int, checkpoint: int, over: int = 0, best: int | None = None) -> dict:
+    return {"stats": {"CurrentMapIndex": map_, "Level": level, "LevelCheckPoint": checkpoint, "IsGameOver": over,
+                      "PersonalBestLevel": level if best is None else best}, "lastLevel": 17 if map_ == 0 else 21}
+
+
+def progress_faults() -> list[str]:
+    """The account's progress goes on by map, then by level; a new run goes back to the checkpoint, and no further. A
+    level at or past the last of its map, reached on it, is that map completed; the level that a map of as many levels
+    left as the next began is not."""
+    completed, begun = place(0, 17, 13, over=1), place(2, 21, 1, over=1, best=1)
+    cases = [(place(0, 5, 5), place(0, 7, 5), True), (place(0, 7, 5), place(0, 5, 5, over=1), True),
+             (place(0, 7, 5), place(0, 6, 5), False), (place(0, 9, 9), place(0, 5, 5), False),
+             (place(1, 1, 1), place(0, 16, 13), False), (place(0, 16, 13), place(1, 1, 1), True),
+             (completed, completed, True), (completed, place(1, 17, 1, over=1), True),
+             (completed, place(0, 13, 13), False), (place(1, 17, 1, over=1, best=1), place(1, 1, 1), True),
+             (begun, place(2, 1, 1), True), (begun, place(1, 21, 16), False)]
+    return [f"from {left['stats']} to {found['stats']} was {'not ' * kept}taken as progress kept"
+            for left, found, kept in cases if (check["went_back"](left, found) is None) != kept]
+
+
+def idle_faults() -> list[str]:
+    """A booster of the bag that does nothing on an empty board is not tapped again until something else is done."""
+    state = {"view": "IngameView", "popups": [], "buttons": ["OverlayNode", "boosterBagBtn", "boosterHammerBtn"],
+             "board": {}, "tray": [PIECE] * 3, "stats": {"BoosterHammer": 1, "BoosterPipingBag": 0, "BoosterBrush": 0}}
+    player = check["Player"](Path("unused"), "offline", 1, Path(tempfile.mkdtemp(prefix="halfdozen-idle-")), True)
+    tap = ["tap boosterHammerBtn", "settle"]
+    failed = [] if player.next_commands(state) == tap else ["the bag's booster was not tapped"]
+    player.heed(tap, state, state)
+    if any(player.next_commands(state)[0] == tap[0] for _ in range(20)):
+        failed.append("a tap that did nothing was made again, with nothing done in between")
+    player.heed(["play 1"], state, state | {"board": {"1,2": "PP----"}})
+    if player.next_commands(state) != tap:
+        failed.append("the booster was not tapped again once something else was done")
+    shutil.rmtree(player.data.parent)
+    return failed
+
+
+def ad_grant_faults(driver: Path, folder: Path) -> list[str]:
+    """The shop's ad gives its gift a frame after it is closed, and at once with Skipits in stock: it is one grant."""
+    failed = []
+    for skipits in (0, 1):
+        data = folder / f"ad {skipits}"
+        data.mkdir(parents=True)
+        with check["Game"]([driver, "--profile", "offline", "--now", "2026-03-10T09:00:00"], data) as game:
+            for command in ["settle", f"set stat Skipits {skipits}", "tap addCoinBtn", "wait 0.3", *check["GRANTS"][2]]:
+                game.run(command)
+            if [grant["coins"] for grant in game.grants] != [100]:
+                failed.append(f"with {skipits} Skipits, the ad's grants were {game.grants}")
+    return failed
+
+
+class AtWrite(random.Random):
+    """Takes the first way and the top of each range: a kill at the last write that may be asked for."""
+
+    def random(self) -> float:
+        return 0.0
+
+    def randint(self, low: int, high: int) -> int:
+        return high
+
+
+class StillPlayer(check["Player"]):
+    """Only waits on the board, which writes nothing."""
+
+    def next_commands(self, state):
+        return ["wait 0.5"]
+
+
+def pending_kill_faults(driver: Path, folder: Path) -> list[str]:
+    """A start makes fewer writes than a kill may be armed for, and a wait on the board none: each life ends as a kill
+    once its command has settled, and the next start takes up what was kept."""
+    games = []
+
+    class Watched(check["Game"]):
+        def __init__(self, *arguments, **options):
+            super().__init__(*arguments, **options)
+            games.append(self)
+    check["Game"], plain = Watched, check["Game"]
+    failed = []
+    for name, player, life, ending in [("a start", check["Player"], lambda player: player.die_starting(),
+                                        "kills while starting"),
+                                       ("a wait on the board", StillPlayer, lambda player: player.live("kill"),
+                                        "kills at a write")]:
+        player = player(driver, "offline", 1, folder / name, True)
+        player.random = AtWrite()
+        thread = threading.Thread(target=life, args=[player])
+        thread.start()
+        thread.join(60)
+        if thread.is_alive():
+            failed.append(f"a kill armed in {name} for a write that never came held the life up for ever")
+            for game in games:
+                game.process.kill()
+            thread.join()
+            continue
+        if player.counts[ending] != 1:
+            failed.append(f"a kill armed in {name} ended no life: {dict(player.counts)}")
+        try:
+            player.live(end=None)
+        except check["Fault"] as fault:
+            failed.append(f"after a kill armed in {name}: {fault}")
+    check["Game"] = plain
+    return failed
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--driver", type=Path, required=True)
     driver = parser.parse_args().driver.resolve()
     folder = Path(tempfile.mkdtemp(prefix="halfdozen-full-board-"))
-    failed = oracle_faults() + grant_faults()
+    failed = [*oracle_faults(), *grant_faults(), *progress_faults(), *idle_faults(), *ad_grant_faults(driver, folder),
+              *pending_kill_faults(driver, folder)]
     # With the coins to pay, the first seed's player revives for them; without, for an ad; the second's gives up.
     for coins, seed, wanted in [(800, 1, "revived for coins"), (800, 2, "gave the run up"),
                                 (100, 1, "revived for an ad"), (100, 2, "gave the run up")]:

@@ -39,6 +39,30 @@ TEST_F(DriverTest, AnUnsettledMoveIsUnderWayAndItsTurnIsCountedAsItIsStored) {
     EXPECT_GE(Drive("writes").At("writes").AsInt(), 1) << during << " writes came before the turn's end";
 }
 
+// A start takes up a turn stored while a popup opens over the board, before the game rests again: `rests` has it.
+TEST_F(DriverTest, RestsHoldATurnStoredWhileAPopupOpens) {
+    Boot();
+    Drive("start");
+    Drive("set board 1,2=PPPP--");
+    Drive("set tray 0 single PP----");
+    Drive("set tray 1 empty");
+    Drive("set tray 2 empty");
+    Drive("settle");
+    Drive("rests");
+    const Json before = State().At("stored");
+    Drive("play 1 unsettled");
+    // The turn is stored about 1.6 s on, as the store's popup opens.
+    Drive("wait 1.4");
+    Drive("tap addCoinBtn");
+    Drive("wait 0.3");
+    const Json state = State();
+    ASSERT_NE(state.At("stored"), before) << "the turn is stored";
+    const Json rests = Drive("rests").At("rests");
+    EXPECT_TRUE(std::ranges::any_of(rests.Items(), [&](const Json& rest) {
+        return rest.At("stored") == state.At("stored") && rest.At("coins") == state.At("coins");
+    })) << rests.Dump();
+}
+
 // A script must never take a command that the game ignored for one that it carried out.
 TEST_F(DriverTest, WhatTheGameDoesNotTakeFailsWithTheReason) {
     Boot();

@@ -3,6 +3,7 @@
 #include "board/boosters/booster_controller.h"
 #include "board/game_manager.h"
 #include "board/state/currencies.h"
+#include "board/state/game_configs.h"
 #include "board/state/user_collection_save_data.h"
 #include "board/state/user_property.h"
 #include "driver/board_play.h"
@@ -230,6 +231,10 @@ void DescribeKept(Json& state) {
     }
     state["coins"] = std::llround(Coin::Value());
     state["stored"] = BoardPlay::DescribeStoredRun();
+    // A level reached at or past it is the map completed; past the last map there is none.
+    const MapsConfig* maps = MapsConfig::TryIns();
+    const LevelsData* last = maps ? maps->GetLastLevelOfMap(UserProperty::CurrentMapIndex()) : nullptr;
+    state["lastLevel"] = last ? Json(last->Level) : Json();
 }
 
 }  // namespace pelora

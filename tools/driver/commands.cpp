@@ -129,22 +129,27 @@ void Resume(Driver&, Arguments&, Json&) {
     World::Current().SetFocused(true);
 }
 
-// What a start would take up at each frame at rest, and at two busy frames whose write a start takes up. The frame
-// that notes a booster granted by a gift or a revive keeps the board from before it, for the booster to wait for its
-// target again, while the gift's flight or the booster's own choice of target may keep the game busy until the booster
-// has acted. The frame that stores the turn which completed a map keeps that turn, while the board is cleared away
-// before the next map begins. A frame that keeps the same as the one before it only moves the time of that one on.
+// What a start would take up at each frame at rest, and at two kinds of busy frame whose write a start takes up. The
+// frame that notes a booster granted by a gift or a revive keeps the board from before it, for the booster to wait for
+// its target again, while the gift's flight or the booster's own choice of target may keep the game busy until the
+// booster has acted. A frame that stores a turn keeps that turn, while a popup may still be opening over it or the
+// board of a completed map is cleared away. A frame that keeps the same as the one before it only moves the time of
+// that one on.
 struct Rests {
     Json list = Json::Array();
     Json last;
     int granted = 0;
     bool turnHeld = false;
+    int writes = 0;
     bool recording = false;
 
     void Record() {
         const int wasGranted = std::exchange(granted, GrantedUnderway());
         const bool turnWasHeld = std::exchange(turnHeld, LocalData::TurnHeld());
-        if (PendingActivity() && granted <= wasGranted && !(turnWasHeld && !turnHeld && CompletedMap())) return;
+        const bool wrote = std::exchange(writes, 0) > 0;
+        // A turn let go without a write, as a quit drops it, was never kept.
+        const bool turnStored = turnWasHeld && !turnHeld && wrote;
+        if (PendingActivity() && granted <= wasGranted && !turnStored) return;
         Json kept = Json::Object();
         DescribeKept(kept);
         if (list.Size() == 0 || kept != last) {
@@ -154,12 +159,6 @@ struct Rests {
         list.Items().back()["seconds"] = Time::Unscaled();
     }
 
-    /// A completed map stops the play on its board before its turn is stored.
-    static bool CompletedMap() {
-        const Handle<GameManager> game = GameManager::TryIns();
-        return game && !game->IsPlaying();
-    }
-
     static int GrantedUnderway() {
         return static_cast<int>(
             std::ranges::count_if(UserBoardSaveData::Ins().boostersUnderway, &BoosterUnderway::granted));
@@ -167,7 +166,10 @@ struct Rests {
 };
 
 void ListRests(Driver& driver, Rests& rests, Json& answer) {
-    if (!std::exchange(rests.recording, true)) driver.AfterEachFrame([&rests] { rests.Record(); });
+    if (!std::exchange(rests.recording, true)) {
+        driver.AfterEachWrite([&rests] { ++rests.writes; });
+        driver.AfterEachFrame([&rests] { rests.Record(); });
+    }
     answer["rests"] = std::exchange(rests.list, Json::Array());
 }
 
