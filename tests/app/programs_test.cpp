@@ -88,6 +88,28 @@ TEST_F(ProgramsTest, TheInstalledGameFindsItsContent) {
     EXPECT_THAT(outcome.log, testing::AllOf(HasSubstr("profile"), HasSubstr("missing")));
 }
 
+TEST_F(ProgramsTest, AFontThatCannotBeReadEndsTheLaunchWithOneLineThatNamesIt) {
+    ASSERT_EQ(Run("cmake --install $(dirname $(which halfdozen))/.. --prefix usr >/dev/null").exitCode, 0);
+    for (const char* font : {"Dosis-ExtraBold.otf", "Quicksand-Bold.ttf"}) {
+        const std::pair<std::string, std::string> launches[] = {
+            {"cut in a pack",
+             "mkdir -p pack/fonts && head -c 20000 usr/share/halfdozen/content/fonts/{0} "
+             ">pack/fonts/{0} && timeout 60 usr/bin/halfdozen --content pack"},
+            {"missing",
+             "mv usr/share/halfdozen/content/fonts/{0} {0}; timeout 60 usr/bin/halfdozen; status=$?; "
+             "mv {0} usr/share/halfdozen/content/fonts/{0}; exit $status"},
+        };
+        for (const auto& [damage, command] : launches) {
+            SCOPED_TRACE(fmt::format("{} {}", font, damage));
+            const Outcome outcome = Run(fmt::format(fmt::runtime(command), font));
+            Run("rm -rf pack");
+            EXPECT_EQ(outcome.exitCode, 1);
+            EXPECT_THAT(outcome.log, HasSubstr(fmt::format("fonts/{}", font)));
+            EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+        }
+    }
+}
+
 TEST_F(ProgramsTest, TheBenchmarkRunsToItsEnd) {
     const Outcome outcome = Run("halfdozen-bench --brief");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
