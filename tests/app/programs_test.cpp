@@ -15,13 +15,21 @@ TEST_F(ProgramsTest, AHopelessLaunchEndsWithOneLine) {
     const DataFolder held(folder.Path() / "held");
     std::ofstream(folder.Path() / "file") << "not a folder";
     const std::pair<const char*, const char*> launches[] = {
-        {"halfdozen --fast", "--fast"},           {"halfdozen --content missing", "missing"},
-        {"halfdozen --data held", "held"},        {"halfdozen --data file/data", "file/data"},
-        {"halfdozen --profile cloudy", "cloudy"}, {"halfdozen-drive --size big", "number"},
+        {"halfdozen --fast", "--fast"},
+        {"halfdozen --content missing", "missing"},
+        {"halfdozen --data held", "held"},
+        {"halfdozen --data file/data", "file/data"},
+        {"halfdozen --profile cloudy", "cloudy"},
+        {"halfdozen-drive --size big", "number"},
+        {"halfdozen --data ''", "--data"},
+        {"halfdozen-drive --data '' </dev/null", "--data"},
+        {"halfdozen --data file", "file is not a folder"},
+        {"halfdozen-drive --data file </dev/null", "file is not a folder"},
     };
     for (const auto& [command, mention] : launches) {
         SCOPED_TRACE(command);
-        const Outcome outcome = Run(command);
+        // A launch that goes on, where it should have ended, ends here.
+        const Outcome outcome = Run(fmt::format("timeout 60 {}", command));
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.log, HasSubstr(mention));
         EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
