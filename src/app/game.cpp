@@ -10,6 +10,7 @@
 #include "definitions/settings/global_config.h"
 #include "engine/core/template.h"
 #include "engine/data/content.h"
+#include "engine/text/text_layout.h"
 #include "platform/local/local_services.h"
 #include "platform/local/storage/data_folder.h"
 #include "platform/service_error.h"
@@ -39,6 +40,7 @@ void LoadAssets(const std::string& profile) {
     DonutsConfig::Ins();
     MapsConfig::Ins();
     for (const std::string& texts : Content::Ins().List("texts")) Content::Ins().ReadJson(texts);
+    LoadFonts();
 }
 
 /// The link arrives as soon as the cloud has started, which is before the boot looks for an invite.

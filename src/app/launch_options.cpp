@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 #include <malloc.h>
@@ -16,7 +17,11 @@ std::optional<LaunchOptions> ParseCommandLine(const std::string& program, const 
     LaunchOptions options;
     std::vector<Flag> flags{
         {"--data", "DIR", "Where progress is kept (default: $XDG_DATA_HOME/halfdozen)",
-         [&](const std::string& value) { options.dataFolder = value; }},
+         [&](const std::string& value) {
+             // An empty name would leave the default folder in force, unseen.
+             if (value.empty()) throw std::invalid_argument("--data needs the name of a folder");
+             options.dataFolder = value;
+         }},
         {"--content", "DIR", "Content that replaces the game's own files of the same name",
          [&](const std::string& value) { options.contentFolder = value; }},
         {"--profile", "NAME", "The launch profile: offline (default) or connected",

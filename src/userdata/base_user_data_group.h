@@ -124,9 +124,14 @@ private:
         return detail ? FindGroupDetail(*detail) : nullptr;
     }
 
+    /// A record is kept under the id that it holds, and only while its configuration and its group's are there.
     void DropStale() {
-        EraseIf(datas, [&](const auto& entry) { return !entry.second || !GroupDetailOf(*entry.second); });
-        EraseIf(groups, [&](const auto& entry) { return !entry.second || !FindGroupDetail(entry.first); });
+        EraseIf(datas, [&](const auto& entry) {
+            return !entry.second || entry.second->DetailId() != entry.first || !GroupDetailOf(*entry.second);
+        });
+        EraseIf(groups, [&](const auto& entry) {
+            return !entry.second || entry.second->Id() != entry.first || !FindGroupDetail(entry.first);
+        });
     }
 
     void FillGroup(const GroupDetail& groupDetail) {

@@ -7,7 +7,13 @@ namespace pelora {
 namespace {
 
 /// Inputs that once showed a fault, each with the name of its target.
-const std::vector<std::pair<std::string_view, std::string_view>> kFindings = {};
+const std::vector<std::pair<std::string_view, std::string_view>> kFindings = {
+    // Rotating groups whose records have lost their ids.
+    {"saves", R"(UserStore
+{"groups":[{"Key":8200,"Value":{"id":null}}]})"},
+    {"saves", R"(UserQuest
+{"groups":[{"Key":7100,"Value":{"id":null}}]})"},
+};
 
 class FuzzTest : public testing::TestWithParam<fuzz::NamedTarget> {};
 

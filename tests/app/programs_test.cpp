@@ -15,13 +15,21 @@ TEST_F(ProgramsTest, AHopelessLaunchEndsWithOneLine) {
     const DataFolder held(folder.Path() / "held");
     std::ofstream(folder.Path() / "file") << "not a folder";
     const std::pair<const char*, const char*> launches[] = {
-        {"halfdozen --fast", "--fast"},           {"halfdozen --content missing", "missing"},
-        {"halfdozen --data held", "held"},        {"halfdozen --data file/data", "file/data"},
-        {"halfdozen --profile cloudy", "cloudy"}, {"halfdozen-drive --size big", "number"},
+        {"halfdozen --fast", "--fast"},
+        {"halfdozen --content missing", "missing"},
+        {"halfdozen --data held", "held"},
+        {"halfdozen --data file/data", "file/data"},
+        {"halfdozen --profile cloudy", "cloudy"},
+        {"halfdozen-drive --size big", "number"},
+        {"halfdozen --data ''", "--data"},
+        {"halfdozen-drive --data '' </dev/null", "--data"},
+        {"halfdozen --data file", "file is not a folder"},
+        {"halfdozen-drive --data file </dev/null", "file is not a folder"},
     };
     for (const auto& [command, mention] : launches) {
         SCOPED_TRACE(command);
-        const Outcome outcome = Run(command);
+        // A launch that goes on, where it should have ended, ends here.
+        const Outcome outcome = Run(fmt::format("timeout 60 {}", command));
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.log, HasSubstr(mention));
         EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
@@ -86,6 +94,28 @@ TEST_F(ProgramsTest, TheInstalledGameFindsItsContent) {
             "test -f usr/share/applications/halfdozen.desktop && usr/bin/halfdozen --profile missing");
     // The profiles are content, so to know that this one is not among them the game must have read it.
     EXPECT_THAT(outcome.log, testing::AllOf(HasSubstr("profile"), HasSubstr("missing")));
+}
+
+TEST_F(ProgramsTest, AFontThatCannotBeReadEndsTheLaunchWithOneLineThatNamesIt) {
+    ASSERT_EQ(Run("cmake --install $(dirname $(which halfdozen))/.. --prefix usr >/dev/null").exitCode, 0);
+    for (const char* font : {"Dosis-ExtraBold.otf", "Quicksand-Bold.ttf"}) {
+        const std::pair<std::string, std::string> launches[] = {
+            {"cut in a pack",
+             "mkdir -p pack/fonts && head -c 20000 usr/share/halfdozen/content/fonts/{0} "
+             ">pack/fonts/{0} && timeout 60 usr/bin/halfdozen --content pack"},
+            {"missing",
+             "mv usr/share/halfdozen/content/fonts/{0} {0}; timeout 60 usr/bin/halfdozen; status=$?; "
+             "mv {0} usr/share/halfdozen/content/fonts/{0}; exit $status"},
+        };
+        for (const auto& [damage, command] : launches) {
+            SCOPED_TRACE(fmt::format("{} {}", font, damage));
+            const Outcome outcome = Run(fmt::format(fmt::runtime(command), font));
+            Run("rm -rf pack");
+            EXPECT_EQ(outcome.exitCode, 1);
+            EXPECT_THAT(outcome.log, HasSubstr(fmt::format("fonts/{}", font)));
+            EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+        }
+    }
 }
 
 TEST_F(ProgramsTest, TheBenchmarkRunsToItsEnd) {

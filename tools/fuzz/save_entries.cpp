@@ -56,7 +56,11 @@ template <class T>
 void Use() {
     T& data = T::Ins();
     if constexpr (requires { data.UpdateLogin(); }) data.UpdateLogin();
-    if constexpr (requires { data.UpdateNewDayLogin(); }) data.UpdateNewDayLogin();
+    if constexpr (requires { data.UpdateNewDayLogin(); }) {
+        data.UpdateNewDayLogin();
+    } else if constexpr (requires { data.UpdateNewDayLogin(nullptr); }) {
+        data.UpdateNewDayLogin(nullptr);
+    }
     if constexpr (requires { data.UpdateSeason(); }) data.UpdateSeason();
     data.Save();
 }

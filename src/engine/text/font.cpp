@@ -35,7 +35,7 @@ FT_Outline& OutlineOf(const Shape& shape) {
 }
 
 void Check(FT_Error error) {
-    if (error) throw std::runtime_error("Cannot read a font: FreeType error " + std::to_string(error));
+    if (error) throw std::runtime_error("FreeType error " + std::to_string(error));
 }
 
 }  // namespace
@@ -52,6 +52,10 @@ public:
                                  static_cast<FT_Long>(file_.size()), 0, &face));
         face_.reset(face);
         Check(FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(kOutlineUnits), 72, 72));
+        // A damaged file may open and still fail at a glyph: each is tried now, and not in the middle of a game.
+        for (FT_Long glyph = 0; glyph < face->num_glyphs; ++glyph) {
+            Check(FT_Load_Glyph(face, static_cast<FT_UInt>(glyph), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP));
+        }
 
         const Owned<hb_blob_t, hb_blob_destroy> blob(
             hb_blob_create(file_.data(), file_.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));

@@ -21,8 +21,7 @@ class Fonts : public PerWorld<Fonts> {
 public:
     const Font& Get(FontFace face) {
         std::optional<Font>& font = fonts_[face == FontFace::Title];
-        if (!font)
-            font.emplace(Read(face == FontFace::Title ? "fonts/Dosis-ExtraBold.otf" : "fonts/Quicksand-Bold.ttf"));
+        if (!font) font = Read(face == FontFace::Title ? "fonts/Dosis-ExtraBold.otf" : "fonts/Quicksand-Bold.ttf");
         return *font;
     }
 
@@ -35,10 +34,14 @@ public:
     }
 
 private:
-    static std::string Read(const std::string& name) {
+    static Font Read(const std::string& name) {
         auto file = Content::Ins().Read(name);
         if (!file) throw ContentError("The font " + name + " is missing");
-        return std::move(*file);
+        try {
+            return Font(std::move(*file));
+        } catch (const std::runtime_error& error) {
+            throw ContentError("The font " + name + " cannot be read: " + error.what());
+        }
     }
 
     std::array<std::optional<Font>, 2> fonts_;
@@ -114,6 +117,11 @@ float Share(auto alignment) {
 }
 
 }  // namespace
+
+void LoadFonts() {
+    Fonts::Ins().Get(FontFace::Title);
+    Fonts::Ins().Get(FontFace::Body);
+}
 
 TextLayout TextLayout::Arrange(const RichText& text, const TextStyle& style, Vec2 box) {
     TextLayout layout{.places = Measure(text, style.font), .fontSize = std::max(style.size, 1.f)};

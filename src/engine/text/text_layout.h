@@ -12,6 +12,9 @@ class Font;
 /// `Title` is Dosis ExtraBold, for titles and numbers; `Body` is Quicksand Bold.
 enum class FontFace { Body, Title };
 
+/// Reads both fonts now. Throws a `ContentError` that names the file of one that is missing or cannot be read.
+void LoadFonts();
+
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 

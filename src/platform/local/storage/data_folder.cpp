@@ -78,6 +78,9 @@ DataFolder::DataFolder(const fs::path& path, FolderOwner owner) : path_(fs::abso
     // With no room even for the folder there is nothing to protect, and the game is played from memory.
     if (error == std::errc::no_space_on_device) return;
     if (error) throw Unwritable(path_, error.value());
+    if (const fs::file_status found = fs::status(path_, error); fs::exists(found) && !fs::is_directory(found)) {
+        throw ServiceError(fmt::format("The data folder {} is not a folder", path_.string()));
+    }
     if (access(path_.c_str(), W_OK | X_OK) != 0) throw Unwritable(path_, errno);
 
     // The lock is on the folder itself: it takes no space, and the system drops it when the game crashes.
