@@ -124,6 +124,7 @@ protected:
     void PlayCuts(const Cuts& block) {
         if (!driver) Launch();
         onBoard_ = State().At("view") == "IngameView";
+        giftInTray_ = std::ranges::count(State().At("tray").Items(), Json("gift")) > 0;
         Restart([&] { KeepFiles(atRest_.Path()); });
         const DateTime rest = *options.now;
         BackToBoard();
@@ -168,9 +169,16 @@ private:
         std::unique_ptr<TempFolder> files;
     };
 
-    /// The action begins where the journey was: on the board, if it was there.
+    /// The action begins where the journey was: on the board, if it was there. A gift box in the tray is left as it
+    /// is, for the action to open: `start` would open it on the way.
     void BackToBoard() {
-        if (onBoard_) Drive("start");
+        if (!onBoard_) return;
+        if (!giftInTray_) {
+            Drive("start");
+            return;
+        }
+        Drive("tap playBtn");
+        Drive("settle");
     }
 
     /// Plays the action and the time after it, and notes the marks that it passes. A cut stops it by `CutShort`.
@@ -284,6 +292,7 @@ private:
     /// The state before the action, and after it and the time after it, uncut.
     Json before_, after_;
     bool onBoard_ = false;
+    bool giftInTray_ = false;
 };
 
 /// Reads the block that begins at `lines[number]`, up to its `end`, and moves `number` on to that line.

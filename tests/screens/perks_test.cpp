@@ -391,14 +391,21 @@ TEST_F(PerksTest, ThePopupIsOutOfSightWhileTheViewButtonIsHeld) {
     EXPECT_EQ(view.containerCG->alpha + view.boosterLayoutCG->alpha, 2);
 }
 
-TEST_F(PerksTest, ABoxTappedTwiceOpensOnceAndIsNotStoredAgain) {
+// Open, the box is out of sight but keeps its place in the stored tray, whatever stores the board, until its popup has
+// gone; then no save brings it back.
+TEST_F(PerksTest, ABoxTappedTwiceOpensOnceAndIsStoredUntilItsPopupHasGone) {
     WinLevel();
     Drive("pick gift");
     EXPECT_EQ(driver->Execute("pick gift").At("error").AsText(), "the gift box takes no tap");
     GameManager::Ins().SaveBoard();
     Drive("settle");
-    EXPECT_FALSE(UserBoardSaveData::Ins().playerMap[0].isGift);
+    EXPECT_TRUE(BakeryGiftPopup::Instance());
+    GameManager::Ins().SaveBoard();
+    EXPECT_TRUE(UserBoardSaveData::Ins().playerMap[0].isGift);
+    EXPECT_EQ(State().At("tray").Items()[0], Json());
     Close();
+    GameManager::Ins().SaveBoard();
+    EXPECT_FALSE(UserBoardSaveData::Ins().playerMap[0].isGift);
     EXPECT_EQ(Popups::Ins().VisibleCount(), 0);
 }
 

@@ -90,6 +90,17 @@ void TapPickup(Driver& driver, std::string_view what) {
              "takes no tap");
 }
 
+/// The first box in sight: one that is open waits only for its popup.
+void TapGift(Driver& driver) {
+    const Handle<GameManager> game = GameManager::TryIns();
+    for (const MapGridObject* cell : game ? game->PlayerGrid().Tiles() : MapCells{}) {
+        if (const LevelUpGiftbox* box = BoardPlay::ShownGift(*cell))
+            return TapBoard(driver, Camera::Main()->WorldToScreen(box->GetNode().Position()), "the gift box",
+                            "takes no tap");
+    }
+    throw std::invalid_argument("there is no gift box");
+}
+
 std::string_view TargetRefusal() {
     return GameManager::Ins().boosters->IsArmed() ? "is not a target of the booster" : "takes no tap: no booster waits";
 }
@@ -101,7 +112,7 @@ void Pick(Driver& driver, Arguments& arguments, Json&) {
         return TapBoard(driver, BoardPlay::CellPoint(cell), what, TargetRefusal());
     }
     const std::string what = arguments.Word();
-    if (what == "gift") return TapPickup<LevelUpGiftbox>(driver, "gift box");
+    if (what == "gift") return TapGift(driver);
     if (what == "pie") return TapPickup<UIProgressPieAnim>(driver, what);
     if (what != "tray") throw std::invalid_argument("expected a cell, 'gift', 'pie', or 'tray' and a slot");
     const int slot = arguments.Int();

@@ -15,6 +15,7 @@
 #include "bot/bot.h"
 #include "engine/input/hit_test.h"
 #include "engine/screens/popups.h"
+#include "screens/gifts/pickups.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora::BoardPlay {
@@ -80,6 +81,12 @@ Json DescribeStoredTray(const UserBoardSaveData& stored) {
 }
 
 }  // namespace
+
+const LevelUpGiftbox* ShownGift(const MapGridObject& cell) {
+    const TrayGift* gift = cell.GetLevelUpGiftbox();
+    const LevelUpGiftbox* box = gift ? gift->GetNode().Get<LevelUpGiftbox>() : nullptr;
+    return box && !box->Opened() ? box : nullptr;
+}
 
 Vec2 CellPoint(Cell cell) {
     return Game().field->camera->WorldToScreen(Tile(Game().Grid(), cell).Center());
@@ -256,7 +263,7 @@ Json DescribeTray() {
     for (const MapGridObject* cell : game ? game->PlayerGrid().Tiles() : MapCells{}) {
         if (const PlayerPlacedDishController* piece = cell->GetPlayerDishController())
             tray.Items()[cell->x] = Describe(*piece);
-        if (cell->GetLevelUpGiftbox()) tray.Items()[cell->x] = "gift";
+        if (ShownGift(*cell)) tray.Items()[cell->x] = "gift";
     }
     return tray;
 }

@@ -10,9 +10,16 @@
 #include "engine/input/gestures.h"
 
 /// Plays and arranges the board that is on screen, for the driver and for tests. Each throws when it cannot.
+namespace pelora {
+class LevelUpGiftbox;
+class MapGridObject;
+}  // namespace pelora
+
 namespace pelora::BoardPlay {
 
 Vec2 CellPoint(Cell cell);
+/// The gift box in that tray cell, if it is in sight: one that is open only keeps its slot until its popup has gone.
+const LevelUpGiftbox* ShownGift(const MapGridObject& cell);
 Vec2 SlotPoint(int slot);
 /// Where the pointer has to let a tray piece go for its first dish to land on the cell.
 Vec2 DropPoint(int slot, Cell cell);

@@ -65,7 +65,7 @@ std::optional<std::string> NoPlacement() {
 
 bool OpenGift(Driver& driver) {
     for (const MapGridObject* slot : GameManager::Ins().PlayerGrid().Tiles()) {
-        if (slot->GetLevelUpGiftbox()) {
+        if (BoardPlay::ShownGift(*slot)) {
             driver.Player().Tap(BoardPlay::SlotPoint(slot->x));
             return true;
         }

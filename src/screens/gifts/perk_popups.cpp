@@ -52,10 +52,12 @@ void BakeryGiftPopup::OnCreate() {
     claimBtn->onClick.Add(this, &PerkPopup::OnClaimBtnClick);
 }
 
-// The tray comes first, so that a perk which acts on it finds something there. The new tray and the perk that the
-// gift gives are kept in one write: a kill between them would keep the tray that replaced the gift without its perk.
+// The tray comes first, so that a perk which acts on it finds something there. The box's removal, the new tray and
+// the perk that the gift gives are kept in one write: a kill before it keeps the box, to be opened again, and none
+// after it can keep the box beside its perk, or the tray that replaced it without the perk.
 void BakeryGiftPopup::OnHide() {
     const SaveTogether together;
+    if (giftbox) giftbox->TakeOut();
     GameManager::Ins().IsLevelUp = false;
     GameManager::Ins().CheckSpawnNewPlayerDishes();
     PerkPopup::OnHide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/canvas_group.h"
+#include "screens/gifts/pickups.h"
 #include "screens/instance_of.h"
 #include "screens/perks/reward_spin_handler.h"
 #include "screens/popup.h"
@@ -37,6 +38,8 @@ public:
     Node& GetClaimBtn() const override { return claimBtn->GetNode(); }
 
     Handle<Button> claimBtn;
+    /// The box that it came out of, if it came out of one: it is taken out of the tray as the popup goes.
+    Handle<LevelUpGiftbox> giftbox;
 
     void OnCreate() override;
     void OnHide() override;

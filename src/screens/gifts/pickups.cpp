@@ -23,9 +23,10 @@ void LevelUpGiftbox::OnCreate() {
     giftboxAnimator->onFinished.Add(this, &LevelUpGiftbox::DisableSceneObject);
 }
 
-// The pool may have taken it back in the middle of an opening.
+// Out of its pool it is closed, even if the pool took it back in the middle of an opening. One that is still in its
+// slot was only out of sight with the tray, and is as it was.
 void LevelUpGiftbox::OnEnable() {
-    SetOpening(false);
+    SetStage(InItsSlot() ? stage_ : Stage::Closed);
     FollowLevel(this, &LevelUpGiftbox::SetGiftboxSprite);
 }
 
@@ -33,25 +34,32 @@ void LevelUpGiftbox::SetGiftboxSprite() {
     giftboxImage->sprite = giftboxSprites.at(GiftTier());
 }
 
-void LevelUpGiftbox::SetOpening(bool opening) {
-    hasClicked_ = opening;
-    giftboxImage->GetNode().SetActive(!opening);
-    giftboxAnimator->GetNode().SetActive(opening);
+void LevelUpGiftbox::SetStage(Stage stage) {
+    stage_ = stage;
+    giftboxImage->GetNode().SetActive(stage == Stage::Closed);
+    giftboxAnimator->GetNode().SetActive(stage == Stage::Opening);
 }
 
 void LevelUpGiftbox::OnClick(Vec2) {
-    if (hasClicked_ || GameManager::Ins().IsMovingSlices()) return;
-    SetOpening(true);
+    if (stage_ != Stage::Closed || GameManager::Ins().IsMovingSlices()) return;
+    SetStage(Stage::Opening);
     PlaySfx(SFXDefine::kGiftOpen);
-    UserBoardSaveData::Ins().ClearPlayerSlot(mapGridObject->x);
 }
 
 void LevelUpGiftbox::DisableSceneObject() {
-    // A turn that ended during the opening has stored the box again.
+    SetStage(Stage::Opened);
+    BakeryGiftPopup::Show().giftbox = this;
+}
+
+bool LevelUpGiftbox::InItsSlot() const {
+    return mapGridObject && mapGridObject->GetLevelUpGiftbox() == this;
+}
+
+void LevelUpGiftbox::TakeOut() {
+    if (!Opened() || !InItsSlot()) return;
     UserBoardSaveData::Ins().ClearPlayerSlot(mapGridObject->x);
     mapGridObject->ClearPlacedObject();
     ReturnToPool(GetNode());
-    BakeryGiftPopup::Show();
 }
 
 void UIProgressPieAnim::OnUpdate() {

@@ -9,15 +9,21 @@
 
 namespace pelora {
 
-/// The box that a level-up puts on the tray. Tapped, it opens, frees its slot and brings up the gift popup.
+/// The box that a level-up puts on the tray. Tapped, it opens and brings up the gift popup. Opened, it is out of sight
+/// but keeps its slot, and its place in the stored tray, until the popup has gone: a kill before that brings the box
+/// back, to be opened again.
 class LevelUpGiftbox : public TrayGift {
 public:
     void OnClick(Vec2 position) override;
     /// The end of the opening.
     void DisableSceneObject();
     void SetGiftboxSprite();
+    /// Frees the slot of a box that is open, and takes it out of the stored tray; within the write that gives, or
+    /// turns down, what it holds.
+    void TakeOut();
 
-    bool Opening() const { return hasClicked_; }
+    bool Opening() const { return stage_ == Stage::Opening; }
+    bool Opened() const { return stage_ == Stage::Opened; }
 
     /// On a node of its own, which takes the place of the image's and plays when it is activated.
     Handle<Animator> giftboxAnimator;
@@ -29,9 +35,12 @@ public:
     void OnEnable() override;
 
 private:
-    void SetOpening(bool opening);
+    enum class Stage { Closed, Opening, Opened };
 
-    bool hasClicked_ = false;
+    void SetStage(Stage stage);
+    bool InItsSlot() const;
+
+    Stage stage_ = Stage::Closed;
 };
 
 /// The pie that wanders over the board when the pie bar has filled. It is worth a few coins and a spin, but leaves when
