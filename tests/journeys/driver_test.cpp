@@ -3,7 +3,18 @@
 namespace pelora {
 namespace {
 
-using DriverTest = GameTest;
+class DriverTest : public GameTest {
+protected:
+    /// A board with one piece left in the tray, which makes a donut with the slices on the board.
+    void ArrangeTheLastPieceOfATray() {
+        Boot();
+        Drive("start");
+        Drive("set board 1,2=PPPP--");
+        Drive("set tray 0 single PP----");
+        Drive("set tray 1 empty");
+        Drive("set tray 2 empty");
+    }
+};
 
 // What watches for a stuck player counts the moves, so a refused drop must not pass for one.
 TEST_F(DriverTest, PlayCountsOnlyTheDropsThatTheBoardTakes) {
@@ -21,12 +32,7 @@ TEST_F(DriverTest, PlayCountsOnlyTheDropsThatTheBoardTakes) {
 
 // A script cuts a turn by the writes that it counts, and meets the turn under way after an unsettled move.
 TEST_F(DriverTest, AnUnsettledMoveIsUnderWayAndItsTurnIsCountedAsItIsStored) {
-    Boot();
-    Drive("start");
-    Drive("set board 1,2=PPPP--");
-    Drive("set tray 0 single PP----");
-    Drive("set tray 1 empty");
-    Drive("set tray 2 empty");
+    ArrangeTheLastPieceOfATray();
     Drive("writes");
     Drive("state");
     EXPECT_EQ(Drive("writes").At("writes").AsInt(), 0) << "a look writes nothing";
@@ -41,12 +47,7 @@ TEST_F(DriverTest, AnUnsettledMoveIsUnderWayAndItsTurnIsCountedAsItIsStored) {
 
 // A start takes up a turn stored while a popup opens over the board, before the game rests again: `rests` has it.
 TEST_F(DriverTest, RestsHoldATurnStoredWhileAPopupOpens) {
-    Boot();
-    Drive("start");
-    Drive("set board 1,2=PPPP--");
-    Drive("set tray 0 single PP----");
-    Drive("set tray 1 empty");
-    Drive("set tray 2 empty");
+    ArrangeTheLastPieceOfATray();
     Drive("settle");
     Drive("rests");
     const Json before = State().At("stored");
