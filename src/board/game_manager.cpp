@@ -119,9 +119,8 @@ Routine GameManager::LoadPlayerDishOnStart() {
 
 void GameManager::ResumeGrantedBoosters() {
     const SaveTogether together;
-    for (const BoosterUnderway& booster : UserBoardSaveData::Ins().TakeGrantedBoosters()) {
-        if (!IsBoosterInProgress()) UseAgain(booster);
-    }
+    // The first starts, and the others wait for it.
+    for (const BoosterUnderway& booster : UserBoardSaveData::Ins().TakeGrantedBoosters()) UseAgain(booster);
 }
 
 void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {

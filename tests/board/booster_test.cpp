@@ -1,5 +1,6 @@
 #include "board/boosters/booster_tool.h"
 #include "board/effects/object_pool.h"
+#include "board/state/user_board_save_data.h"
 #include "board_fixture.h"
 #include "bot/bot.h"
 #include "userdata/profile/user_data.h"
@@ -277,6 +278,45 @@ TEST_F(BoosterTest, WhileOneIsInProgressOthersAndDropsAreRefused) {
     tryEverything();
     Settle();
     EXPECT_THAT(Board(), testing::StartsWith("0,5=PP---- 1,0"));
+}
+
+// A use granted over one in progress, as a gift claimed while a booster waits for its target, is noted at once and
+// waits its turn: it starts as the board is free, from the stock of none, and a kill before that keeps it.
+TEST_F(BoosterTest, AUseGrantedWhileAnotherIsInProgressWaitsForItsTurn) {
+    const auto stored = [] {
+        std::vector<std::string> names;
+        for (const BoosterUnderway& use : UserBoardSaveData::Ins().boostersUnderway) {
+            names.push_back(fmt::format("{}{}", use.granted ? "granted " : "", UserData::GetStatName(use.stat)));
+        }
+        return names;
+    };
+    using testing::ElementsAre;
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "killed while both are noted" : "played on");
+        Arrange(kBoard);
+        const int hammers = BoosterHammer();
+        Game().UsePaintBooster(ColorType::Yellow, true);
+        Game().UseHammerBooster(true);
+        EXPECT_EQ(screens->instructions, "Paint");
+        EXPECT_THAT(stored(), ElementsAre("granted BoosterPaint", "granted BoosterHammer"));
+        if (kill) {
+            CrashAndRestart();
+            Enter();
+            EXPECT_EQ(screens->instructions, "Paint");
+            EXPECT_THAT(stored(), ElementsAre("granted BoosterPaint", "granted BoosterHammer"));
+        }
+        Pick({1, 1});
+        Settle();
+        EXPECT_EQ(screens->instructions, "Hammer");
+        EXPECT_THAT(stored(), ElementsAre("granted BoosterHammer"));
+        Pick({3, 1});
+        Settle();
+        EXPECT_EQ(screens->instructions, "");
+        EXPECT_THAT(stored(), ElementsAre());
+        EXPECT_EQ(BoosterHammer(), hammers);
+        EXPECT_THAT(Board(), testing::Not(testing::HasSubstr("3,1=")));
+        EXPECT_EQ(Board(), SavedBoard());
+    }
 }
 
 TEST_F(BoosterTest, APieceLiftedInTheCloseDelayLandsOnlyAfterIt) {

@@ -220,6 +220,8 @@ void StartBooster(std::string_view name, ColorType color) {
         throw std::invalid_argument(fmt::format("no booster is called '{}'", name));
     if ((name == "Paint" || name == "Eraser") && !IsSliceColor(color))
         throw std::invalid_argument("this booster takes a colour");
+    // A gift's booster would wait for the one in progress; a script that asks for one to start is refused.
+    if (!game.boosters->MakeWay()) throw std::runtime_error(BoosterRefusal(game, game.Grid()));
     // The game raises this as a booster gets past its checks, and says nothing when it refuses one.
     bool started = false;
     const Owner listening;

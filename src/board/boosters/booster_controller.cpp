@@ -38,6 +38,8 @@ void BoosterController::UseBooster(BoosterUnderway use, BoosterTarget target, Ac
                                    std::function<void()> payOnClose) {
     const UserStatId stat = use.stat;
     const bool forTray = target == BoosterTarget::TrayPiece;
+    // What was given to the player is not refused for a booster that is still at work: it waits for its turn.
+    if (use.granted && !payOnClose && !MakeWay()) return Await(use);
     if (!MakeWayOn(forTray ? GameManager::Ins().PlayerGrid() : GameManager::Ins().Grid())) return;
     OnBoosterActionMultiTilesCalled(target == BoosterTarget::TwoCells || target == BoosterTarget::SeveralDishes);
     BoardScreens::Ins().InitUsingBooster();
@@ -111,8 +113,33 @@ void BoosterController::ClosePopupAndSaveBoard(float delay) {
 }
 
 std::vector<BoosterUnderway> BoosterController::Underway() const {
-    if (phase_ == Phase::Armed && owed_) return {*owed_};
-    return {};
+    std::vector<BoosterUnderway> underway;
+    if (phase_ == Phase::Armed && owed_) underway.push_back(*owed_);
+    underway.insert(underway.end(), waiting_.begin(), waiting_.end());
+    return underway;
+}
+
+void BoosterController::Await(BoosterUnderway use) {
+    Log::Info("The {} waits for the booster in progress", UserData::GetStatName(use.stat));
+    waiting_.push_back(use);
+    UserBoardSaveData::Ins().BeginBooster(use);
+}
+
+void BoosterController::OnUpdate() {
+    BeginWaiting();
+}
+
+// A use that waited starts once the board is free: as the booster before it closes, or at the first frame after
+// whatever else kept the board. Its note passes from the waiting use to the one in progress in one write; a board that
+// refuses it, as it refuses any use, gives it up.
+void BoosterController::BeginWaiting() {
+    const GameManager& game = GameManager::Ins();
+    if (waiting_.empty() || InProgress() || !game.IsPlaying() || game.IsMovingSlices()) return;
+    const BoosterUnderway use = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    const SaveTogether together;
+    UserBoardSaveData::Ins().EndBooster(use);
+    GameManager::Ins().UseAgain(use);
 }
 
 void BoosterController::Close() {
@@ -123,6 +150,7 @@ void BoosterController::Close() {
         if (payOnClose_) std::exchange(payOnClose_, nullptr)();
         GameManager::Ins().SaveBoard();
     }
+    BeginWaiting();
     GameManager::Ins().InitWarning();
 }
 
@@ -131,6 +159,7 @@ void BoosterController::Cancel() {
     action_ = nullptr;
     payOnClose_ = nullptr;
     owed_.reset();
+    waiting_.clear();
     picked_.clear();
     // The board that is left never stores what was under way.
     UserBoardSaveData::Ins().GiveBackBoosters();

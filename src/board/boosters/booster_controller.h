@@ -34,6 +34,8 @@ public:
     /// Starts a booster, unless the board refuses it or the player has none. A granted use takes nothing from the
     /// stock; one with `payOnClose` is paid in the same write as its effect. What was taken from the stock or granted
     /// is noted with the board, until the board with the effect is stored: a run that ends before that gives it back.
+    /// A use granted while another booster is in progress waits for it: it is noted at once, and starts as soon as
+    /// the board is free of boosters.
     void UseBooster(BoosterUnderway use, BoosterTarget target, Action action, std::function<void()> payOnClose = {});
 
     /// Hides the instructions at once. After the delay the board is saved, and the player has it back.
@@ -87,6 +89,8 @@ public:
     /// Raised as a booster starts: with true for one whose targets are cells.
     Event<bool> OnBoosterActionMultiTilesCalled;
 
+    void OnUpdate() override;
+
 private:
     enum class Phase { Idle, Armed, Acting, Closing };
 
@@ -95,6 +99,8 @@ private:
     void Deliver(MapCells picked);
     void Act(MapCells picked);
     void Close();
+    void Await(BoosterUnderway use);
+    void BeginWaiting();
 
     Phase phase_ = Phase::Idle;
     BoosterTarget target_ = BoosterTarget::None;
@@ -104,6 +110,8 @@ private:
     std::function<void()> payOnClose_;
     /// What the player has paid or been granted for the booster in progress.
     std::optional<BoosterUnderway> owed_;
+    /// Granted uses that wait for the booster in progress, in the order of their grant.
+    std::vector<BoosterUnderway> waiting_;
     MapCells picked_;
     Routine effect_;
     Routine shuffle_;

@@ -42,8 +42,13 @@ void PerkPopup::OnClaimBtnClick() {
 
 void PerkPopup::OnHide() {
     Popup::OnHide();
+    if (doReward_) GrantSelectedPerk();
+}
+
+void PerkPopup::GrantSelectedPerk() {
     const UIPerkItem* perk = perkTable->GetSelectedPerk();
-    if (doReward_ && perk) HandleSelectedPerk(perk->userStatId, perk->CardAmount, perk->ItemByColor);
+    if (!perk || std::exchange(granted_, true)) return;
+    HandleSelectedPerk(perk->userStatId, perk->CardAmount, perk->ItemByColor);
 }
 
 void BakeryGiftPopup::OnCreate() {
@@ -66,7 +71,14 @@ void BakeryGiftPopup::OnHide() {
 void PieSpinPopup::OnCreate() {
     PerkPopup::OnCreate();
     ClaimInstance(*this);
-    claimAdsBtn->onAdsRewarded.Add(this, &PerkPopup::OnClaimBtnClick);
+    claimAdsBtn->onAdsRewarded.Add(this, &PieSpinPopup::OnAdsRewarded);
+}
+
+// What the ad paid for is granted in the write of its reward, and not when the popup has gone: a kill in between
+// would lose a perk that the player has been shown.
+void PieSpinPopup::OnAdsRewarded() {
+    OnClaimBtnClick();
+    GrantSelectedPerk();
 }
 
 void UIHoldView::OnCreate() {

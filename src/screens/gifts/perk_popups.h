@@ -8,7 +8,8 @@
 
 namespace pelora {
 
-/// A popup that offers perks. The selected one is granted once the popup has gone, and only if it was claimed.
+/// A popup that offers perks. The selected one is granted once the popup has gone, and only if it was claimed; one that
+/// an ad has paid for is granted at once.
 class PerkPopup : public Popup {
 public:
     /// Adds the cards and flies one to the collection, or starts the booster free of charge.
@@ -23,8 +24,13 @@ public:
     void OnCloseButtonTap() override { OnCloseBtnClick(); }
     void OnHide() override;
 
+protected:
+    /// Grants the selected perk, once.
+    void GrantSelectedPerk();
+
 private:
     bool doReward_ = false;
+    bool granted_ = false;
 };
 
 /// What the level-up gift box holds: a perk for free.
@@ -58,6 +64,9 @@ public:
     Handle<UICustomRewardAdsButton> claimAdsBtn;
 
     void OnCreate() override;
+
+private:
+    void OnAdsRewarded();
 };
 
 /// Fades a popup away while a button is held, so that the player can look at the board before choosing.
