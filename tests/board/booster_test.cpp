@@ -258,7 +258,9 @@ TEST_F(BoosterTest, AKillKeepsThePriceOfABoosterAndItsEffectTogether) {
                           }});
 }
 
-TEST_F(BoosterTest, WhileOneIsInProgressOthersAndDropsAreRefused) {
+// A use from the stock and a drop are refused while a booster is in progress; a granted one, the Palette here, waits
+// for its turn instead (see the next test).
+TEST_F(BoosterTest, WhileOneIsInProgressUsesFromTheStockAndDropsAreRefused) {
     Arrange(kBoard);
     const double coins = Coin::Value();
     const auto tryEverything = [&] {
