@@ -36,6 +36,9 @@ public:
     /// May be called again while it is open.
     virtual void ShowOutOfSpacePopup() {}
     virtual void ShowStorePopup() {}
+    /// A popup or a full-screen ad is over the board, apart from a booster's own instructions: a booster granted now
+    /// waits for it to go.
+    virtual bool CoversBoard() const { return false; }
 
     virtual void DoDailyTaskIngameCombo(int /*combo*/) {}
     /// Reports the won level, then forgets that a booster was used in it.

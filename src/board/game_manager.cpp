@@ -120,7 +120,7 @@ Routine GameManager::LoadPlayerDishOnStart() {
 void GameManager::ResumeGrantedBoosters() {
     const SaveTogether together;
     // The first starts, and the others wait for it.
-    for (const BoosterUnderway& booster : UserBoardSaveData::Ins().TakeGrantedBoosters()) UseAgain(booster);
+    for (const BoosterUnderway& booster : UserBoardSaveData::Ins().TakeGrantedBoosters()) boosters->Resume(booster);
 }
 
 void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {

@@ -207,11 +207,12 @@ void Set(Driver& driver, Arguments& arguments, Json&) {
     throw std::invalid_argument("expected board, tray, stat, coins or cards");
 }
 
-void Booster(Driver&, Arguments& arguments, Json&) {
+void Booster(Driver&, Arguments& arguments, Json& answer) {
     const GridShape board = Snapshot(GameManager::Ins().Grid()).Shape();
     Reach(BoardPlay::CellPoint({board.width / 2, board.height / 2}), "the board");
     const std::string name = arguments.Word();
-    BoardPlay::StartBooster(name, arguments.Empty() ? ColorType::None : ReadColor(arguments));
+    if (auto why = BoardPlay::StartBooster(name, arguments.Empty() ? ColorType::None : ReadColor(arguments)))
+        answer["waits"] = std::move(*why);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "driver/board_play.h"
 
+#include "board/board_screens.h"
 #include "board/boosters/booster_controller.h"
 #include "board/dishes/dish_spawner.h"
 #include "board/dishes/placed_dish_controller.h"
@@ -39,11 +40,13 @@ MapGridObject& Tile(const MapGrid& grid, Cell cell) {
 
 /// Why a refused booster did not start, once the game has had its say.
 std::string BoosterRefusal(const GameManager& game, const MapGrid& grid) {
+    if (!game.IsPlaying()) return "no board is being played";
     if (game.IsBoosterInProgress()) return "another booster is in progress";
     if (game.IsMovingSlices()) return "the slices are still moving";
     if (game.CheckIfGridIsEmpty(grid)) {
         return &grid == &game.PlayerGrid() ? "the tray holds no piece" : "the board holds no dish";
     }
+    if (BoardScreens::Ins().CoversBoard()) return "the board is covered";
     return "the game refused it";
 }
 
@@ -192,7 +195,7 @@ void SetTraySlot(int slot, PlayerDishType type, const std::vector<DishSlots>& di
     game.InitWarning();
 }
 
-void StartBooster(std::string_view name, ColorType color) {
+std::optional<std::string> StartBooster(std::string_view name, ColorType color) {
     const std::map<std::string_view, void (GameManager::*)(bool)> plain{
         {"PipingBag", &GameManager::UsePipingBagBooster}, {"Brush", &GameManager::UseBrushBooster},
         {"Hammer", &GameManager::UseHammerBooster},       {"Shovel", &GameManager::UseShovelBooster},
@@ -204,7 +207,7 @@ void StartBooster(std::string_view name, ColorType color) {
     if (name == "Shuffle") {
         const double coins = Coin::Value();
         game.UseShuffleBooster();
-        if (Coin::Value() < coins) return;
+        if (Coin::Value() < coins) return std::nullopt;
         if (coins < GameManager::kShufflePrice) throw std::runtime_error("a shuffle costs more coins than there are");
         throw std::runtime_error(BoosterRefusal(game, game.Grid()));
     }
@@ -212,7 +215,7 @@ void StartBooster(std::string_view name, ColorType color) {
         if (UserProperty::X2BoosterMode() == 1) throw std::runtime_error("x2 is on already");
         game.UseX2Booster();
         if (UserProperty::X2BoosterMode() != 1) throw std::runtime_error(BoosterRefusal(game, game.Grid()));
-        return;
+        return std::nullopt;
     }
 
     const auto use = plain.find(name);
@@ -220,12 +223,11 @@ void StartBooster(std::string_view name, ColorType color) {
         throw std::invalid_argument(fmt::format("no booster is called '{}'", name));
     if ((name == "Paint" || name == "Eraser") && !IsSliceColor(color))
         throw std::invalid_argument("this booster takes a colour");
-    // A gift's booster would wait for the one in progress; a script that asks for one to start is refused.
-    if (!game.boosters->MakeWay()) throw std::runtime_error(BoosterRefusal(game, game.Grid()));
-    // The game raises this as a booster gets past its checks, and says nothing when it refuses one.
+    // The game raises this as a booster gets past its checks. A granted one that the board cannot take yet waits.
     bool started = false;
     const Owner listening;
     game.boosters->OnBoosterActionMultiTilesCalled.Add(listening, [&started](bool) { started = true; });
+    const std::size_t waiting = game.boosters->Waiting().size();
     if (use != plain.end()) {
         (game.*use->second)(true);
     } else if (name == "Oven") {
@@ -234,7 +236,10 @@ void StartBooster(std::string_view name, ColorType color) {
         name == "Paint" ? game.UsePaintBooster(color, true) : game.UseEraserBooster(color, true);
     }
     const bool forTray = name == "Palette" || name == "FlourBag";
-    if (!started) throw std::runtime_error(BoosterRefusal(game, forTray ? game.PlayerGrid() : game.Grid()));
+    const std::string why = BoosterRefusal(game, forTray ? game.PlayerGrid() : game.Grid());
+    if (game.boosters->Waiting().size() > waiting) return why;
+    if (!started) throw std::runtime_error(why);
+    return std::nullopt;
 }
 
 Json DescribeBoard() {

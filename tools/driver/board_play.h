@@ -52,9 +52,10 @@ bool DropBest(Gestures& player);
 void SetBoard(const BoardState& board);
 void SetTraySlot(int slot, PlayerDishType type, const std::vector<DishSlots>& dishes);
 
-/// Starts a booster, free of charge, by the name of its stat without "Booster"; "Shuffle" costs its price. Throws with
-/// the reason when the game refuses it.
-void StartBooster(std::string_view name, ColorType color = ColorType::None);
+/// Starts a booster, free of charge, as a gift grants it, by the name of its stat without "Booster"; "Shuffle" costs
+/// its price. A granted one that the board cannot take yet waits, and the reason is returned. Throws with the reason
+/// when the game refuses it.
+std::optional<std::string> StartBooster(std::string_view name, ColorType color = ColorType::None);
 
 Json DescribeBoard();
 /// The board and the tray of the run as the game keeps them, and the boosters under way on the board: what the next

@@ -222,7 +222,10 @@ void AddCommands(Driver& driver) {
     driver.Add("pause", Pause);
     driver.Add("resume", Resume);
     driver.Add("shot", Shot);
-    driver.Add("state", [](Driver&, Arguments&, Json& answer) { DescribeState(answer); });
+    driver.Add("state", [ledger = std::make_shared<GrantLedger>(driver)](Driver&, Arguments&, Json& answer) {
+        DescribeState(answer);
+        ledger->Describe(answer);
+    });
     driver.Add("die", DieAfter);
     driver.Add("writes", [count = std::make_shared<WriteCount>(driver)](Driver&, Arguments&, Json& answer) {
         answer["writes"] = std::exchange(count->writes, 0);

@@ -1,6 +1,8 @@
 #include "driver/game_state.h"
 
+#include "board/boosters/booster_controller.h"
 #include "board/game_manager.h"
+#include "board/state/user_board_save_data.h"
 #include "core/boot/boot_loader.h"
 #include "driver/board_commands.h"
 #include "driver/driver.h"
@@ -17,6 +19,7 @@
 #include "screens/perks/reward_spin_handler.h"
 #include "screens/run/loading_popup.h"
 #include "social/accounts/authenticate_node.h"
+#include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
@@ -83,6 +86,38 @@ void DescribeState(Json& state) {
     state["buttons"] = TappableButtons();
     DescribePlayer(state);
     state["errors"] = Log::ExceptionCount();
+}
+
+struct GrantLedger::Hearing {
+    Owner listening;
+    Handle<BoosterController> boosters;
+};
+
+// The board's controller is made with the main scene, before any grant can reach it.
+GrantLedger::GrantLedger(Driver& driver) : hearing_(std::make_unique<Hearing>()) {
+    driver.AfterEachFrame([this] {
+        const Handle<GameManager> game = GameManager::TryIns();
+        if (!game || !game->boosters || hearing_->boosters == game->boosters) return;
+        hearing_->boosters = game->boosters;
+        game->boosters->OnGranted.Add(hearing_->listening, [this](const BoosterUnderway&) { ++granted_; });
+        game->boosters->OnGrantUsed.Add(hearing_->listening, [this](const BoosterUnderway&) { ++used_; });
+    });
+}
+
+GrantLedger::~GrantLedger() = default;
+
+void GrantLedger::Describe(Json& state) const {
+    Json grants = Json::Object({{"granted", granted_}, {"used", used_}});
+    const Handle<GameManager> game = GameManager::TryIns();
+    const BoosterController* boosters = game ? game->boosters.Get() : nullptr;
+    Json waiting = Json::Array();
+    for (const BoosterUnderway& use : boosters ? boosters->Waiting() : std::vector<BoosterUnderway>{})
+        waiting.Append(UserData::GetStatName(use.stat));
+    const std::vector<BoosterUnderway> underway = boosters ? boosters->Underway() : std::vector<BoosterUnderway>{};
+    const bool armed = boosters && boosters->IsArmed() && underway.size() > waiting.Size() && underway.front().granted;
+    grants["armed"] = armed ? Json(UserData::GetStatName(underway.front().stat)) : Json();
+    grants["waiting"] = std::move(waiting);
+    state["grants"] = std::move(grants);
 }
 
 }  // namespace pelora

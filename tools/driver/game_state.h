@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -18,5 +19,24 @@ void AwaitBoot(Driver& driver);
 
 /// Adds the members of the `state` answer.
 void DescribeState(Json& state);
+
+/// Counts, from the launch on, the granted boosters that the board is handed (by a gift, a perk, a revive or the
+/// `booster` command, not as one is resumed) and those of them that act. With the granted boosters noted on the stored
+/// run, it is the ledger of what the player has been given: at a rest, the noted ones less those granted, plus those
+/// used, stay as they were at the launch.
+class GrantLedger {
+public:
+    explicit GrantLedger(Driver& driver);
+    ~GrantLedger();
+
+    /// `grants`: the two counts, and the granted boosters armed and waiting, by name.
+    void Describe(Json& state) const;
+
+private:
+    struct Hearing;
+    std::unique_ptr<Hearing> hearing_;
+    int granted_ = 0;
+    int used_ = 0;
+};
 
 }  // namespace pelora

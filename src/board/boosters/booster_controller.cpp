@@ -34,12 +34,22 @@ bool BoosterController::MakeWayOn(const MapGrid& grid) {
     return MakeWay() && game.IsPlaying() && !game.IsMovingSlices() && !game.CheckIfGridIsEmpty(grid);
 }
 
+bool BoosterController::CanTake(BoosterTarget target) const {
+    const GameManager& game = GameManager::Ins();
+    const MapGrid& grid = target == BoosterTarget::TrayPiece ? game.PlayerGrid() : game.Grid();
+    return !InProgress() && game.IsPlaying() && !game.IsMovingSlices() && !game.CheckIfGridIsEmpty(grid) &&
+           (rescuing_ || !BoardScreens::Ins().CoversBoard());
+}
+
 void BoosterController::UseBooster(BoosterUnderway use, BoosterTarget target, Action action,
                                    std::function<void()> payOnClose) {
     const UserStatId stat = use.stat;
     const bool forTray = target == BoosterTarget::TrayPiece;
-    // What was given to the player is not refused for a booster that is still at work: it waits for its turn.
-    if (use.granted && !payOnClose && !MakeWay()) return Await(use);
+    // What was given to the player is theirs until it is used: a board that cannot take it yet keeps it waiting.
+    if (use.granted && !payOnClose) {
+        if (!std::exchange(resuming_, false)) OnGranted(use);
+        if (!MakeWay() || !CanTake(target)) return Await(use, target);
+    }
     if (!MakeWayOn(forTray ? GameManager::Ins().PlayerGrid() : GameManager::Ins().Grid())) return;
     OnBoosterActionMultiTilesCalled(target == BoosterTarget::TwoCells || target == BoosterTarget::SeveralDishes);
     BoardScreens::Ins().InitUsingBooster();
@@ -99,6 +109,7 @@ void BoosterController::Deliver(MapCells picked) {
 void BoosterController::Act(MapCells picked) {
     // What the effect pays is stored with the board that holds it.
     LocalData::HoldTurn();
+    if (owed_ && owed_->granted) OnGrantUsed(*owed_);
     phase_ = Phase::Acting;
     picked_.clear();
     GameManager::Ins().Track(std::exchange(action_, nullptr)(std::move(picked)));
@@ -115,31 +126,52 @@ void BoosterController::ClosePopupAndSaveBoard(float delay) {
 std::vector<BoosterUnderway> BoosterController::Underway() const {
     std::vector<BoosterUnderway> underway;
     if (phase_ == Phase::Armed && owed_) underway.push_back(*owed_);
-    underway.insert(underway.end(), waiting_.begin(), waiting_.end());
+    std::ranges::copy(Waiting(), std::back_inserter(underway));
     return underway;
 }
 
-void BoosterController::Await(BoosterUnderway use) {
-    Log::Info("The {} waits for the booster in progress", UserData::GetStatName(use.stat));
-    waiting_.push_back(use);
+std::vector<BoosterUnderway> BoosterController::Waiting() const {
+    std::vector<BoosterUnderway> waiting;
+    for (const Pending& pending : waiting_) waiting.push_back(pending.use);
+    return waiting;
+}
+
+void BoosterController::Await(BoosterUnderway use, BoosterTarget target) {
+    Log::Info("The {} waits for a board that can take it", UserData::GetStatName(use.stat));
+    waiting_.push_back({use, target});
     UserBoardSaveData::Ins().BeginBooster(use);
+}
+
+void BoosterController::Resume(const BoosterUnderway& use) {
+    resuming_ = true;
+    GameManager::Ins().UseAgain(use);
+    resuming_ = false;
+}
+
+bool BoosterController::Rescue(const std::function<void()>& start) {
+    const std::size_t waiting = waiting_.size();
+    rescuing_ = true;
+    start();
+    rescuing_ = false;
+    return InProgress() || waiting_.size() > waiting;
 }
 
 void BoosterController::OnUpdate() {
     BeginWaiting();
 }
 
-// A use that waited starts once the board is free: as the booster before it closes, or at the first frame after
-// whatever else kept the board. Its note passes from the waiting use to the one in progress in one write; a board that
-// refuses it, as it refuses any use, gives it up.
+// A use that waited starts once the board can take it: as the booster before it closes, or at the first frame after
+// whatever else kept the board. The first that the board can take goes first. Its note passes from the waiting use to
+// the one in progress in one write.
 void BoosterController::BeginWaiting() {
-    const GameManager& game = GameManager::Ins();
-    if (waiting_.empty() || InProgress() || !game.IsPlaying() || game.IsMovingSlices()) return;
-    const BoosterUnderway use = waiting_.front();
-    waiting_.erase(waiting_.begin());
+    if (waiting_.empty() || InProgress()) return;
+    const auto next = std::ranges::find_if(waiting_, [this](const Pending& each) { return CanTake(each.target); });
+    if (next == waiting_.end()) return;
+    const BoosterUnderway use = next->use;
+    waiting_.erase(next);
     const SaveTogether together;
     UserBoardSaveData::Ins().EndBooster(use);
-    GameManager::Ins().UseAgain(use);
+    Resume(use);
 }
 
 void BoosterController::Close() {

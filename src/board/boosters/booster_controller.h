@@ -34,9 +34,17 @@ public:
     /// Starts a booster, unless the board refuses it or the player has none. A granted use takes nothing from the
     /// stock; one with `payOnClose` is paid in the same write as its effect. What was taken from the stock or granted
     /// is noted with the board, until the board with the effect is stored: a run that ends before that gives it back.
-    /// A use granted while another booster is in progress waits for it: it is noted at once, and starts as soon as
-    /// the board is free of boosters.
+    /// A granted use is never refused. One that the board cannot take yet (another booster in progress, slices that
+    /// move, nothing for it to act on, a popup over the board, no board at all) is noted at once and waits, through
+    /// the end of a run or a map and a restart, until a board can take it.
     void UseBooster(BoosterUnderway use, BoosterTarget target, Action action, std::function<void()> payOnClose = {});
+    /// Starts again a granted use that was noted before: one that waited, or one that a restart or leaving the board
+    /// cut short.
+    void Resume(const BoosterUnderway& use);
+    /// Has `start` start the booster that rescues a run with no move left. It is the answer of the popup that covers
+    /// the board, which goes with it: the booster does not wait for that popup, and goes ahead of the granted uses that
+    /// wait. Says whether the board took it, at once or to wait.
+    bool Rescue(const std::function<void()>& start);
 
     /// Hides the instructions at once. After the delay the board is saved, and the player has it back.
     void ClosePopupAndSaveBoard(float delay);
@@ -86,8 +94,15 @@ public:
     /// Forgets the booster in progress, when the level is torn down, and gives back what it left unused.
     void Cancel();
 
+    /// Granted uses that wait for a board that can take them, in the order of their grant.
+    std::vector<BoosterUnderway> Waiting() const;
+
     /// Raised as a booster starts: with true for one whose targets are cells.
     Event<bool> OnBoosterActionMultiTilesCalled;
+    /// Raised as a gift, a perk or a revive grants a use, whether it starts or waits; not as one is resumed.
+    Event<const BoosterUnderway&> OnGranted;
+    /// Raised as a granted use acts on the board, which stores its effect once that is over.
+    Event<const BoosterUnderway&> OnGrantUsed;
 
     void OnUpdate() override;
 
@@ -99,7 +114,15 @@ private:
     void Deliver(MapCells picked);
     void Act(MapCells picked);
     void Close();
-    void Await(BoosterUnderway use);
+    /// A use granted while the board cannot take it.
+    struct Pending {
+        BoosterUnderway use;
+        BoosterTarget target;
+    };
+
+    /// Whether the board could take a use for this target now, without cutting anything short.
+    bool CanTake(BoosterTarget target) const;
+    void Await(BoosterUnderway use, BoosterTarget target);
     void BeginWaiting();
 
     Phase phase_ = Phase::Idle;
@@ -110,8 +133,11 @@ private:
     std::function<void()> payOnClose_;
     /// What the player has paid or been granted for the booster in progress.
     std::optional<BoosterUnderway> owed_;
-    /// Granted uses that wait for the booster in progress, in the order of their grant.
-    std::vector<BoosterUnderway> waiting_;
+    std::vector<Pending> waiting_;
+    /// Within `Resume`: the use was granted before.
+    bool resuming_ = false;
+    /// Within `Rescue`: the popups over the board are on their way out.
+    bool rescuing_ = false;
     MapCells picked_;
     Routine effect_;
     Routine shuffle_;

@@ -1,6 +1,7 @@
 #include "board/flow/level_progress.h"
 
 #include "board/board_screens.h"
+#include "board/boosters/booster_controller.h"
 #include "board/dishes/dish_spawner.h"
 #include "board/dishes/placed_dish_controller.h"
 #include "board/effects/object_pool.h"
@@ -30,19 +31,19 @@ void OnLevelChanged(BaseUserData&) {
     if (level && level->isCheckPoint) UserProperty::SetLevelCheckPoint(level->Level);
 }
 
-/// The run is over, on the empty board and tray that the next start expects. A booster that was under way has had its
-/// effect.
-void EndRun() {
+/// The run is over, on the empty board and tray that the next start expects. What is still under way goes on with the
+/// player: one from the stock goes back to it at the next start, and a granted one waits for the next board.
+void EndRun(std::vector<BoosterUnderway> underway) {
     UserProperty::SetIsGameOver(1);
-    UserBoardSaveData::Ins().ForgetBoosters();
+    UserBoardSaveData::Ins().KeepBoosters(std::move(underway));
     UserBoardSaveData::Ins().ClearBoard();
     UserBoardSaveData::Ins().ClearPlayerMap();
 }
 
 /// The end of the current map, as the next map's start expects it. Past the last map there is no checkpoint: that is
 /// the end of the content.
-void EndMap() {
-    EndRun();
+void EndMap(std::vector<BoosterUnderway> underway) {
+    EndRun(std::move(underway));
     const int next = UserProperty::CurrentMapIndex() + 1;
     UserProperty::SetCurrentMapIndex(next);
     UserProperty::SetPersonalBestLevel(1);
@@ -74,14 +75,14 @@ bool LevelProgress::EndWhatIsOver() {
         const SaveTogether together;
         Log::Warning("Level {} completed map {}, which is left now", UserProperty::Level(),
                      UserProperty::CurrentMapIndex());
-        EndMap();
+        EndMap(UserBoardSaveData::Ins().boostersUnderway);
         return true;
     }
     // Past the last map there is nothing to play: the end of the content, as after the last map.
     if (!MapsConfig::Ins().GetMapByIndex(UserProperty::CurrentMapIndex()) && !UserProperty::IsGameOver()) {
         Log::Warning("A run on map {}, past the last, is over", UserProperty::CurrentMapIndex());
         const SaveTogether together;
-        EndRun();
+        EndRun(UserBoardSaveData::Ins().boostersUnderway);
     }
     return false;
 }
@@ -219,7 +220,9 @@ void LevelProgress::StoreMapEnd() {
     leaving_ = MapOnShow{UserProperty::CurrentMapIndex(), UserProperty::PersonalBestLevel()};
     clearingMap_ = true;
     const SaveTogether together;
-    EndMap();
+    // The booster whose turn completed the map has had its effect; those that had not begun go on.
+    const Handle<GameManager> game = GameManager::TryIns();
+    EndMap(game ? game->boosters->Underway() : UserBoardSaveData::Ins().boostersUnderway);
     LocalData::StoreTurn();
 }
 

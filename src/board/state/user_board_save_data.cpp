@@ -141,9 +141,9 @@ std::vector<BoosterUnderway> UserBoardSaveData::TakeGrantedBoosters() {
     return granted;
 }
 
-void UserBoardSaveData::ForgetBoosters() {
-    if (boostersUnderway.empty()) return;
-    boostersUnderway.clear();
+void UserBoardSaveData::KeepBoosters(std::vector<BoosterUnderway> underway) {
+    if (boostersUnderway == underway) return;
+    boostersUnderway = std::move(underway);
     Save();
 }
 

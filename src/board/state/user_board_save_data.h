@@ -80,8 +80,8 @@ public:
     void GiveBackBoosters();
     /// Takes out the granted boosters under way, for the board to start them again.
     std::vector<BoosterUnderway> TakeGrantedBoosters();
-    /// The boosters under way have had their effect on a run that is over.
-    void ForgetBoosters();
+    /// For a run that is over: these are still under way, and the others have had their effect.
+    void KeepBoosters(std::vector<BoosterUnderway> underway);
 
     void LoopingGrid(const std::function<void(const MapSlotData&, Cell)>& action) const;
     /// Both pass over a cell that is not on the board.

@@ -1,6 +1,8 @@
 #include "screens/flow/game_screens.h"
 
+#include "ads/ads.h"
 #include "board/effects/collect_card_animation.h"
+#include "engine/screens/popups.h"
 #include "screens/ads/ad_policy.h"
 #include "screens/gifts/ui_custom_pie_fillbar.h"
 #include "screens/ingame/ingame_view.h"
@@ -75,6 +77,12 @@ void GameScreens::DoDailyTaskWinLevel() {
 
 void GameScreens::ShowInterAds(const std::string& placement) {
     InterAdsHandler::Ins().ShowInterAds(placement);
+}
+
+bool GameScreens::CoversBoard() const {
+    if (IsInterstitialShowing() || Ads::IsShowing(AdsType::REWARDED) || Ads::IsShowing(AdsType::RWD_INTER)) return true;
+    return std::ranges::any_of(Popups::Ins().Visible(),
+                               [](const PopupWindow* popup) { return popup->Name() != UseBoosterPopup::kName; });
 }
 
 bool GameScreens::IsInterstitialShowing() const {

@@ -21,6 +21,7 @@ public:
     void HideUseBoosterPopup() override;
     void ShowOutOfSpacePopup() override;
     void ShowStorePopup() override;
+    bool CoversBoard() const override;
 
     void DoDailyTaskIngameCombo(int combo) override;
     void DoDailyTaskWinLevel() override;

@@ -54,8 +54,7 @@ void OutOfSpacePopup::Rescue(const std::function<void()>& startBooster) {
 
     // The booster may open a popup of its own, which has to stay.
     const std::vector<PopupWindow*> open = Popups::Ins().Visible();
-    startBooster();
-    if (!game.IsBoosterInProgress()) return;
+    if (!game.boosters->Rescue(startBooster)) return;
     rescued_ = true;
     for (PopupWindow* popup : open) popup->Hide();
 }
