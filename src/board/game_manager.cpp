@@ -202,7 +202,7 @@ void GameManager::Track(Routine routine) {
 bool GameManager::IsBusy() const {
     if (progress->IsChangingMap()) return true;
     return ActiveAndEnabled() && (!playing_ || IsMovingSlices() || refilling_.Running() || boosters->IsAtWork() ||
-                                  std::ranges::any_of(tracked_, &Routine::Running));
+                                  boosters->BeginsOne() || std::ranges::any_of(tracked_, &Routine::Running));
 }
 
 void GameManager::SetScreenArea(Rect area) {

@@ -26,9 +26,12 @@ struct RecordingScreens : BoardScreens {
     void DoDailyTaskIngameCombo(int combo) override { combos.push_back(combo); }
     void DoDailyTaskWinLevel() override { ++wins; }
     void ShowInterAds(const std::string&) override { ++interstitials; }
+    bool CoversBoard() const override { return covered; }
 
     bool barsShown = true;
     bool bagHint = false;
+    /// A popup is over the board.
+    bool covered = false;
     std::string instructions;
     std::vector<int> levelNotices;
     std::vector<int> combos;

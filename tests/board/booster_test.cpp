@@ -1,3 +1,4 @@
+#include "board/boosters/booster_controller.h"
 #include "board/boosters/booster_tool.h"
 #include "board/effects/object_pool.h"
 #include "board/state/user_board_save_data.h"
@@ -319,6 +320,78 @@ TEST_F(BoosterTest, AUseGrantedWhileAnotherIsInProgressWaitsForItsTurn) {
         EXPECT_THAT(Board(), testing::Not(testing::HasSubstr("3,1=")));
         EXPECT_EQ(Board(), SavedBoard());
     }
+}
+
+// A board that cannot take a use at the moment of its grant keeps it, noted with the run, until it can, and then has
+// it start with its instructions. A use from the stock at that moment is refused and costs nothing.
+TEST_F(BoosterTest, AGrantedUseThatTheBoardCannotTakeYetWaitsUntilItCan) {
+    struct Moment {
+        const char* name;
+        std::function<void()> arrange;
+        void (GameManager::*use)(bool);
+        const char* booster;
+        std::function<void()> lift;
+        /// The board refuses a use from the stock too; the player has no way to the stock under a popup.
+        bool refusesStock = true;
+    };
+    const auto setBoard = [] { BoardPlay::SetBoard(*BoardState::Parse("1,1=GG----")); };
+    const auto setTray = [] { BoardPlay::SetTraySlot(0, PlayerDishType::Single, {*DishSlots::Parse("G-----")}); };
+    const Moment moments[] = {
+        {"an empty board", [&] { Arrange(""); }, &GameManager::UseHammerBooster, "Hammer", setBoard},
+        {"a tray with no piece", [&] { Arrange(kBoard, {"", "", ""}); }, &GameManager::UseFlourBagBooster, "FlourBag",
+         setTray},
+        {"a popup over the board",
+         [&] {
+             Arrange(kBoard);
+             screens->covered = true;
+         },
+         &GameManager::UseHammerBooster, "Hammer", [&] { screens->covered = false; }, false},
+        {"slices that move",
+         [&] {
+             Arrange(kBoard);
+             Drop(0, {1, 5});
+             ASSERT_TRUE(RunUntil([] { return Game().IsMovingSlices(); }));
+         },
+         &GameManager::UseHammerBooster, "Hammer", [&] { Settle(); }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        moment.arrange();
+        const std::string stat = fmt::format("Booster{}", moment.booster);
+        const int stock = UserData::Stat(stat).AsInt();
+        if (moment.refusesStock) (Game().*moment.use)(false);
+        (Game().*moment.use)(true);
+        RunSeconds(0.1);
+        EXPECT_EQ(screens->instructions, "");
+        EXPECT_EQ(UserBoardSaveData::Ins().boostersUnderway.size(), 1U);
+        moment.lift();
+        RunSeconds(0.1);
+        EXPECT_EQ(screens->instructions, moment.booster);
+        EXPECT_TRUE(Game().boosters->IsArmed());
+        EXPECT_EQ(UserData::Stat(stat).AsInt(), stock);
+        Game().boosters->Cancel();
+    }
+}
+
+// What waits on an empty board waits through a kill, and a leave of the board.
+TEST_F(BoosterTest, AGrantedUseWaitsForADishThroughAKill) {
+    Arrange("");
+    Game().UseShovelBooster(true);
+    CrashAndRestart();
+    Enter();
+    Settle();
+    Leave();
+    Enter();
+    Settle();
+    EXPECT_EQ(screens->instructions, "");
+    const std::vector<BoosterUnderway> shovel = {{kBoosterShovel, true}};
+    EXPECT_EQ(Game().boosters->Waiting(), shovel);
+    EXPECT_EQ(UserBoardSaveData::Ins().boostersUnderway, shovel);
+    Drop(0, {2, 2});
+    Settle();
+    EXPECT_EQ(Board(), "2,2=Y-----");
+    EXPECT_EQ(Game().boosters->Waiting().size(), 0U);
+    EXPECT_EQ(screens->instructions, "Shovel");
 }
 
 TEST_F(BoosterTest, APieceLiftedInTheCloseDelayLandsOnlyAfterIt) {

@@ -91,19 +91,14 @@ TEST_F(DriverTest, WhatTheGameDoesNotTakeFailsWithTheReason) {
           {"lift 0 2 2", "the tray is covered by SettingPopup"},
           {"pick 1 1", "cell 1,1 is covered by SettingPopup"},
           {"pick tray 0", "tray slot 0 is covered by SettingPopup"},
-          {"booster Hammer", "the board is covered by SettingPopup"},
           {"play 1", "the board is covered by SettingPopup"}}},
         {{"tap closeBtn", "settle", "booster Hammer", "settle"},
-         {{"booster Shovel", "another booster is in progress"},
-          {"drop 0 2 2", "a booster waits for its target"},
+         {{"drop 0 2 2", "a booster waits for its target"},
           {"lift 0 2 2", "a booster waits for its target"},
           {"play 1", "a booster waits for its target"},
           {"pick 3 3", "cell 3,3 is not a target of the booster"},
           {"pick tray 0", "tray slot 0 is not a target of the booster"}}},
-        {{"pick 1 1", "settle", "set tray 0 empty"},
-         {{"booster Hammer", "the board holds no dish"},
-          {"booster Palette", "the tray holds no piece"},
-          {"play 1", "the tray holds no piece"}}},
+        {{"pick 1 1", "settle", "set tray 0 empty"}, {{"play 1", "the tray holds no piece"}}},
     };
     for (const auto& [arrange, refusals] : situations) {
         for (const std::string& command : arrange) Drive(command);
@@ -117,6 +112,31 @@ TEST_F(DriverTest, WhatTheGameDoesNotTakeFailsWithTheReason) {
         EXPECT_EQ(after.At("board"), before.At("board")) << refusals.front().first;
         EXPECT_EQ(after.At("tray"), before.At("tray")) << refusals.front().first;
     }
+}
+
+// A booster started as a gift gives it is never refused: one that the board cannot take yet is noted with the run, and
+// the answer says what it waits for. Each waits in turn, and starts once the board can take it.
+TEST_F(DriverTest, AGrantedBoosterThatTheBoardCannotTakeYetWaitsAndSaysWhy) {
+    Boot();
+    Drive("start");
+    Drive("play 1");
+    Drive("set board 1,1=GG----");
+    Drive("booster Hammer");
+    Drive("settle");
+    EXPECT_EQ(Drive("booster Shovel").At("waits").AsText(), "another booster is in progress");
+    Drive("pick 1 1");
+    Drive("settle");
+    // The hammer has cleared the board: the shovel waits for a dish, and so does the next.
+    EXPECT_EQ(Drive("booster Hammer").At("waits").AsText(), "the board holds no dish");
+    Json state = State();
+    EXPECT_EQ(state.At("grants").At("waiting"), Json::Array({"BoosterShovel", "BoosterHammer"}));
+    EXPECT_EQ(state.At("stored").At("boosters"), Json::Array({"granted BoosterShovel", "granted BoosterHammer"}));
+
+    Drive("set board 2,2=PP----");
+    Drive("settle");
+    state = State();
+    EXPECT_EQ(state.At("grants").At("armed").AsText(), "BoosterShovel");
+    EXPECT_EQ(state.At("grants").At("waiting"), Json::Array({"BoosterHammer"}));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "board/boosters/booster_controller.h"
+#include "board/game_manager.h"
 #include "board/state/currencies.h"
+#include "board/state/user_board_save_data.h"
 #include "screens/run/out_of_space_popup.h"
 #include "screens/screens_test.h"
 
@@ -21,12 +24,11 @@ protected:
     }
 };
 
-// With nothing on it, the board refuses every booster.
+// With nothing on it, the board refuses what the player would pay for.
 TEST_F(OutOfSpaceTest, ARefusedRescueKeepsThePopupAndCostsNothing) {
     OutOfSpacePopup& popup = Open();
     Tap("reviveBtn");
     Tap("useHammerBtn");
-    popup.OnAdsReviveBtnClick();
     Drive("settle");
     EXPECT_EQ(&OutOfSpacePopup::Show(), &popup);
     EXPECT_EQ(Coin::Value(), 1000);
@@ -36,6 +38,24 @@ TEST_F(OutOfSpaceTest, ARefusedRescueKeepsThePopupAndCostsNothing) {
     Tap("closeBtn");
     EXPECT_TRUE(IsOpen("GameOverPopup"));
     EXPECT_EQ(IsGameOver(), 1);
+}
+
+// The ad has been watched: its oven is the player's, and waits for a dish to act on, through a crash.
+TEST_F(OutOfSpaceTest, AnAdsReviveThatTheBoardCannotTakeYetWaitsForIt) {
+    OutOfSpacePopup::Show().OnAdsReviveBtnClick();
+    Drive("settle");
+    EXPECT_FALSE(IsOpen("OutOfSpacePopup"));
+    EXPECT_EQ(IsGameOver(), 0);
+    const std::vector<BoosterUnderway> oven = {{kBoosterOven, true}};
+    EXPECT_EQ(GameManager::Ins().boosters->Waiting(), oven);
+    EXPECT_EQ(UserBoardSaveData::Ins().boostersUnderway, oven);
+
+    Boot();
+    StartRun({});
+    Drive("set board 0,0=PP----");
+    Drive("settle");
+    EXPECT_TRUE(GameManager::Ins().boosters->IsArmed());
+    EXPECT_TRUE(IsOpen("UseBoosterPopup"));
 }
 
 TEST_F(OutOfSpaceTest, OffersOnlyWhatThePlayerCanAffordOrHasLeft) {

@@ -207,9 +207,8 @@ void Set(Driver& driver, Arguments& arguments, Json&) {
     throw std::invalid_argument("expected board, tray, stat, coins or cards");
 }
 
+// As a gift gives it: whatever covers the board, the booster is the player's, and waits for the board if need be.
 void Booster(Driver&, Arguments& arguments, Json& answer) {
-    const GridShape board = Snapshot(GameManager::Ins().Grid()).Shape();
-    Reach(BoardPlay::CellPoint({board.width / 2, board.height / 2}), "the board");
     const std::string name = arguments.Word();
     if (auto why = BoardPlay::StartBooster(name, arguments.Empty() ? ColorType::None : ReadColor(arguments)))
         answer["waits"] = std::move(*why);

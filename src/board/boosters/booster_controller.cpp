@@ -162,16 +162,20 @@ void BoosterController::OnUpdate() {
 
 // A use that waited starts once the board can take it: as the booster before it closes, or at the first frame after
 // whatever else kept the board. The first that the board can take goes first. Its note passes from the waiting use to
-// the one in progress in one write.
+// the one in progress in one write, which keeps the notes in the order that a restart takes them up in: the one in
+// progress first, then those that wait.
+bool BoosterController::BeginsOne() const {
+    return std::ranges::any_of(waiting_, [this](const Pending& each) { return CanTake(each.target); });
+}
+
 void BoosterController::BeginWaiting() {
-    if (waiting_.empty() || InProgress()) return;
     const auto next = std::ranges::find_if(waiting_, [this](const Pending& each) { return CanTake(each.target); });
     if (next == waiting_.end()) return;
     const BoosterUnderway use = next->use;
     waiting_.erase(next);
     const SaveTogether together;
-    UserBoardSaveData::Ins().EndBooster(use);
     Resume(use);
+    UserBoardSaveData::Ins().KeepBoosters(Underway());
 }
 
 void BoosterController::Close() {

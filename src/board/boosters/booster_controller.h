@@ -96,6 +96,8 @@ public:
 
     /// Granted uses that wait for a board that can take them, in the order of their grant.
     std::vector<BoosterUnderway> Waiting() const;
+    /// One of them starts at the next frame.
+    bool BeginsOne() const;
 
     /// Raised as a booster starts: with true for one whose targets are cells.
     Event<bool> OnBoosterActionMultiTilesCalled;

@@ -80,7 +80,8 @@ public:
     void GiveBackBoosters();
     /// Takes out the granted boosters under way, for the board to start them again.
     std::vector<BoosterUnderway> TakeGrantedBoosters();
-    /// For a run that is over: these are still under way, and the others have had their effect.
+    /// Notes these, in this order, in place of the notes before: for a run that is over, those that had not had their
+    /// effect; on the board, the one in progress and those that wait.
     void KeepBoosters(std::vector<BoosterUnderway> underway);
 
     void LoopingGrid(const std::function<void(const MapSlotData&, Cell)>& action) const;
