@@ -210,6 +210,7 @@ void Set(Driver& driver, Arguments& arguments, Json&) {
 // As a gift gives it: whatever covers the board, the booster is the player's, and waits for the board if need be.
 void Booster(Driver&, Arguments& arguments, Json& answer) {
     const std::string name = arguments.Word();
+    const SaveAtOnce together;
     if (auto why = BoardPlay::StartBooster(name, arguments.Empty() ? ColorType::None : ReadColor(arguments)))
         answer["waits"] = std::move(*why);
 }
