@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "ads/cards/themed_ad_presenter.h"
+#include "app/launch_failure.h"
 #include "app/registries.h"
 #include "app/scenes.h"
 #include "board/state/game_configs.h"
@@ -69,6 +70,20 @@ void ComposeGame(World& world, const LaunchOptions& options, DesktopAccess deskt
     if (!options.link.empty()) FollowLink(options.link);
     FillRegistries();
     Scenes::Ins().Open(kBootScene);
+}
+
+bool LaunchGame(World& world, std::vector<std::string> arguments, const TellPlayer& tell) {
+    try {
+        const auto options =
+            ParseCommandLine("halfdozen", "Sort donut slices into whole donuts.", std::move(arguments));
+        if (!options) return false;
+        ComposeGame(world, *options, DesktopAccess::Real);
+        return true;
+    } catch (...) {
+        // Started from the desktop, the game has no terminal to say so on, and would seem not to start at all.
+        tell(LaunchFailureMessage(std::current_exception()));
+        throw;
+    }
 }
 
 }  // namespace pelora

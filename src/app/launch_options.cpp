@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 #include <malloc.h>
 
 #include "engine/core/log.h"
+#include "platform/local/storage/data_folder.h"
 
 namespace pelora {
 
@@ -19,7 +19,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::string& program, const 
         {"--data", "DIR", "Where progress is kept (default: $XDG_DATA_HOME/halfdozen)",
          [&](const std::string& value) {
              // An empty name would leave the default folder in force, unseen.
-             if (value.empty()) throw std::invalid_argument("--data needs the name of a folder");
+             if (value.empty()) throw DataFolderError("--data needs the name of a folder", {});
              options.dataFolder = value;
          }},
         {"--content", "DIR", "Content that replaces the game's own files of the same name",

@@ -19,7 +19,7 @@ public:
     /// Throws `ContentError` when there is no such file.
     static T& Ins() {
         if (T* asset = TryIns()) return *asset;
-        throw ContentError(FileName() + ": there is no such file");
+        throw ContentError(FileName() + ": there is no such file", FileName(), ContentError::Fault::Missing);
     }
 
     /// Null when there is no such file; the next call looks again.

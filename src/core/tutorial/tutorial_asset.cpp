@@ -63,11 +63,13 @@ std::vector<const TutorialStep*> TutorialAsset::FindSteps(int tutorialId) const 
 void TutorialAsset::Init() {
     for (const TutorialDetail& tutorial : tutorials) {
         if (!FindSteps(tutorial.id).empty()) continue;
-        throw ContentError(fmt::format("{}: tutorial {} has no step", FileName(), tutorial.id));
+        throw ContentError(fmt::format("{}: tutorial {} has no step", FileName(), tutorial.id), FileName(),
+                           ContentError::Fault::Damaged);
     }
     for (const TutorialStep& step : steps) {
         if (FindStep(step.id) == &step) continue;
-        throw ContentError(fmt::format("{}: two steps have the id {}", FileName(), step.id));
+        throw ContentError(fmt::format("{}: two steps have the id {}", FileName(), step.id), FileName(),
+                           ContentError::Fault::Damaged);
     }
 }
 

@@ -21,7 +21,10 @@ fs::path FolderOfThisProgram() {
 
 fs::path ExistingFolder(const fs::path& folder) {
     std::error_code ignored;
-    if (!fs::is_directory(folder, ignored)) throw ContentError("There is no content folder at " + folder.string());
+    if (!fs::is_directory(folder, ignored)) {
+        throw ContentError("There is no content folder at " + folder.string(), fs::absolute(folder, ignored).string(),
+                           ContentError::Fault::Missing);
+    }
     return fs::absolute(folder);
 }
 
@@ -64,7 +67,9 @@ std::optional<std::string> Content::Read(std::string_view name) const {
     if (!path) return std::nullopt;
 
     const std::ifstream file(*path, std::ios::binary);
-    if (!file) throw ContentError(fmt::format("{}: the file cannot be opened", name));
+    if (!file)
+        throw ContentError(fmt::format("{}: the file cannot be opened", name), std::string(name),
+                           ContentError::Fault::Damaged);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();
@@ -72,11 +77,14 @@ std::optional<std::string> Content::Read(std::string_view name) const {
 
 Json Content::ReadJson(std::string_view name) const {
     const std::optional<std::string> text = Read(name);
-    if (!text) throw ContentError(fmt::format("{}: no such file in {}", name, Root().string()));
+    if (!text) {
+        throw ContentError(fmt::format("{}: no such file in {}", name, Root().string()), std::string(name),
+                           ContentError::Fault::Missing);
+    }
     try {
         return Json::Parse(*text);
     } catch (const JsonError& error) {
-        throw ContentError(fmt::format("{}: {}", name, error.what()));
+        throw ContentError(fmt::format("{}: {}", name, error.what()), std::string(name), ContentError::Fault::Damaged);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -13,10 +14,23 @@
 
 namespace pelora {
 
-/// Content that is missing or cannot be read. The message names the file.
+/// Content that is missing or cannot be read. The message names the file, and so does `File()`, for the player's
+/// sake: by its name below the content folder, or a whole folder by its path. That is empty where no one file is at
+/// fault.
 class ContentError : public std::runtime_error {
 public:
+    enum class Fault { Damaged, Missing };
+
     using std::runtime_error::runtime_error;
+    ContentError(const std::string& message, std::string file, Fault fault)
+        : std::runtime_error(message), file_(std::move(file)), fault_(fault) {}
+
+    const std::string& File() const { return file_; }
+    Fault GetFault() const { return fault_; }
+
+private:
+    std::string file_;
+    Fault fault_ = Fault::Damaged;
 };
 
 /// The game's read-only files: configuration, art, sounds, fonts and texts. A file is named by its path below the

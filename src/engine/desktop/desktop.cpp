@@ -1,5 +1,6 @@
 #include "engine/desktop/desktop.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -18,10 +19,21 @@ std::string ClipboardText() {
     return text ? text.get() : "";
 }
 
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
 void Alert(const std::string& title, const std::string& message) {
     // A box finds a display of its own even when the game is told to draw off screen, and would wait there for a click.
     const std::string_view driver = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
     if (driver == "offscreen" || driver == "dummy") return;
+    // With no display at all, as over a remote shell, the terminal's line is all there is to say.
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
         Log::Warning("The message was not shown: {}", SDL_GetError());
     }

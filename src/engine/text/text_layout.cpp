@@ -36,11 +36,12 @@ public:
 private:
     static Font Read(const std::string& name) {
         auto file = Content::Ins().Read(name);
-        if (!file) throw ContentError("The font " + name + " is missing");
+        if (!file) throw ContentError("The font " + name + " is missing", name, ContentError::Fault::Missing);
         try {
             return Font(std::move(*file));
         } catch (const std::runtime_error& error) {
-            throw ContentError("The font " + name + " cannot be read: " + error.what());
+            throw ContentError("The font " + name + " cannot be read: " + error.what(), name,
+                               ContentError::Fault::Damaged);
         }
     }
 

@@ -21,9 +21,10 @@ fs::path PathFromEnvironment(const char* variable) {
     return value ? value : "";
 }
 
-ServiceError Unwritable(const fs::path& path, int reason) {
-    return ServiceError(fmt::format("The data folder {} cannot be written: {}", path.string(),
-                                    std::generic_category().message(reason)));
+DataFolderError Unwritable(const fs::path& path, int reason) {
+    return DataFolderError(
+        fmt::format("The data folder {} cannot be written: {}", path.string(), std::generic_category().message(reason)),
+        path);
 }
 
 constexpr mode_t kOwnerOnly = S_IRWXU;
@@ -79,7 +80,7 @@ DataFolder::DataFolder(const fs::path& path, FolderOwner owner) : path_(fs::abso
     if (error == std::errc::no_space_on_device) return;
     if (error) throw Unwritable(path_, error.value());
     if (const fs::file_status found = fs::status(path_, error); fs::exists(found) && !fs::is_directory(found)) {
-        throw ServiceError(fmt::format("The data folder {} is not a folder", path_.string()));
+        throw DataFolderError(fmt::format("The data folder {} is not a folder", path_.string()), path_);
     }
     if (access(path_.c_str(), W_OK | X_OK) != 0) throw Unwritable(path_, errno);
 
@@ -88,7 +89,8 @@ DataFolder::DataFolder(const fs::path& path, FolderOwner owner) : path_(fs::abso
     if (lock_ < 0) throw Unwritable(path_, errno);
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock_);
-        throw DataFolderTaken(fmt::format("Another copy of the game is using the data folder {}", path_.string()));
+        throw DataFolderTaken(fmt::format("Another copy of the game is using the data folder {}", path_.string()),
+                              path_);
     }
     // What the game keeps in its own folder must not be listed by others either, and the umask may have opened it.
     if (made || owner == FolderOwner::Game) chmod(path_.c_str(), kOwnerOnly);
@@ -101,7 +103,7 @@ DataFolder::~DataFolder() {
 fs::path DataFolder::Default() {
     if (const fs::path data = PathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / "halfdozen";
     const fs::path home = PathFromEnvironment("HOME");
-    if (home.empty()) throw ServiceError("There is no home folder to keep data in: name a folder with --data");
+    if (home.empty()) throw DataFolderError("There is no home folder to keep data in: name a folder with --data", {});
     return home / ".local/share/halfdozen";
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/service_error.h"
 
@@ -13,7 +15,7 @@ namespace pelora {
 enum class FolderOwner { Game, Player };
 
 /// The player's data folder, made if need be and held against other copies of the game for as long as this lives.
-/// A folder that is taken or cannot be written is a `ServiceError` whose message is one line for the player.
+/// A folder that is taken or cannot be written is a `DataFolderError` whose message is one line for the terminal.
 /// What the game keeps in it would let anyone who reads it play as the player, so a folder that the game makes is its
 /// owner's alone (0700), and so are the files that the game makes in any (0600). Other files in the folder are the
 /// player's, and keep their modes.
@@ -34,10 +36,23 @@ private:
     int lock_ = -1;
 };
 
-/// The data folder is held by another copy of the game.
-class DataFolderTaken : public ServiceError {
+/// A data folder that the game cannot use. `Folder()` is that folder, for the player's sake, or empty when there is
+/// none to name.
+class DataFolderError : public ServiceError {
 public:
-    using ServiceError::ServiceError;
+    DataFolderError(const std::string& message, std::filesystem::path folder)
+        : ServiceError(message), folder_(std::move(folder)) {}
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+/// The data folder is held by another copy of the game.
+class DataFolderTaken : public DataFolderError {
+public:
+    using DataFolderError::DataFolderError;
 };
 
 /// Makes an empty file that only its owner may read and write, whatever the umask. An existing file is left as it is.
