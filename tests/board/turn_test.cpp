@@ -110,7 +110,8 @@ TEST_F(TurnTest, NothingElseStartsWhileADishGlidesOntoTheBoard) {
     PointerUp(BoardPlay::DropPoint(1, {3, 3}));
     Settle();
     EXPECT_EQ(Tray(), "-11");
-    EXPECT_FALSE(Game().IsBoosterInProgress());
+    // The hammer was granted: it waited for the turn, and starts once it is over.
+    EXPECT_EQ(screens->instructions, "Hammer");
 }
 
 TEST_F(TurnTest, OnlyTheFirstFingerDragsAndAPointerTakenAwayDropsNothing) {

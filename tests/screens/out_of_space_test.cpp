@@ -51,7 +51,7 @@ TEST_F(OutOfSpaceTest, AnAdsReviveThatTheBoardCannotTakeYetWaitsForIt) {
     EXPECT_EQ(UserBoardSaveData::Ins().boostersUnderway, oven);
 
     Boot();
-    StartRun({});
+    Tap("playBtn");
     Drive("set board 0,0=PP----");
     Drive("settle");
     EXPECT_TRUE(GameManager::Ins().boosters->IsArmed());
