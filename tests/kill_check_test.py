@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The kill check: what it takes as kept together and as progress, how its player goes on and reads a grant, that a
-kill armed for a write that never comes ends the life all the same, and its player on a start that brings back a full
-board, who must decide there as in play, on a game that is right."""
+"""The kill check: what it takes as kept together and as progress, its ledger of granted boosters, how its player goes
+on and reads a grant, that a kill armed for a write that never comes ends the life all the same, and its player on a
+start that brings back a full board, who must decide there as in play, on a game that is right."""
 
 import argparse
 import random
@@ -109,6 +109,37 @@ def progress_faults() -> list[str]:
             for left, found, kept in cases if (check["went_back"](left, found) is None) != kept]
 
 
+def noted(state: dict, granted: int, used: int, notes: list[str], armed: str | None = None,
+          waiting: list[str] = (), view: str = "IngameView") -> dict:
+    return state | {"view": view, "stored": {"boosters": [f"granted {note}" for note in notes] + ["BoosterHammer"]},
+                    "grants": {"granted": granted, "used": used, "armed": armed, "waiting": [*waiting]}}
+
+
+def ledger_faults() -> list[str]:
+    """A life that took up a Glove, waiting, and was granted a Brush: each booster granted and not used is noted with
+    the run at a rest, and on the board it is armed or waits. A used one keeps its note only until its board is stored.
+    The Hammer from the stock is no grant."""
+    start = noted({}, 0, 0, ["BoosterGlove"], waiting=["BoosterGlove"])
+    cases = [("a Brush granted, armed", noted({}, 1, 0, ["BoosterBrush", "BoosterGlove"], "BoosterBrush",
+                                             ["BoosterGlove"]), True, True),
+             ("a Brush granted, off the board", noted({}, 1, 0, ["BoosterBrush", "BoosterGlove"], view="MainView"),
+              True, True),
+             ("a Brush granted and lost", noted({}, 1, 0, ["BoosterGlove"], waiting=["BoosterGlove"]), True, False),
+             ("a Brush granted and lost, at work", noted({}, 1, 0, ["BoosterGlove"], waiting=["BoosterGlove"]), False,
+              False),
+             ("the Glove used, its board not yet stored", noted({}, 0, 1, ["BoosterGlove"]), False, True),
+             ("the Glove used, its note left at a rest", noted({}, 0, 1, ["BoosterGlove"]), True, False),
+             ("the Glove used", noted({}, 0, 1, []), True, True),
+             ("the Glove noted, but gone from the board", noted({}, 0, 0, ["BoosterGlove"]), True, False)]
+    failed = []
+    for name, state, at_rest, right in cases:
+        ledger = check["Ledger"]()
+        ledger.read(start, True)
+        if (ledger.read(state, at_rest) is None) != right:
+            failed.append(f"{name} was {'not ' * right}taken as right by the ledger")
+    return failed
+
+
 def idle_faults() -> list[str]:
     """A booster of the bag that does nothing on an empty board is not tapped again until something else is done."""
     state = {"view": "IngameView", "popups": [], "buttons": ["OverlayNode", "boosterBagBtn", "boosterHammerBtn"],
@@ -193,13 +224,83 @@ def pending_kill_faults(driver: Path, folder: Path) -> list[str]:
     return failed
 
 
+class Forgetful(check["Game"]):
+    """Shows each stored run without its granted boosters, as a start that lost them would take it up."""
+
+    def ask(self, command: str) -> dict:
+        answer = super().ask(command)
+        if command == "state":
+            answer["stored"]["boosters"] = [note for note in answer["stored"]["boosters"]
+                                            if not note.startswith("granted ")]
+        return answer
+
+
+class WaitingGrantPlayer(check["Player"]):
+    """Its one life grants a Hammer on an empty board, where it waits, and is killed right after the write that notes
+    it, or once it has been seen waiting."""
+
+    def __init__(self, at_write: bool, *arguments):
+        super().__init__(*arguments)
+        self.at_write = at_write
+
+    def play_until_ended(self, game, states, end):
+        for command in ["set board", "settle"]:
+            game.run(command)
+        states.append(game.look())
+        try:
+            if self.at_write:
+                game.kill_after_writes(1)
+            if "waits" not in game.run("booster Hammer"):
+                raise check["Fault"]("the Hammer did not wait on the empty board")
+            game.run("settle")
+            states.append(game.look())
+            game.kill()
+        except check["Killed"]:
+            pass
+
+
+def waiting_grant_faults(driver: Path, folder: Path) -> list[str]:
+    """A granted booster that waits survives a kill, noted with the run, and the next start takes it up. A start that
+    lost it is a finding, though the life kept the same run without it at a rest before the grant."""
+    games = []
+
+    class Watched(check["Game"]):
+        def __init__(self, *arguments, **options):
+            super().__init__(*arguments, **options)
+            games.append(self)
+    failed = []
+    for name, at_write, starts, lost in [("seen waiting", False, Watched, False),
+                                         ("at its write", True, Watched, False),
+                                         ("seen waiting and lost", False, Forgetful, True)]:
+        player = WaitingGrantPlayer(at_write, driver, "offline", 1, folder / name, True)
+        try:
+            player.live("kill")
+            games.clear()
+            check["Game"], plain = starts, check["Game"]
+            try:
+                player.live(end=None)
+            finally:
+                check["Game"] = plain
+        except check["Fault"] as fault:
+            if not lost or "granted boosters where the last life left 1" not in str(fault):
+                failed.append(f"a Hammer granted and killed {name}: {fault}")
+            continue
+        if lost:
+            failed.append(f"a Hammer granted and killed {name} was not missed")
+        elif games[0].ledger.taken_up != 1:
+            # The first game is the start's; another lives the last life again.
+            failed.append(f"a Hammer granted and killed {name} was not taken up: {games[0].last_state['stored']}")
+    return failed
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--driver", type=Path, required=True)
     driver = parser.parse_args().driver.resolve()
     folder = Path(tempfile.mkdtemp(prefix="halfdozen-full-board-"))
-    failed = [*oracle_faults(), *grant_faults(), *progress_faults(), *idle_faults(), *ad_grant_faults(driver, folder),
-              *pending_kill_faults(driver, folder)]
+    failed = [*oracle_faults(), *grant_faults(), *progress_faults(), *ledger_faults(), *idle_faults(),
+              *ad_grant_faults(driver, folder), *pending_kill_faults(driver, folder),
+              *waiting_grant_faults(driver, folder)]
     # With the coins to pay, the first seed's player revives for them; without, for an ad; the second's gives up.
     for coins, seed, wanted in [(800, 1, "revived for coins"), (800, 2, "gave the run up"),
                                 (100, 1, "revived for an ad"), (100, 2, "gave the run up")]:
