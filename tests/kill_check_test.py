@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The kill check: what it takes as kept together and as progress, its ledger of granted boosters, how its player goes
-on and reads a grant, that a kill armed for a write that never comes ends the life all the same, and its player on a
-start that brings back a full board, who must decide there as in play, on a game that is right."""
+on and reads a grant, that a kill armed for a write that never comes ends the life all the same, that the end of the
+content begins the profile again, and its player on a start that brings back a full board, who must decide there as in
+play, on a game that is right."""
 
 import argparse
 import random
@@ -293,6 +294,35 @@ def waiting_grant_faults(driver: Path, folder: Path) -> list[str]:
     return failed
 
 
+class ContentEndPlayer(check["Player"]):
+    """Its first life completes the last map, and then plays on as the kill check's player does."""
+
+    def play_until_ended(self, game, states, end):
+        if not self.counts["quits"]:
+            for command in ["set stat CurrentMapIndex 4", "set stat Level 25", "set stat MaxScore 190",
+                            "set stat PersonalBestLevel 25", "set stat LevelCheckPoint 21", "set stat Score 189",
+                            *check["MAP_END"][-4:], "settle"]:
+                game.run(command)
+            states.append(game.look())
+        super().play_until_ended(game, states, end)
+
+
+def content_end_faults(driver: Path, folder: Path) -> list[str]:
+    """Past the last map the life ends, the next start is checked there, and the profile begins again on a fresh data
+    folder, where its lives go on."""
+    player = ContentEndPlayer(driver, "offline", 1, folder / "content end", True)
+    try:
+        for end in ("quit", "kill", None):
+            player.live(end)
+    except check["Fault"] as fault:
+        return [f"at the end of the content: {fault}"]
+    if player.counts["ends of the content"] != 1 or player.counts["kills in play"] != 1:
+        return [f"the end of the content did not begin the profile again once: {dict(player.counts)}"]
+    if player.progress_left["stats"]["CurrentMapIndex"] != 0:
+        return [f"the profile began again on map {player.progress_left['stats']['CurrentMapIndex']}"]
+    return []
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--driver", type=Path, required=True)
@@ -300,7 +330,7 @@ def main() -> int:
     folder = Path(tempfile.mkdtemp(prefix="halfdozen-full-board-"))
     failed = [*oracle_faults(), *grant_faults(), *progress_faults(), *ledger_faults(), *idle_faults(),
               *ad_grant_faults(driver, folder), *pending_kill_faults(driver, folder),
-              *waiting_grant_faults(driver, folder)]
+              *waiting_grant_faults(driver, folder), *content_end_faults(driver, folder)]
     # With the coins to pay, the first seed's player revives for them; without, for an ad; the second's gives up.
     for coins, seed, wanted in [(800, 1, "revived for coins"), (800, 2, "gave the run up"),
                                 (100, 1, "revived for an ad"), (100, 2, "gave the run up")]:
