@@ -36,8 +36,8 @@ public:
     /// May be called again while it is open.
     virtual void ShowOutOfSpacePopup() {}
     virtual void ShowStorePopup() {}
-    /// A popup or a full-screen ad is over the board, apart from a booster's own instructions: a booster granted now
-    /// waits for it to go.
+    /// A popup, a full-screen ad or the pie is over the board, apart from a booster's own instructions: a booster
+    /// granted now waits for it to go.
     virtual bool CoversBoard() const { return false; }
 
     virtual void DoDailyTaskIngameCombo(int /*combo*/) {}

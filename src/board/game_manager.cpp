@@ -114,13 +114,21 @@ Routine GameManager::LoadPlayerDishOnStart() {
     // or with no move to make.
     UserProperty::SetScore(UserProperty::Score());
     ResumeGrantedBoosters();
-    if (!IsBoosterInProgress()) CheckGameOver();
 }
 
+// A board with no move left is one that the out-of-space popup asked about: it asks again, as it did before, and the
+// granted boosters wait behind it, but for the revive that had rescued the board, which starts first.
 void GameManager::ResumeGrantedBoosters() {
     const SaveTogether together;
-    // The first starts, and the others wait for it.
-    for (const BoosterUnderway& booster : UserBoardSaveData::Ins().TakeGrantedBoosters()) boosters->Resume(booster);
+    const std::vector<BoosterUnderway> granted = UserBoardSaveData::Ins().TakeGrantedBoosters();
+    for (const BoosterUnderway& booster : granted) {
+        if (booster.rescue) boosters->Rescue([&] { boosters->Resume(booster); });
+    }
+    if (!IsBoosterInProgress()) CheckGameOver();
+    // The first that the board can take starts, and the others wait for it.
+    for (const BoosterUnderway& booster : granted) {
+        if (!booster.rescue) boosters->Resume(booster);
+    }
 }
 
 void GameManager::OnGameOverCheck(const std::function<void()>& onComplete) {

@@ -537,12 +537,18 @@ TEST_F(BoosterTest, AToolWithALoneTargetWorksOnIt) {
     EXPECT_EQ(Score(), 0);
 }
 
-TEST_F(BoosterTest, AnEraserWithNothingToEraseStillCloses) {
+// An eraser whose colour the board has not, or has lost while it waited, waits for a dish of it, and leaves the board
+// to play meanwhile.
+TEST_F(BoosterTest, AnEraserWithNothingToEraseWaitsForItsColour) {
     Arrange("0,0=G-----");
     Game().UseEraserBooster(ColorType::Pink, true);
     Settle();
     EXPECT_EQ(screens->instructions, "");
     ExpectPlayable();
+    BoardPlay::SetBoard(*BoardState::Parse("0,0=G----- 3,5=PP----"));
+    Settle();
+    EXPECT_THAT(Board(), testing::Not(testing::HasSubstr("PP")));
+    EXPECT_EQ(UserBoardSaveData::Ins().boostersUnderway, std::vector<BoosterUnderway>{});
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(OutOfSpaceTest, AnAdsReviveThatTheBoardCannotTakeYetWaitsForIt) {
     Drive("settle");
     EXPECT_FALSE(IsOpen("OutOfSpacePopup"));
     EXPECT_EQ(IsGameOver(), 0);
-    const std::vector<BoosterUnderway> oven = {{kBoosterOven, true}};
+    const std::vector<BoosterUnderway> oven = {{.stat = kBoosterOven, .granted = true, .rescue = true}};
     EXPECT_EQ(GameManager::Ins().boosters->Waiting(), oven);
     EXPECT_EQ(UserBoardSaveData::Ins().boostersUnderway, oven);
 

@@ -8,6 +8,7 @@
 #include "board/sound_manager.h"
 #include "board/state/game_configs.h"
 #include "board/state/user_board_save_data.h"
+#include "board/state/user_property.h"
 #include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
 
@@ -34,11 +35,13 @@ bool BoosterController::MakeWayOn(const MapGrid& grid) {
     return MakeWay() && game.IsPlaying() && !game.IsMovingSlices() && !game.CheckIfGridIsEmpty(grid);
 }
 
-bool BoosterController::CanTake(BoosterTarget target) const {
+bool BoosterController::CanTake(const BoosterUnderway& use, BoosterTarget target) const {
     const GameManager& game = GameManager::Ins();
     const MapGrid& grid = target == BoosterTarget::TrayPiece ? game.PlayerGrid() : game.Grid();
-    return !InProgress() && game.IsPlaying() && !game.IsMovingSlices() && !game.CheckIfGridIsEmpty(grid) &&
-           (rescuing_ || !BoardScreens::Ins().CoversBoard());
+    if (InProgress() || !game.IsPlaying() || game.IsMovingSlices() || game.CheckIfGridIsEmpty(grid)) return false;
+    // An eraser takes the dishes of its colour, which the board may have lost while it waited.
+    if (use.stat == UserProperty::kBoosterEraser && game.FindListOfPotsContainingColor(use.color).empty()) return false;
+    return rescuing_ || !BoardScreens::Ins().CoversBoard();
 }
 
 void BoosterController::UseBooster(BoosterUnderway use, BoosterTarget target, Action action,
@@ -47,8 +50,9 @@ void BoosterController::UseBooster(BoosterUnderway use, BoosterTarget target, Ac
     const bool forTray = target == BoosterTarget::TrayPiece;
     // What was given to the player is theirs until it is used: a board that cannot take it yet keeps it waiting.
     if (use.granted && !payOnClose) {
+        use.rescue = use.rescue || rescuing_;
         if (!std::exchange(resuming_, false)) OnGranted(use);
-        if (!MakeWay() || !CanTake(target)) return Await(use, target);
+        if (!MakeWay() || !CanTake(use, target)) return Await(use, target);
     }
     if (!MakeWayOn(forTray ? GameManager::Ins().PlayerGrid() : GameManager::Ins().Grid())) return;
     OnBoosterActionMultiTilesCalled(target == BoosterTarget::TwoCells || target == BoosterTarget::SeveralDishes);
@@ -165,11 +169,12 @@ void BoosterController::OnUpdate() {
 // the one in progress in one write, which keeps the notes in the order that a restart takes them up in: the one in
 // progress first, then those that wait.
 bool BoosterController::BeginsOne() const {
-    return std::ranges::any_of(waiting_, [this](const Pending& each) { return CanTake(each.target); });
+    return std::ranges::any_of(waiting_, [this](const Pending& each) { return CanTake(each.use, each.target); });
 }
 
 void BoosterController::BeginWaiting() {
-    const auto next = std::ranges::find_if(waiting_, [this](const Pending& each) { return CanTake(each.target); });
+    const auto next =
+        std::ranges::find_if(waiting_, [this](const Pending& each) { return CanTake(each.use, each.target); });
     if (next == waiting_.end()) return;
     const BoosterUnderway use = next->use;
     waiting_.erase(next);

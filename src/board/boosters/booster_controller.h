@@ -122,8 +122,8 @@ private:
         BoosterTarget target;
     };
 
-    /// Whether the board could take a use for this target now, without cutting anything short.
-    bool CanTake(BoosterTarget target) const;
+    /// Whether the board could take the use now, without cutting anything short.
+    bool CanTake(const BoosterUnderway& use, BoosterTarget target) const;
     void Await(BoosterUnderway use, BoosterTarget target);
     void BeginWaiting();
 

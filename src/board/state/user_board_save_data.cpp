@@ -72,6 +72,7 @@ void BoosterUnderway::Fields(FieldList& f) {
     f("stat", stat);
     f("granted", granted);
     f("color", color);
+    f("rescue", rescue);
 }
 
 void UserBoardSaveData::Fields(FieldList& f) {

@@ -53,6 +53,9 @@ struct BoosterUnderway {
     bool granted = false;
     /// The colour of one that takes a colour.
     ColorType color = ColorType::None;
+    /// The revive that rescued a run with no move left. A start on that board takes it up, where the others wait for
+    /// the out-of-space popup that asks again.
+    bool rescue = false;
 
     bool operator==(const BoosterUnderway&) const = default;
     void Fields(FieldList& f);

@@ -4,6 +4,7 @@
 #include "board/effects/collect_card_animation.h"
 #include "engine/screens/popups.h"
 #include "screens/ads/ad_policy.h"
+#include "screens/gifts/pickups.h"
 #include "screens/gifts/ui_custom_pie_fillbar.h"
 #include "screens/ingame/ingame_view.h"
 #include "screens/ingame/level_bar.h"
@@ -81,6 +82,8 @@ void GameScreens::ShowInterAds(const std::string& placement) {
 
 bool GameScreens::CoversBoard() const {
     if (IsInterstitialShowing() || Ads::IsShowing(AdsType::REWARDED) || Ads::IsShowing(AdsType::RWD_INTER)) return true;
+    // A booster's instructions would take away the pie that wanders over the board, before the player could tap it.
+    if (FindInScene<UIProgressPieAnim>()) return true;
     return std::ranges::any_of(Popups::Ins().Visible(),
                                [](const PopupWindow* popup) { return popup->Name() != UseBoosterPopup::kName; });
 }
