@@ -141,6 +141,8 @@ std::vector<BoosterUnderway> BoosterController::Waiting() const {
 }
 
 void BoosterController::Await(BoosterUnderway use, BoosterTarget target) {
+    // The grant is the player's beside the turn that may be under way, and is kept at once.
+    const SaveAtOnce together;
     Log::Info("The {} waits for a board that can take it", UserData::GetStatName(use.stat));
     waiting_.push_back({use, target});
     UserBoardSaveData::Ins().BeginBooster(use);
