@@ -4,6 +4,7 @@
 #include "board/rules/dealing.h"
 #include "board/state/game_configs.h"
 #include "board/state/user_property.h"
+#include "core/boot/boot_loader.h"
 #include "driver/board_play.h"
 #include "driver/playable.h"
 #include "driver/way_to_board.h"
@@ -12,6 +13,7 @@
 #include "engine/screens/popups.h"
 #include "engine/ui/button.h"
 #include "platform/local/ads/local_ads.h"
+#include "userdata/local_data.h"
 
 namespace pelora {
 namespace {
@@ -23,6 +25,11 @@ constexpr std::array kBoosters{"PipingBag", "Brush",    "Hammer",  "Shovel", "Go
                                "Pinwheel",  "Scissors", "Palette", "Spoon",  "FlourBag",     "Oven",
                                "Shuffle",   "X2",       "Paint",   "Eraser"};
 constexpr std::array kBagBoosters{"PipingBag", "Brush", "Hammer"};
+
+bool BootIsOver() {
+    const Handle<BootLoader> loader = BootLoader::Ins();
+    return loader && !loader->Booting();
+}
 
 bool BoardIsPlayed() {
     const Handle<GameManager> game = GameManager::TryIns();
@@ -55,10 +62,32 @@ void Monkey::Play(double seconds) {
     while (game_.Seconds() < seconds) {
         Burst();
         game_.Do("playable");
+        AuditGrants();
         if (OneIn(2)) Arrange();
     }
-    game_.Restart();
+    EndLaunch(false);
     game_.Do("playable");
+    AuditGrants();
+}
+
+void Monkey::AuditGrants() {
+    game_.Do("settle");
+    loaded_ = true;
+    // The game stands still under a full-screen ad, where a booster may be at work, and a turn whose effect has come to
+    // rest is stored at the next frame.
+    const bool atRest = !Service<LocalAds>().CoversScreen() && !LocalData::TurnHeld();
+    Expect(grants_.Look(GrantsShown::Read(game_.Look()), atRest));
+}
+
+void Monkey::EndLaunch(bool crash) {
+    loaded_ = loaded_ || BootIsOver();
+    Expect(grants_.End(loaded_ ? std::optional(GrantsShown::Read(game_.Look())) : std::nullopt));
+    crash ? game_.Crash() : game_.Restart();
+    loaded_ = false;
+}
+
+void Monkey::Expect(const std::optional<GrantFault>& fault) {
+    if (fault) game_.Fail(fault->message, fault->check);
 }
 
 void Monkey::Burst() {
@@ -84,6 +113,8 @@ void Monkey::MakeMove() {
         {&Monkey::Pause, 2, 3},        {&Monkey::ChangeDay, 2, 2},     {&Monkey::Relaunch, 1, 2},
         {&Monkey::Wait, 10, 25}};
 
+    // A boot that has ended once has loaded the run, even when the loader boots again.
+    loaded_ = loaded_ || BootIsOver();
     const auto weight = BoardIsOpen() ? &Move::onBoard : &Move::elsewhere;
     int total = 0;
     for (const Move& move : kMoves) total += move.*weight;
@@ -227,7 +258,7 @@ void Monkey::ChangeDay() {
 }
 
 void Monkey::Relaunch() {
-    OneIn(2) ? game_.Restart() : game_.Crash();
+    EndLaunch(OneIn(2));
     holding_ = false;
     WaitUpTo(90);
 }

@@ -4,12 +4,13 @@
 
 #include "board/rules/cell.h"
 #include "engine/data/random.h"
+#include "monkey/grant_audit.h"
 #include "monkey/recorded_game.h"
 
 namespace pelora {
 
-/// Plays in bursts of random moves that wait for nothing, and proves after each that the game is still playable. It
-/// looks at the scene to choose a move, and acts only by driver commands.
+/// Plays in bursts of random moves that wait for nothing, and proves after each that the game is still playable and
+/// has lost no booster that it granted. It looks at the scene to choose a move, and acts only by driver commands.
 class Monkey {
 public:
     Monkey(RecordedGame& game, int seed) : game_(game), random_(seed) {}
@@ -24,6 +25,12 @@ private:
     void Arrange();
     void JumpToLevel();
     void CrowdBoard();
+
+    /// At a rest: every booster granted is noted with the run until it is used.
+    void AuditGrants();
+    /// Quits or kills the game, once the ledger has learnt what the next launch must find.
+    void EndLaunch(bool crash);
+    void Expect(const std::optional<GrantFault>& fault);
 
     void DropWell();
     void DropAnywhere();
@@ -54,6 +61,9 @@ private:
     RecordedGame& game_;
     RandomSource random_;
     bool holding_ = false;
+    GrantAudit grants_;
+    /// The boot of this launch has loaded the run.
+    bool loaded_ = false;
 };
 
 }  // namespace pelora

@@ -46,6 +46,16 @@ void RecordedGame::ExpectNoErrors() {
     ThrowIfErrors();
 }
 
+Json RecordedGame::Look() {
+    return driver_->Execute("state");
+}
+
+void RecordedGame::Fail(const std::string& why, const std::string& check) {
+    Record("# " + why);
+    Record(check);
+    throw std::runtime_error(why);
+}
+
 void RecordedGame::Restart() {
     Record("restart unsettled");
     world_->Quit();

@@ -22,6 +22,10 @@ public:
     void Do(const std::string& command);
     /// Throws when an exception has been caught and logged.
     void ExpectNoErrors();
+    /// The driver's `state`, which changes nothing and is not written down.
+    Json Look();
+    /// Writes down why the game failed and a check that fails on the same state, and throws.
+    [[noreturn]] void Fail(const std::string& why, const std::string& check);
 
     /// These leave the new game before its first frame.
     void Restart();
