@@ -108,7 +108,7 @@ void Monkey::MakeMove() {
     constexpr Move kMoves[] = {
         {&Monkey::DropWell, 60, 2},    {&Monkey::DropAnywhere, 10, 2}, {&Monkey::LiftOrRelease, 8, 4},
         {&Monkey::Pick, 8, 25},        {&Monkey::TapButton, 10, 70},   {&Monkey::TapAnywhere, 6, 10},
-        {&Monkey::DragAnywhere, 4, 6}, {&Monkey::UseBooster, 12, 0},   {&Monkey::UseBag, 6, 0},
+        {&Monkey::DragAnywhere, 4, 6}, {&Monkey::UseBooster, 12, 3},   {&Monkey::UseBag, 6, 0},
         {&Monkey::TakeGift, 16, 6},    {&Monkey::GoHome, 3, 1},        {&Monkey::GoOn, 0, 20},
         {&Monkey::Pause, 2, 3},        {&Monkey::ChangeDay, 2, 2},     {&Monkey::Relaunch, 1, 2},
         {&Monkey::Wait, 10, 25}};
@@ -129,7 +129,7 @@ void Monkey::Arrange() {
     game_.Do("settle");
     if (AllMapsCleared()) return game_.Do("set stat CurrentMapIndex 0");
     if (!BoardIsOpen()) return;
-    switch (random_.Int(0, 8)) {
+    switch (random_.Int(0, 9)) {
         case 0: return JumpToLevel();
         case 1:
         case 2: return CrowdBoard();
@@ -137,6 +137,7 @@ void Monkey::Arrange() {
         case 4: return game_.Do(fmt::format("set stat Score {}", UserProperty::MaxScore() - 1));
         case 5: return game_.Do(fmt::format("set stat Pie {}", UserProperty::MaxPie() - random_.Int(0, 2)));
         case 6: return game_.Do(fmt::format("set coins {}", AnyOf(std::array{0, 99, 750, 5000})));
+        case 7: return EmptyBoard();
         default: return game_.Do(fmt::format("set stat Booster{} {}", AnyOf(kBagBoosters), random_.Int(0, 3)));
     }
 }
@@ -158,6 +159,12 @@ void Monkey::CrowdBoard() {
     game_.Do(command);
     // Play would have ended the run on a board where nothing fits.
     if (BoardPlay::Placements().empty()) game_.Do(fmt::format("set tray {} single {}", OneIn(2) ? 0 : 2, AnyDish()));
+}
+
+/// A granted booster that has no dish to act on waits for one.
+void Monkey::EmptyBoard() {
+    game_.Do("set board");
+    if (OneIn(2)) UseBooster();
 }
 
 void Monkey::DropWell() {
@@ -210,9 +217,11 @@ void Monkey::DragAnywhere() {
 }
 
 void Monkey::UseBooster() {
-    const std::string_view name = AnyOf(kBoosters);
-    const bool takesColor = name == "Paint" || name == "Eraser";
-    game_.Try(takesColor ? fmt::format("booster {} {}", name, AnyOf(kColors)) : fmt::format("booster {}", name));
+    if (!game_.Try(AnyBooster()) || !OneIn(3)) return;
+    // Another, granted while this one is armed or at work, waits for it.
+    WaitUpTo(30);
+    if (OneIn(2)) Pick();
+    game_.Try(AnyBooster());
 }
 
 void Monkey::UseBag() {
@@ -273,6 +282,12 @@ void Monkey::WaitUpTo(int frames) {
 
 void Monkey::Release() {
     if (std::exchange(holding_, false)) game_.Do("release");
+}
+
+std::string Monkey::AnyBooster() {
+    const std::string_view name = AnyOf(kBoosters);
+    const bool takesColor = name == "Paint" || name == "Eraser";
+    return takesColor ? fmt::format("booster {} {}", name, AnyOf(kColors)) : fmt::format("booster {}", name);
 }
 
 Cell Monkey::AnyCell() {

@@ -25,6 +25,7 @@ private:
     void Arrange();
     void JumpToLevel();
     void CrowdBoard();
+    void EmptyBoard();
 
     /// At a rest: every booster granted is noted with the run until it is used.
     void AuditGrants();
@@ -57,6 +58,7 @@ private:
     Cell AnyCell();
     std::string AnyPoint();
     std::string AnyDish();
+    std::string AnyBooster();
 
     RecordedGame& game_;
     RandomSource random_;
