@@ -373,6 +373,20 @@ TEST_F(BoosterTest, AGrantedUseThatTheBoardCannotTakeYetWaitsUntilItCan) {
     }
 }
 
+// A grant that waits for the turn under way is the player's at once: a kill before the turn is stored keeps it, and
+// none of the turn.
+TEST_F(BoosterTest, AGrantThatWaitsForATurnIsKeptByAKillInIt) {
+    Arrange(kBoard);
+    const std::string board = Board();
+    Drop(0, {1, 5});
+    ASSERT_TRUE(RunUntil([] { return Game().IsMovingSlices(); }));
+    Game().UseHammerBooster(true);
+    CrashAndRestart();
+    const std::vector<BoosterUnderway> hammer = {{kBoosterHammer, true}};
+    EXPECT_EQ(UserBoardSaveData::Ins().boostersUnderway, hammer);
+    EXPECT_EQ(SavedBoard(), board);
+}
+
 // What waits on an empty board waits through a kill, and a leave of the board.
 TEST_F(BoosterTest, AGrantedUseWaitsForADishThroughAKill) {
     Arrange("");
