@@ -51,6 +51,12 @@ TEST(GrantAuditTest, FindsEveryGrantLostAndNoneWhereAGrantIsKept) {
          {{Look::kAway, kHammerAtWork}, {Look::kEnd, kHammerAtWork}, {Look::kRest, kHammerResumed}},
          ""},
         {"is used and stored before a kill", {{Look::kEnd, {.granted = 1, .used = 1}}, {Look::kRest, kNone}}, ""},
+        {"is cut short at work by a kill after the run in play dropped its note, and comes back",
+         {{Look::kAway, kHammerAtWork}, {Look::kEnd, {.granted = 1, .used = 1}}, {Look::kRest, kHammerResumed}},
+         ""},
+        {"comes back so, and is used at once",
+         {{Look::kEnd, {.granted = 1, .used = 1}}, {Look::kRest, {.used = 1}}},
+         ""},
         {"is used, and waits to be stored with the effect of the next booster",
          {{Look::kEnd, kHammerWaits},
           {Look::kAway, {.noted = {"BoosterPinwheel", "BoosterPaint"}, .granted = 2, .used = 3}}},
@@ -71,6 +77,9 @@ TEST(GrantAuditTest, FindsEveryGrantLostAndNoneWhereAGrantIsKept) {
          "BoosterHammer is lost"},
         {"is noted twice",
          {{Look::kRest, {.noted = {"BoosterHammer", "BoosterHammer"}, .granted = 1}}},
+         "noted once too often"},
+        {"comes back twice after a kill",
+         {{Look::kEnd, {.granted = 1, .used = 1}}, {Look::kRest, {.noted = {"BoosterHammer", "BoosterHammer"}}}},
          "noted once too often"},
     };
     for (const auto& each : cases) {

@@ -34,7 +34,15 @@ GrantsShown GrantsShown::Read(const Json& state) {
     return shown;
 }
 
+void GrantAudit::Settle(const GrantsShown& shown) {
+    if (!mayFindMore_) return;
+    const int balance = shown.Balance();
+    if (balance > atLaunch_ && balance <= atLaunch_ + *mayFindMore_) atLaunch_ = balance;
+    mayFindMore_.reset();
+}
+
 std::optional<GrantFault> GrantAudit::Look(const GrantsShown& shown, bool atRest) {
+    Settle(shown);
     std::optional<GrantFault> fault = Check(shown, atRest);
     lastNoted_ = shown.noted;
     lastUsed_ = shown.used;
@@ -44,8 +52,10 @@ std::optional<GrantFault> GrantAudit::Look(const GrantsShown& shown, bool atRest
 std::optional<GrantFault> GrantAudit::End(const std::optional<GrantsShown>& shown) {
     lastUsed_ = 0;
     if (!shown) return std::nullopt;
+    Settle(*shown);
     std::optional<GrantFault> fault = Check(*shown, false);
     atLaunch_ = static_cast<int>(shown->noted.size());
+    mayFindMore_ = shown->used;
     lastNoted_ = shown->noted;
     return fault;
 }

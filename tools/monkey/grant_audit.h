@@ -38,17 +38,22 @@ class GrantAudit {
 public:
     /// Checks what the game shows now. At a rest no booster is at work and the board is stored.
     std::optional<GrantFault> Look(const GrantsShown& shown, bool atRest);
-    /// Checks what the game shows just before it quits or is killed, and learns what the next launch must find: what
-    /// is noted now. A use at work keeps its note until its effect is stored, so a kill brings it back. Before the
-    /// boot has loaded the run, nothing shown is the run's and nothing can have been granted: null, and the next
-    /// launch must find what this one found.
+    /// Checks what the game shows just before it quits or is killed, and learns what the next launch must find: at
+    /// least what is noted now, and at most as many more as have been used. A use at work keeps its note until its
+    /// effect is stored, so a kill brings it back, even where the run in play has dropped the note with a board that
+    /// the held turn had not yet written. Before the boot has loaded the run, nothing shown is the run's and nothing
+    /// can have been granted: null, and the next launch must find what this one found.
     std::optional<GrantFault> End(const std::optional<GrantsShown>& shown);
 
 private:
     std::optional<GrantFault> Check(const GrantsShown& shown, bool atRest) const;
+    /// At the first look of a launch: what it found noted, within what the launch before left.
+    void Settle(const GrantsShown& shown);
 
     /// Noted with the run at the launch.
     int atLaunch_ = 0;
+    /// Until the first look of a launch: the most that it may find noted beyond `atLaunch_`.
+    std::optional<int> mayFindMore_;
     /// At the last look, to name what has gone since.
     std::vector<std::string> lastNoted_;
     int lastUsed_ = 0;
