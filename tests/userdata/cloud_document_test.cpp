@@ -441,6 +441,19 @@ INSTANTIATE_TEST_SUITE_P(
         ElsewhereCase{"AFieldInsideIt", {{"Shops.4.ShopItems.5.Quantity", 0}}, {"Currencies.1", "Stats.3"}}),
     [](const testing::TestParamInfo<ElsewhereCase>& info) { return info.param.name; });
 
+// Two updates went unanswered, and a later change of the same field replaced both among the kept changes: each value
+// that the device sent is its own, and only another value is another device's.
+TEST_F(CloudDocumentTest, AKeptChangeGivesWayToNoValueThatTheDeviceSentUnanswered) {
+    const DocumentPath ann{"Users", "ann"};
+    const auto gold = [](int value) { return Json::Object({{"Currencies", Json::Object({{"1", value}})}}); };
+    UpdateJournal::Keep(ann, gold(1000), {{"Currencies.1", 1010}},
+                        {{{"Currencies.1", 1005}}, {{"Currencies.1", 1007}}});
+    for (const int arrived : {1000, 1005, 1007, 1010}) {
+        EXPECT_EQ(UpdateJournal::Recover(ann, gold(arrived)).updates.size(), 1u) << arrived;
+    }
+    EXPECT_THAT(UpdateJournal::Recover(ann, gold(1200)).updates, IsEmpty());
+}
+
 TEST_F(CloudDocumentTest, ADocumentWhoseFirstUpdateNeverArrivedIsFilledAsNew) {
     LogIn();
     Gold().AddValue(5);

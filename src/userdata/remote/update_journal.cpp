@@ -64,29 +64,30 @@ void NoteOffline(bool offline) {
     }
 }
 
-/// Where another device has changed the document since the device last knew it as `confirmed`: the deepest fields of
-/// `snapshot` that are neither as they were nor as the device's own changes made them (`arrived`), since those may
-/// have reached the cloud with no answer.
-void ChangedElsewhere(const Json* confirmed, const Json* snapshot, const Json* arrived, const std::string& path,
+/// Where another device has changed the document since the device last knew it: the deepest fields of `snapshot`
+/// that are as none of the `known` states made them. Those are the document as it was confirmed, then as each update
+/// without an answer and at last the kept changes made it, since any of those may have reached the cloud.
+void ChangedElsewhere(const Json* snapshot, const std::vector<const Json*>& known, const std::string& path,
                       std::vector<std::string>& changed) {
     const Json none;
-    const Json& before = confirmed ? *confirmed : none;
     const Json& now = snapshot ? *snapshot : none;
-    const Json& ours = arrived ? *arrived : none;
-    if (now == before || now == ours) return;
-    if (!now.IsObject() || !(before.IsObject() || ours.IsObject())) {
+    const auto valueOf = [&](const Json* state) -> const Json& { return state ? *state : none; };
+    if (std::ranges::any_of(known, [&](const Json* state) { return valueOf(state) == now; })) return;
+    if (!now.IsObject() || std::ranges::none_of(known, [&](const Json* state) { return valueOf(state).IsObject(); })) {
         changed.push_back(path);
         return;
     }
     std::set<std::string> names;
-    for (const Json* fields : {&before, &now, &ours}) {
-        if (fields->IsObject()) {
+    for (const Json* fields : known) {
+        if (fields && fields->IsObject()) {
             for (const auto& [name, value] : fields->Members()) names.insert(name);
         }
     }
+    for (const auto& [name, value] : now.Members()) names.insert(name);
     for (const std::string& name : names) {
-        ChangedElsewhere(before.Find(name), now.Find(name), ours.Find(name), path.empty() ? name : path + '.' + name,
-                         changed);
+        std::vector<const Json*> inside;
+        for (const Json* state : known) inside.push_back(state ? state->Find(name) : nullptr);
+        ChangedElsewhere(now.Find(name), inside, path.empty() ? name : path + '.' + name, changed);
     }
 }
 
@@ -99,10 +100,17 @@ bool Overlaps(const std::string& path, const std::string& other) {
 
 }  // namespace
 
-void Keep(const DocumentPath& document, const Json& confirmed, const std::vector<FieldUpdate>& updates) {
+void Keep(const DocumentPath& document, const Json& confirmed, const std::vector<FieldUpdate>& updates,
+          const Unanswered& unanswered) {
     // Kept when all has arrived too: it is how a later start knows whether anyone else changed the document.
     Json journal = Json::Object({{"confirmed", confirmed}, {"updates", Json::Object()}});
     for (const auto& [path, value] : updates) journal["updates"][path] = value;
+    // Only while an update waits for its answer, so that a journal without one reads as it always has.
+    for (const std::vector<FieldUpdate>& upload : unanswered) {
+        Json sent = Json::Object();
+        for (const auto& [path, value] : upload) sent[path] = value;
+        journal["sent"].Append(std::move(sent));
+    }
     Service<SaveStore>().Save(EntryOf(document), journal.Dump(), Password());
 }
 
@@ -133,11 +141,23 @@ Recovery Recover(const DocumentPath& document, const Json& snapshot) {
         const Json& confirmed = journal.At("confirmed");
         std::vector<FieldUpdate> kept;
         for (const auto& [path, value] : journal.At("updates").Members()) kept.push_back({path, value});
-        // The last changes may have arrived with no answer, as those sent at a quit do.
-        Json arrived = confirmed;
+        // The updates sent may have arrived with no answer, as those sent at a quit do, one after another, and so may
+        // the last changes. A value that a later change replaced is still the device's own.
+        std::vector<Json> states{confirmed};
+        if (const Json* sent = journal.Find("sent")) {
+            for (const Json& upload : sent->Items()) {
+                Json state = states.back();
+                for (const auto& [path, value] : upload.Members()) FieldUpdate{path, value}.ApplyTo(state);
+                states.push_back(std::move(state));
+            }
+        }
+        Json arrived = states.back();
         for (const FieldUpdate& update : kept) update.ApplyTo(arrived);
+        states.push_back(std::move(arrived));
+        std::vector<const Json*> known;
+        for (const Json& state : states) known.push_back(&state);
         std::vector<std::string> elsewhere;
-        ChangedElsewhere(&confirmed, &snapshot, &arrived, {}, elsewhere);
+        ChangedElsewhere(&snapshot, known, {}, elsewhere);
 
         const std::optional<Followed> device = Device();
         if (elsewhere.empty() && device && device->document == NameOf(document) && device->offline) {
