@@ -325,6 +325,31 @@ TEST_F(CloudDocumentTest, WhatTheCloudNeverConfirmedIsSentByTheNextRun) {
     EXPECT_EQ(UserData::Stat(kStars), 7);
 }
 
+// An update that reached the cloud without an answer, whose field a payment has changed again since, holds the
+// device's own value: the next start must not take it for another device's play, or the payment would be undone
+// while what it bought, a field that no earlier update touched, is sent again.
+TEST_F(CloudDocumentTest, AnUnansweredValueThatALaterChangeReplacedIsTheDevicesOwn) {
+    Flush();
+    Gold().AddValue(-10);
+    RunFrames();
+    const int updates = Faults::Ins().Count(kUpdate);
+    RemoteDataManager::Update();
+    ASSERT_EQ(Faults::Ins().Count(kUpdate), updates + 1) << "it arrives at once, and its answer in the next frame";
+    {
+        const SaveTogether together;
+        Gold().AddValue(-10);
+        UserData::SetStat(kStars, 4);
+    }
+    CrashAndRestart();
+    EXPECT_EQ(Gold().Value(), 30);
+    EXPECT_EQ(UserData::Stat(kStars), 4);
+    Flush();
+
+    SwitchDevice("tablet");
+    EXPECT_EQ(Gold().Value(), 30);
+    EXPECT_EQ(UserData::Stat(kStars), 4);
+}
+
 TEST_F(CloudDocumentTest, WhatWasNeverConfirmedGivesWayToLaterPlayOnAnotherDevice) {
     Flush();
     Faults::Ins().Fail(kUpdate);

@@ -128,6 +128,7 @@ void BaseFirestoreData::UploadData() {
     if (updates.empty() || !MaySend()) return;
     ++lastUpload_;
     for (const FieldUpdate& update : updates) requests_.at(update.path).upload = lastUpload_;
+    unanswered_[lastUpload_] = updates;
     Send(lastUpload_, std::move(updates));
 }
 
@@ -153,6 +154,7 @@ Task<> BaseFirestoreData::Send(Upload upload, std::vector<FieldUpdate> updates) 
 }
 
 void BaseFirestoreData::Confirm(Upload upload, const std::vector<FieldUpdate>& updates) {
+    unanswered_.erase(upload);
     for (const FieldUpdate& update : updates) update.ApplyTo(confirmed_);
     for (auto& [path, request] : requests_) {
         if (request.upload == upload) request.upload = kConfirmed;
@@ -160,6 +162,8 @@ void BaseFirestoreData::Confirm(Upload upload, const std::vector<FieldUpdate>& u
 }
 
 void BaseFirestoreData::Requeue(Upload upload) {
+    // Refused, it changed nothing in the cloud.
+    unanswered_.erase(upload);
     for (auto& [path, request] : requests_) {
         if (request.upload != upload) continue;
         request.upload = kQueued;
@@ -194,7 +198,9 @@ void BaseFirestoreData::SaveJournal(bool whole) {
     for (const auto& [path, request] : kept) {
         if (request.upload != kConfirmed) unconfirmed.push_back({path, request.value});
     }
-    UpdateJournal::Keep(Document, confirmed_, unconfirmed);
+    UpdateJournal::Unanswered sent;
+    for (const auto& [upload, updates] : unanswered_) sent.push_back(updates);
+    UpdateJournal::Keep(Document, confirmed_, unconfirmed, sent);
     journalStale_ = false;
     if (!following_) following_ = UpdateJournal::Follow(Document);
 }

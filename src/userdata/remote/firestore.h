@@ -117,6 +117,9 @@ private:
     Upload lastUpload_ = 0;
     /// The document as the cloud is known to hold it.
     Json confirmed_;
+    /// What each upload without an answer sent. It may have arrived, and a later request of the same field is no
+    /// reason for the journal to forget that the value there would be the device's own.
+    std::map<Upload, std::vector<FieldUpdate>> unanswered_;
     bool journalStale_ = false;
     bool writeDue_ = false;
     bool behind_ = false;
