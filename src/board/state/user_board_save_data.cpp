@@ -113,13 +113,6 @@ void UserBoardSaveData::BeginBooster(BoosterUnderway booster) {
     Save();
 }
 
-void UserBoardSaveData::EndBooster(const BoosterUnderway& booster) {
-    const auto note = std::ranges::find(boostersUnderway, booster);
-    if (note == boostersUnderway.end()) return;
-    boostersUnderway.erase(note);
-    Save();
-}
-
 void UserBoardSaveData::GiveBackBoosters() {
     if (std::ranges::all_of(boostersUnderway, &BoosterUnderway::granted)) return;
     const SaveTogether together;

@@ -76,8 +76,6 @@ public:
 
     /// Notes a booster as under way. Within the `SaveTogether` of its payment, so that the two are stored as one.
     void BeginBooster(BoosterUnderway booster);
-    /// Takes out the first note of this booster.
-    void EndBooster(const BoosterUnderway& booster);
     /// For a run that ended, by a quit, a kill or leaving the board, before its boosters had done their work: those
     /// taken from the stock go back to it, in one write with their removal. The granted ones wait for the board.
     void GiveBackBoosters();
