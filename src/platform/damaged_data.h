@@ -25,6 +25,10 @@ public:
             /// One saved entry, which starts afresh: the copy `keptAs` is a row of the file `keptIn`. An entry that was
             /// lost with a damaged file has no copy of its own, and `keptIn` is the damaged file that was kept.
             Entry,
+            /// A part of one saved entry, which was dropped while the rest of the entry was kept: `part` names it as
+            /// the entry stores it, and `count` says how many of its items were lost. The copy `keptAs` of the whole
+            /// entry, as it was, is a row of the file `keptIn`.
+            Part,
         };
         Kind kind = Kind::File;
         /// The name of the damaged file in the data folder (for a log, the file whose changes it held), or the short
@@ -36,6 +40,9 @@ public:
         std::string keptIn;
         /// For a damaged file: whether rows that could not be read may be lost without a report of their own.
         bool unnamedLosses = false;
+        /// For a part of an entry: the field that held it, and how many of its items were dropped.
+        std::string part;
+        int count = 0;
     };
 
     /// Outside a world there is nobody to tell.

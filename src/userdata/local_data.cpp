@@ -76,7 +76,7 @@ BaseUserData& LocalData::Load(const std::type_info& type, Factory make) {
         }
     } catch (const std::exception& error) {
         Log::Warning("LocalData failed to {} data with Exeception: {}", ShortClassName(type), error.what());
-        owedBackups_.insert(entry);
+        owedBackups_[entry] = {.kind = DamagedData::Damage::Kind::Entry, .what = ShortClassName(type)};
         // The cloud may yet have what was lost.
         lostEntry_ = true;
         remotedata::UpdateJournal::ForgetOffline();
@@ -180,23 +180,40 @@ void LocalData::NoteSaved() {
 }
 
 void LocalData::BackUpIfOwed(const std::string& entry) {
-    if (!owedBackups_.contains(entry)) return;
-    BackUp(entry, Crypto::FromBase64(entry).value_or(entry));
-    owedBackups_.erase(entry);
+    const auto owed = owedBackups_.find(entry);
+    if (owed == owedBackups_.end()) return;
+    Copy(entry, std::move(owed->second));
+    owedBackups_.erase(owed);
 }
 
 void LocalData::BackUp(const std::string& entry, const std::string& what) {
+    Copy(entry, {.kind = DamagedData::Damage::Kind::Entry, .what = what});
+}
+
+void LocalData::Copy(const std::string& entry, DamagedData::Damage damage) {
     SaveStore& store = Service<SaveStore>();
     if (!store.Exists(entry)) return;
     int number = 1;
     while (store.Exists(BackupName(entry, number))) ++number;
     store.Copy(entry, BackupName(entry, number));
-    Log::Error("The saved {} could not be read: it starts afresh, and the old entry is kept as {}", what,
-               BackupName(entry, number));
-    DamagedData::Report({.kind = DamagedData::Damage::Kind::Entry,
-                         .what = what,
-                         .keptAs = BackupName(entry, number),
-                         .keptIn = store.File()});
+    if (damage.kind == DamagedData::Damage::Kind::Part) {
+        Log::Error("The saved {} could not all be read: {} of its {} are dropped, and the old entry is kept as {}",
+                   damage.what, damage.count, damage.part, BackupName(entry, number));
+    } else {
+        Log::Error("The saved {} could not be read: it starts afresh, and the old entry is kept as {}", damage.what,
+                   BackupName(entry, number));
+    }
+    damage.keptAs = BackupName(entry, number);
+    damage.keptIn = store.File();
+    DamagedData::Report(std::move(damage));
+}
+
+void LocalData::DroppedPart(BaseUserData& data, std::string part, int count) {
+    Ins().owedBackups_[EntryOf(typeid(data))] = {.kind = DamagedData::Damage::Kind::Part,
+                                                 .what = ShortClassName(typeid(data)),
+                                                 .part = std::move(part),
+                                                 .count = count};
+    data.Save();
 }
 
 void LocalData::DeleteAll() {

@@ -11,6 +11,7 @@
 
 #include "engine/core/world.h"
 #include "engine/routines/task.h"
+#include "platform/damaged_data.h"
 #include "userdata/base_user_data.h"
 
 namespace pelora {
@@ -76,6 +77,10 @@ public:
     /// Copies an entry that could not be loaded, if it is there, to its next backup, and reports the damage. `what` is
     /// the name of what it holds: the class of a user-data entry.
     static void BackUp(const std::string& entry, const std::string& what);
+    /// For an `OnLoad` that has dropped a part of its entry that could not be read, and kept the rest: the entry as it
+    /// was is copied to its next backup before the mended object is written over it, which is at once, and the loss
+    /// is reported then. `part` and `count` as `DamagedData::Damage` takes them.
+    static void DroppedPart(BaseUserData& data, std::string part, int count);
 
     /// In unscaled seconds.
     float SaveDataFrequency = 20;
@@ -106,6 +111,8 @@ private:
     /// After a write that took: a run without the cloud notes that the device has gone on without its document.
     void NoteSaved();
     void BackUpIfOwed(const std::string& entry);
+    /// Copies the entry, if it is there, to its next backup, and reports the damage with the copy's name.
+    static void Copy(const std::string& entry, DamagedData::Damage damage);
     /// Reports the entries that the store lost in mending its file, as if they had been found damaged.
     void TellLosses(SaveStore& store);
 
@@ -128,8 +135,9 @@ private:
 
     /// In the order of first request.
     std::vector<Slot> userDatas_;
-    /// Entries that failed to load, and may not be overwritten until they have been copied.
-    std::set<std::string> owedBackups_;
+    /// Entries that failed to load, in whole or in part, and may not be overwritten until they have been copied: with
+    /// the damage that the copy reports.
+    std::map<std::string, DamagedData::Damage> owedBackups_;
     /// Whether this run has noted that it plays without the cloud document.
     bool offlineNoted_ = false;
     /// An entry could not be read, so the cloud document must be free to restore it.

@@ -1,3 +1,4 @@
+#include "board/boosters/booster_controller.h"
 #include "board/dishes/placed_dish_controller.h"
 #include "board/state/game_actions.h"
 #include "board/state/game_defines.h"
@@ -5,6 +6,10 @@
 #include "board/state/user_collection_save_data.h"
 #include "board/state/user_save_data.h"
 #include "board_fixture.h"
+#include "definitions/settings/global_config.h"
+#include "platform/damaged_data.h"
+#include "platform/save_store.h"
+#include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -37,6 +42,62 @@ TEST_F(RecordsTest, WhatIsIllFormedInAStoredRunReadsAsEmpty) {
     CrashAndRestart();
     Enter();
     EXPECT_EQ(Tray(), "1-1");
+}
+
+// Each booster under way is read alone: one that cannot be read, or that names no booster, costs only itself and is
+// told as damaged, once. The board, the tray and the other notes are kept, and a note gives back only a booster.
+TEST_F(RecordsTest, ABoosterNoteThatCannotBeReadCostsOnlyItself) {
+    using namespace UserProperty;
+    // A shovel from the stock, which goes back to it at the start, and a hammer granted, which waits for its target.
+    const std::string sound = R"({"stat": {"id": 1729760677}}, {"stat": {"id": 1815904930}, "granted": true})";
+    const struct {
+        const char* damage;
+        std::string notes;
+        int dropped;
+    } damages[] = {
+        {"an unknown colour", "[" + sound + R"(, {"stat": {"id": 1678091535}, "granted": true, "color": "Orange"}])",
+         1},
+        {"a stat written as a text", R"([{"stat": "BoosterHammer"}, )" + sound + "]", 1},
+        {"a level, a Skipit and a paint of no colour",
+         "[" + sound +
+             R"(, {"stat": {"id": 735774451}}, {"stat": {"id": 471351367}}, {"stat": {"id": 1678091535}, "granted": true}])",
+         3},
+        {"a list that is no list", "5", 1},
+    };
+    for (const auto& [damage, notes, dropped] : damages) {
+        SCOPED_TRACE(damage);
+        Arrange("0,0=PG---- 2,3=YY----", {"B-----", "", "MM----"});
+        const bool keepsSound = notes != "5";
+        Json entry = SavedEntry("UserBoardSaveData");
+        entry["boostersUnderway"] = Json::Parse(notes);
+        Service<SaveStore>().Save(LocalData::EncodeString("UserBoardSaveData"), entry.Dump(),
+                                  GlobalConfig::Ins().savePassword);
+        const int level = Level(), skipits = Skipits(), shovels = BoosterShovel();
+
+        CrashAndRestart();
+        Enter();
+        EXPECT_EQ(Board(), "0,0=PG---- 2,3=YY----");
+        EXPECT_EQ(Tray(), "1-1");
+        EXPECT_EQ(Level(), level);
+        EXPECT_EQ(Skipits(), skipits);
+        EXPECT_EQ(BoosterShovel(), shovels + (keepsSound ? 1 : 0));
+        EXPECT_EQ(screens->instructions, keepsSound ? "Hammer" : "");
+        const std::vector<DamagedData::Damage> found = DamagedData::Ins().Take();
+        ASSERT_EQ(found.size(), 1U);
+        EXPECT_EQ(found[0].kind, DamagedData::Damage::Kind::Part);
+        EXPECT_EQ(found[0].what, "UserBoardSaveData");
+        EXPECT_EQ(found[0].part, "boostersUnderway");
+        EXPECT_EQ(found[0].count, dropped);
+        EXPECT_EQ(found[0].keptAs, LocalData::BackupName(LocalData::EncodeString("UserBoardSaveData"), 1));
+
+        // The damage was mended as it was found.
+        CrashAndRestart();
+        Enter();
+        EXPECT_TRUE(DamagedData::Ins().Take().empty());
+        EXPECT_EQ(BoosterShovel(), shovels + (keepsSound ? 1 : 0));
+        Game().boosters->Cancel();
+        Service<SaveStore>().Delete(LocalData::BackupName(LocalData::EncodeString("UserBoardSaveData"), 1));
+    }
 }
 
 TEST_F(RecordsTest, ColoursUnlockWithScoreAndLevelAndAreNeverTakenAway) {
@@ -121,7 +182,7 @@ TEST_F(RecordsTest, TheProfilesSwitchesAndNamesAreKeptApartAndSaved) {
         Save();
         CrashAndRestart();
         EXPECT_THAT((std::array{Linked(), MusicOn(), SfxOn(), HapticOn()}), testing::ElementsAre(on, !on, on, !on));
-        EXPECT_EQ(UserId() + Name() + Language(), "u7MabelEnglish");
+        EXPECT_EQ(UserId() + Name() + UserProperty::Language(), "u7MabelEnglish");
     }
     EXPECT_EQ(OfflineDay(), UserData::OfflineDay());
     EXPECT_EQ(FirstLoginDay(), UserData::FirstLoginDay());

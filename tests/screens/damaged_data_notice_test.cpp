@@ -1,6 +1,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "definitions/settings/global_config.h"
+#include "platform/encoding/crypto.h"
 #include "platform/local/storage/database.h"
 #include "support/damaged_rows.h"
 #include "support/game_test.h"
@@ -231,6 +233,43 @@ TEST_F(DamagedDataNoticeTest, ABoardFoundDamagedIsToldWithWhatWasKept) {
     EXPECT_EQ(after.At("coins"), before.At("coins"));
     Drive("start");
     EXPECT_TRUE(State().At("board").Members().empty());
+}
+
+// A booster under way that cannot be read costs only itself: the notice names it, and keeps to the truth that the
+// board, the tray and the other boosters under way are as they were.
+TEST_F(DamagedDataNoticeTest, ABoosterThatCannotBeReadIsToldAloneAndTheBoardKept) {
+    Boot();
+    Drive("start");
+    Drive("play 3");
+    // It waits for a pink dish.
+    Drive("set board 0,0=YYBB-- 2,2=GG----");
+    Drive("booster Eraser P");
+    const Json before = State();
+    ASSERT_EQ(before.At("stored").At("boosters"), Json::Array({Json("granted BoosterEraser")}));
+    const std::string password = GlobalConfig::Ins().savePassword;
+    world->Quit();
+    damage_ = [this, password] {
+        Database database(File("device.db"));
+        const std::string sealed = database.First("SELECT content FROM entries WHERE name = ?", kBoard).value().Text(0);
+        Json entry = Json::Parse(Crypto::Unseal(sealed, password).value());
+        // A level, which is no booster.
+        entry["boostersUnderway"].Append(Json::Parse(R"({"stat": {"id": 735774451}})"));
+        database.Run("UPDATE entries SET content = ? WHERE name = ?", Blob{Crypto::Seal(entry.Dump(), password)},
+                     kBoard);
+    };
+    Boot();
+
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_TRUE(
+        Shows("A booster in use on the board could not be read, and is lost. The board, the tray and your other "
+              "boosters are kept.\nA copy of the damaged save is kept inside device.db."));
+    ExpectNoInnerNames();
+    const Json after = State();
+    EXPECT_EQ(after.At("stored"), before.At("stored"));
+    EXPECT_EQ(after.At("stats").At("Level"), before.At("stats").At("Level"));
+
+    Restart();
+    EXPECT_FALSE(NoticeShown());
 }
 
 // The boosters chosen for the level are read only once the player asks for the board: the notice comes in play.

@@ -4,6 +4,7 @@
 #include "board/dishes/player_placed_dish_controller.h"
 #include "board/rules/dealing.h"
 #include "board/state/game_configs.h"
+#include "board/state/user_property.h"
 #include "userdata/profile/user_data.h"
 
 namespace pelora {
@@ -22,6 +23,25 @@ int IndexOf(Cell cell) {
 void StorePiece(PlayerMapSlotData& slot, std::vector<MapSlotData> dishes, bool isHorizontal) {
     if (dishes.size() == 1) return slot.SetSingle(std::move(dishes.front()));
     isHorizontal ? slot.SetHorizontal(std::move(dishes)) : slot.SetVertical(std::move(dishes));
+}
+
+/// Each note alone, so that one that cannot be read costs only itself. A list that is no list holds no note.
+std::vector<BoosterUnderway> ReadBoosters(const Json& notes, int& unread) {
+    if (!notes.IsArray()) {
+        Log::Error("The boosters under way are no list: {}", notes.Dump());
+        ++unread;
+        return {};
+    }
+    std::vector<BoosterUnderway> read;
+    for (const Json& note : notes.Items()) {
+        try {
+            read.push_back(FromJson<BoosterUnderway>(note, JsonForm::Save, "boostersUnderway"));
+        } catch (const JsonError& error) {
+            Log::Error("A booster under way could not be read, and is dropped: {}", error.what());
+            ++unread;
+        }
+    }
+    return read;
 }
 
 template <class Stored>
@@ -68,6 +88,12 @@ void PlayerMapSlotData::Fields(FieldList& f) {
     f("slots", slots);
 }
 
+bool BoosterUnderway::IsWellFormed() const {
+    if (!BoostersConfig::Ins().FindBoosterById(stat)) return false;
+    const bool takesColor = stat == UserProperty::kBoosterPaint || stat == UserProperty::kBoosterEraser;
+    return !takesColor || HasDonut(color);
+}
+
 void BoosterUnderway::Fields(FieldList& f) {
     f("stat", stat);
     f("granted", granted);
@@ -79,13 +105,24 @@ void UserBoardSaveData::Fields(FieldList& f) {
     f("UnlockedColorList", UnlockedColorList);
     f("gridMap", gridMap);
     f("playerMap", playerMap);
-    f("boostersUnderway", boostersUnderway);
+    if (!f.Loading()) return f("boostersUnderway", boostersUnderway);
+    Json notes;
+    f("boostersUnderway", notes);
+    if (!notes.IsNull()) boostersUnderway = ReadBoosters(notes, unreadBoosters_);
 }
 
 void UserBoardSaveData::OnLoad() {
     std::erase_if(UnlockedColorList, std::not_fn(HasDonut));
     Mend(gridMap, kBoardShape.width * kBoardShape.height);
     Mend(playerMap, kTraySlots);
+    // A note gives back or starts again only a booster: never a level, a Skipit or another stat.
+    unreadBoosters_ += static_cast<int>(std::erase_if(boostersUnderway, [](const BoosterUnderway& booster) {
+        if (booster.IsWellFormed()) return false;
+        Log::Error("A booster under way names stat {} and colour {}, which no booster takes: it is dropped",
+                   booster.stat.ToString(), ColorName(booster.color));
+        return true;
+    }));
+    if (const int unread = std::exchange(unreadBoosters_, 0)) LocalData::DroppedPart(*this, "boostersUnderway", unread);
 }
 
 void UserBoardSaveData::LoopingGrid(const std::function<void(const MapSlotData&, Cell)>& action) const {

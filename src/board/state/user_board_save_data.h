@@ -58,11 +58,14 @@ struct BoosterUnderway {
     bool rescue = false;
 
     bool operator==(const BoosterUnderway&) const = default;
+    /// It names one of the boosters, and a donut's colour for one that takes a colour.
+    bool IsWellFormed() const;
     void Fields(FieldList& f);
 };
 
 /// The run in progress: the board, the tray, and the colours that new dishes may have. Each change is saved at once.
-/// Whatever is ill-formed in a loaded record reads as empty.
+/// Whatever is ill-formed in a loaded record reads as empty. Each booster under way is read alone: one that cannot be
+/// read, or that names no booster, is dropped and told as damaged, and the rest of the record is kept.
 class UserBoardSaveData : public BaseUserData {
 public:
     static UserBoardSaveData& Ins() { return LocalData::Get<UserBoardSaveData>(); }
@@ -109,6 +112,10 @@ public:
 
     void Fields(FieldList& f) override;
     void OnLoad() override;
+
+private:
+    /// The booster notes that the last read could not take.
+    int unreadBoosters_ = 0;
 };
 
 /// The boosters that the player has chosen for this run.

@@ -67,6 +67,20 @@ constexpr EntryWords kEntries[] = {
 
 constexpr EntryWords kSomeEntry = {{}, "Some of your saved progress", kAfresh, false};
 
+/// What a part of a save entry holds, in the player's words: one of its items, several, and what its loss leaves.
+struct PartWords {
+    std::string_view entry;
+    std::string_view part;
+    std::string_view one;
+    std::string_view several;
+    std::string_view kept;
+};
+
+constexpr PartWords kParts[] = {
+    {"UserBoardSaveData", "boostersUnderway", "A booster in use on the board", "{} boosters in use on the board",
+     "The board, the tray and your other boosters are kept."},
+};
+
 const EntryWords& WordsOf(std::string_view entry) {
     const auto* found = std::ranges::find(kEntries, entry, &EntryWords::entry);
     return found != std::end(kEntries) ? *found : kSomeEntry;
@@ -159,6 +173,7 @@ private:
                     "{}, {}, lost its latest changes: they were damaged, and the game goes on from the save before "
                     "them.\nThey are kept as {}.",
                     file, damage.what, damage.keptAs);
+            case Kind::Part: return DescribePart(damage);
             case Kind::File:
             case Kind::Entry: break;
         }
@@ -166,6 +181,23 @@ private:
         return fmt::format(
             "{}, {}, was damaged. All that could be read of it is back{}.\nThe damaged file is kept as {}.", file,
             damage.what, damage.unnamedLosses ? "; the rest started afresh" : "", damage.keptAs);
+    }
+
+    static std::string DescribePart(const DamagedData::Damage& damage) {
+        const auto* words = std::ranges::find_if(
+            kParts, [&](const PartWords& part) { return part.entry == damage.what && part.part == damage.part; });
+        std::string text;
+        if (words == std::end(kParts)) {
+            std::string held(WordsOf(damage.what).held);
+            held.front() = static_cast<char>(std::tolower(held.front()));
+            text = fmt::format("Some of {} could not be read, and is lost. The rest is kept.", held);
+        } else if (damage.count > 1) {
+            text = fmt::format("{} could not be read, and are lost. {}",
+                               fmt::format(fmt::runtime(words->several), damage.count), words->kept);
+        } else {
+            text = fmt::format("{} could not be read, and is lost. {}", words->one, words->kept);
+        }
+        return text + fmt::format("\nA copy of the damaged save is kept inside {}.", damage.keptIn);
     }
 
     void AddEntry(const DamagedData::Damage& damage) {
