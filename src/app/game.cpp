@@ -21,13 +21,20 @@
 namespace pelora {
 namespace {
 
+/// A folder that the player names is the player's own: one that is not there is a launch option mistyped, and no
+/// fault of the game's files.
 void ChooseContent(const std::filesystem::path& folder) {
     Content& content = Content::Ins();
-    const bool haveOwn = std::filesystem::is_directory(content.Root());
-    if (!haveOwn) {
-        content.SetRoot(folder.empty() ? content.Root() : folder);
-    } else if (!folder.empty()) {
-        content.AddPack(folder);
+    try {
+        const bool haveOwn = std::filesystem::is_directory(content.Root());
+        if (!haveOwn) {
+            content.SetRoot(folder.empty() ? content.Root() : folder);
+        } else if (!folder.empty()) {
+            content.AddPack(folder);
+        }
+    } catch (const ContentError& missing) {
+        if (folder.empty() || std::filesystem::is_directory(folder)) throw;
+        throw ContentError(missing.what());
     }
 }
 

@@ -47,6 +47,11 @@ std::optional<LaunchOptions> ParseCommandLine(const std::string& program, const 
     } catch (const CLI::Success& answered) {
         parser.exit(answered);
         return std::nullopt;
+    } catch (const CLI::ExtrasError&) {
+        // The parser names them from the last, as it took them: the player reads them in the order typed.
+        std::vector<std::string> extras = parser.remaining();
+        std::ranges::reverse(extras);
+        throw CLI::ExtrasError(program, std::move(extras));
     }
     return options;
 }

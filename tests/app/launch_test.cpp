@@ -47,9 +47,10 @@ TEST_F(LaunchTest, ALaunchThatFailsTellsThePlayerWhyInTheGamesWords) {
         {{"--data", In("data"), "--content", In("cut")},
          "FreeType error",
          "The game's files are damaged: fonts/Quicksand-Bold.ttf cannot be read.\n\nReinstall Half Dozen."},
+        // A content folder that the player names is the player's own, and no fault of the installed game.
         {{"--data", In("data"), "--content", In("nowhere")},
          "There is no content folder at",
-         "The game's files are incomplete: " + In("nowhere") + " is missing.\n\nReinstall Half Dozen."},
+         "Half Dozen could not start.\n\nThere is no content folder at " + In("nowhere")},
         {{"--data", In("data"), "--content", In("edited")},
          "unknown key \"sprinkles\"",
          "The game's files are damaged.\n\nReinstall Half Dozen."},
@@ -67,6 +68,10 @@ TEST_F(LaunchTest, ALaunchThatFailsTellsThePlayerWhyInTheGamesWords) {
         {{"--data", In("data"), "--profile", "cloudy"},
          "There is no profile",
          "Half Dozen could not start.\n\nThere is no profile \"cloudy\"; there are: offline, connected"},
+        // A flag mistyped is named as it was typed.
+        {{"--dta", In("data"), "--profile", "offline", "--fast"},
+         "not expected",
+         "Half Dozen could not start.\n\nThe following arguments were not expected: --dta " + In("data") + " --fast"},
     };
     for (const auto& [arguments, detail, box] : launches) {
         SCOPED_TRACE(testing::PrintToString(arguments));

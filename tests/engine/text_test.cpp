@@ -1,4 +1,5 @@
 #include <random>
+#include <ranges>
 
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -31,6 +32,31 @@ TEST(RichTextTest, ObeysItsTagsAndShowsAllElse) {
     for (const auto& [markup, sketch] : cases) EXPECT_EQ(Sketch(RichText::Parse(markup)), sketch) << markup;
     EXPECT_EQ(RichText::Parse("<sprite name=\"iconCoin\">").characters.at(0).sprite, "icons/iconCoin");
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé€😀\xFF")), "aé€😀\uFFFD");
+}
+
+TEST(BreakLinesTest, BreaksBetweenWordsAndAfterSlashesAndKeepsItsOwnLines) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Half Dozen cannot keep your progress", "Half Dozen\ncannot\nkeep your\nprogress"},
+        {"in /home/baker/saves/one.", "in /home/\nbaker/\nsaves/one."},
+        {"Short.\n\nAlso short.", "Short.\n\nAlso\nshort."},
+        {"Pâtisserie façade", "Pâtisserie\nfaçade"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghij\nklmnopqrst\nuvwxyz"},
+        {"", ""},
+    };
+    for (const auto& [text, broken] : cases) EXPECT_EQ(BreakLines(text, 10), broken) << text;
+
+    // A path of 190 characters in a line of the launch's box.
+    std::string path = "/tmp";
+    while (path.size() < 190) path += "/folder" + std::to_string(path.size());
+    const std::string message = "Half Dozen cannot keep your progress in " + path + ".";
+    const std::string lines = BreakLines(message, 72);
+    for (const auto line : std::views::split(lines, '\n')) EXPECT_LE(std::ranges::distance(line), 72);
+    const auto letters = [](std::string text) {
+        std::erase(text, '\n');
+        std::erase(text, ' ');
+        return text;
+    };
+    EXPECT_EQ(letters(lines), letters(message));
 }
 
 class LabelTest : public DrawingTest {

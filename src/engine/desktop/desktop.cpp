@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/text/utf8.h"
 
 namespace pelora::Desktop {
 
@@ -21,6 +22,10 @@ std::string ClipboardText() {
 
 namespace {
 
+/// The desktop's box is as wide as its longest line, whatever the width of the screen: a line is kept to this many
+/// characters, which any screen shows whole.
+constexpr std::size_t kBoxLine = 72;
+
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -34,7 +39,8 @@ void Alert(const std::string& title, const std::string& message) {
     if (driver == "offscreen" || driver == "dummy") return;
     // With no display at all, as over a remote shell, the terminal's line is all there is to say.
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+    const std::string lines = BreakLines(message, kBoxLine);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0) {
         Log::Warning("The message was not shown: {}", SDL_GetError());
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <vector>
 
 namespace pelora {
 namespace {
@@ -60,6 +61,48 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
             text += static_cast<char>(0x80 | (code >> shift & 0x3F));
     }
     return text;
+}
+
+namespace {
+
+/// A line may end after either.
+bool EndsPiece(char32_t code) {
+    return code == U' ' || code == U'/';
+}
+
+}  // namespace
+
+std::string BreakLines(std::string_view text, std::size_t width) {
+    std::vector<std::u32string> lines(1);
+    const auto breakLine = [&] {
+        // The space that ended the line takes no room.
+        while (!lines.back().empty() && lines.back().back() == U' ') lines.back().pop_back();
+        lines.emplace_back();
+    };
+    const std::u32string all = DecodeUtf8(text);
+    for (std::size_t at = 0; at < all.size();) {
+        if (all[at] == U'\n') {
+            lines.emplace_back();
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < all.size() && all[end] != U'\n' && !EndsPiece(all[end])) ++end;
+        if (end < all.size() && EndsPiece(all[end])) ++end;
+        std::u32string_view piece(all.data() + at, end - at);
+        at = end;
+        const auto room = [&] { return piece.size() - (piece.back() == U' ' ? 1 : 0); };
+        if (!lines.back().empty() && lines.back().size() + room() > width) breakLine();
+        while (room() > width) {
+            lines.back() = piece.substr(0, width);
+            piece.remove_prefix(width);
+            breakLine();
+        }
+        lines.back() += piece;
+    }
+    std::u32string broken = lines.front();
+    for (std::size_t line = 1; line < lines.size(); ++line) broken += U'\n' + lines[line];
+    return EncodeUtf8(broken);
 }
 
 }  // namespace pelora

@@ -10,6 +10,7 @@
 #include "board/sound_manager.h"
 #include "board/state/game_defines.h"
 #include "definitions/settings/global_config.h"
+#include "engine/text/utf8.h"
 
 namespace pelora {
 namespace {
@@ -234,15 +235,7 @@ void DamagedDataPopup::Show(std::vector<DamagedData::Damage> found) {
 }
 
 std::string DamagedDataPopup::FolderLines(const std::filesystem::path& folder) {
-    const std::string name = folder.string();
-    std::string lines, line;
-    for (const auto part : std::views::split(name, '/')) {
-        const std::string piece = std::string(part.begin(), part.end()) + '/';
-        if (!line.empty() && line.size() + piece.size() > kFolderLine) lines += std::exchange(line, {}) + '\n';
-        line += piece;
-    }
-    line.pop_back();
-    return lines + line;
+    return BreakLines(folder.string(), kFolderLine);
 }
 
 void DamagedDataPopup::SetParams(const ScreenParams& params) {
