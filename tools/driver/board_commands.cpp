@@ -234,6 +234,14 @@ void DescribePlayer(Json& state) {
     state["settings"] = Json::Object({{"music", heard(UserData::MusicOn(), UserProperty::MusicVolume())},
                                       {"sound", heard(UserData::SfxOn(), UserProperty::SFXVolume())},
                                       {"vibration", UserData::HapticOn()}});
+    for (const ColorType color : kSliceColors) {
+        const DonutsData* donut = DonutsConfig::Ins().GetDonutDataByColor(color);
+        const CollectionData* entry = donut ? UserCollectionSaveData::Ins().GetCollection(donut->id) : nullptr;
+        if (entry) {
+            state["donuts"][ColorName(color)] =
+                Json::Object({{"level", entry->currentLevel}, {"cards", entry->amountCardUpgrade}});
+        }
+    }
 }
 
 void DescribeKept(Json& state) {

@@ -74,8 +74,8 @@ bool UserCollectionSaveData::CheckMaxLevel(int petalID) const {
 
 bool UserCollectionSaveData::UpgradeLevel(int petalID) {
     if (!CheckEnoughCard(petalID) || !CheckEnoughCoin(petalID)) return false;
-    // The coins and the level that they buy, or neither.
-    const SaveTogether together;
+    // The coins and the level that they buy, or neither; kept at once, as any purchase is beside a turn in play.
+    const SaveAtOnce together;
     Coin::AddValue(-LevelRecord(petalID)->CoinUpgrade, true);
     return CheatUpgradeLevel(petalID);
 }
