@@ -144,7 +144,9 @@ void LevelProgress::ReturnToCheckPoint(int returnToLevel) {
     UserProperty::SetIsGameOver(0);
     UserProperty::SetMatchCount(0);
     UserProperty::SetCombo(0);
-    GameManager::Ins().scorer->EndDoubling();
+    // A run lost ends the doubling with it. A map completed is no run lost: its level lies above the best of the next
+    // map, and the dishes that the doubling still owes go on there.
+    if (UserProperty::Level() <= UserProperty::PersonalBestLevel()) GameManager::Ins().scorer->EndDoubling();
     UserProperty::SetLevel(returnToLevel);
     UserBoardSaveData::Ins().ClearBoard();
     UserBoardSaveData::Ins().ClearPlayerMap();
