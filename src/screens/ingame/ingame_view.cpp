@@ -1,6 +1,7 @@
 #include "screens/ingame/ingame_view.h"
 
 #include "analytics/tracking_manager.h"
+#include "board/boosters/booster_controller.h"
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
 #include "board/state/game_configs.h"
@@ -166,12 +167,20 @@ void IngameView::ActiveLevelUpIconNoti(int stage) {
 }
 
 bool IngameView::RatingDue() const {
-    return ratingRequest_.Running() && Popups::Ins().VisibleCount() == 0;
+    return ratingRequest_.Running() && MayInterrupt();
 }
 
-// The popup would cover the notice of the new stage, so it comes once that has gone, and over no other popup.
+bool IngameView::MayInterrupt() {
+    if (Popups::Ins().VisibleCount() > 0) return false;
+    // A booster armed stays so when its instructions are closed, and waits for its target: nothing comes between.
+    const Handle<GameManager> game = GameManager::TryIns();
+    return !game || !game->IsIngame || (!game->IsBoosterInProgress() && !game->boosters->BeginsOne());
+}
+
+// The popup would cover the notice of the new stage, so it comes once that has gone, over no other popup, and once
+// the booster in hand has acted or been put away.
 Routine IngameView::AskForRatingAfterNotice() {
-    co_await Until([this] { return !levelUpNoti->ActiveSelf() && Popups::Ins().VisibleCount() == 0; });
+    co_await Until([this] { return !levelUpNoti->ActiveSelf() && MayInterrupt(); });
     RatingPopup::Show();
 }
 

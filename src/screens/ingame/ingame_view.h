@@ -109,6 +109,8 @@ private:
     void CheckShowX2Popup() const;
     Routine OnSliceUpgrade(int level, ColorType color);
     Routine AskForRatingAfterNotice();
+    /// No popup is open, and no booster is in the player's hands.
+    static bool MayInterrupt();
     void FitField();
 
     bool boosterSwitcher_ = false;
