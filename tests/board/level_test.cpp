@@ -90,6 +90,7 @@ TEST_F(LevelTest, ARunComesBackAfterACrashAndALostOneRestartsAtItsCheckpoint) {
     Arrange("1,2=-P--G- 3,0=MMMMM-", {"", "Y-----/B-U---", "P-----"});
     SetLevel(3);
     SetLevel(4);
+    SetPersonalBestLevel(4);
     SetScore(7);
     Drop(2, {0, 5});
     Settle();
