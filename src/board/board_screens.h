@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/rules/color_type.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 
@@ -29,7 +30,8 @@ public:
     virtual Vec2 SpawnStarPosition() const { return kScreenSize / 2.0f; }
     virtual CollectCardAnimation* CollectCardAnim() { return nullptr; }
 
-    virtual void ShowUseBoosterPopup(const BoosterData& /*booster*/, bool /*showPlayerTray*/) {}
+    /// `color` is that of a booster that takes one, and `None` for the others.
+    virtual void ShowUseBoosterPopup(const BoosterData& /*booster*/, ColorType /*color*/, bool /*showPlayerTray*/) {}
     /// Both may be called when that popup is not open.
     virtual void HideTitleLayout(float /*seconds*/) {}
     virtual void HideUseBoosterPopup() {}

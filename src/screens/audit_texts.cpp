@@ -15,12 +15,13 @@
 namespace pelora {
 namespace {
 
-/// The American spellings that a bakery's texts are likely to use, each with the game's own.
+/// The spellings that a bakery's texts are likely to use where the game writes another, each with the game's own. It
+/// writes British English, but for "color", as in the texts that it shows as they stand.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kSpellings{{
-    {"color", "colour"},
-    {"colors", "colours"},
-    {"colored", "coloured"},
-    {"colorful", "colourful"},
+    {"colour", "color"},
+    {"colours", "colors"},
+    {"coloured", "colored"},
+    {"colourful", "colorful"},
     {"favorite", "favourite"},
     {"favorites", "favourites"},
     {"flavor", "flavour"},
@@ -71,8 +72,8 @@ public:
             if (word.empty()) continue;
             const auto found =
                 std::ranges::find(kSpellings, Lower(word), &std::pair<std::string_view, std::string_view>::first);
-            audit_.Expect(found == kSpellings.end(), "\"{}\" spells {} the American way, where the game writes \"{}\"",
-                          text, word, found == kSpellings.end() ? "" : found->second);
+            audit_.Expect(found == kSpellings.end(), "\"{}\" spells {}, where the game writes \"{}\"", text, word,
+                          found == kSpellings.end() ? "" : found->second);
             word.clear();
         }
         for (const std::string& name : names_) {

@@ -108,19 +108,19 @@ TEST_F(ShippedContentTest, NamesLayoutsThatWouldLeaveTheGameWaiting) {
 TEST_F(ShippedContentTest, NamesTextsThatTheGameWouldSpellOrNameAnotherWay) {
     Launch();
     Templates::Ins().Add(TemplateKind::Piece, "Notice", [](Node& root) {
-        root.AddChild("Hint").Add<Label>().SetText("Tap a dish to give it one <b>color</b>");
+        root.AddChild("Hint").Add<Label>().SetText("Tap a dish to give it one <b>colour</b>");
         root.AddChild("Caption").Add<Label>().SetText("Piping bag");
-        root.AddChild("Fine").Add<Label>().SetText("The Golden Shovel keeps its colour and its flavour");
+        root.AddChild("Fine").Add<Label>().SetText("The Golden Shovel keeps its color and its flavour");
     });
     Content::Ins().Override("texts/English.json", R"({"TXT_GIFT": {"title": "Your favorite gifts"}})");
 
     EXPECT_THAT(FaultsInContent(),
                 testing::UnorderedElementsAre(
-                    R"(template Notice: "Tap a dish to give it one <b>color</b>" spells color the American way, )"
-                    R"(where the game writes "colour")",
+                    R"(template Notice: "Tap a dish to give it one <b>colour</b>" spells colour, where the game )"
+                    R"(writes "color")",
                     R"(template Notice: "Piping bag" names Piping Bag another way)",
-                    R"(texts/English.json: "Your favorite gifts" spells favorite the American way, where the game )"
-                    R"(writes "favourite")"));
+                    R"(texts/English.json: "Your favorite gifts" spells favorite, where the game writes )"
+                    R"("favourite")"));
 }
 
 class FaultyContentTest : public GameTest {

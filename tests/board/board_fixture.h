@@ -19,7 +19,7 @@ struct RecordingScreens : BoardScreens {
     void SetActiveTopBottomBar(bool active) override { barsShown = active; }
     void SetBoosterBagAnimator(bool active) override { bagHint = active; }
     void ActiveLevelUpIconNoti(int stage) override { levelNotices.push_back(stage); }
-    void ShowUseBoosterPopup(const BoosterData& booster, bool) override { instructions = booster.name; }
+    void ShowUseBoosterPopup(const BoosterData& booster, ColorType, bool) override { instructions = booster.name; }
     void HideUseBoosterPopup() override { instructions.clear(); }
     void ShowOutOfSpacePopup() override { ++outOfSpace; }
     void ShowStorePopup() override { ++stores; }

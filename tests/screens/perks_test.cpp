@@ -281,13 +281,25 @@ TEST_F(PerksTest, ColourPerksTakeAColourOfTheBoardOrElseAnUnlockedOne) {
     EXPECT_TRUE(Shows("change its color to <color=#7eedb5>Mint"));
     Drive("set board 1,1=PPB---");
     Choose("perkBtn1", "claimBtn");
+    // Its instructions name the colour as the perk did.
+    ASSERT_TRUE(UseBoosterPopup::Ins());
+    EXPECT_EQ(UseBoosterPopup::Ins()->descriptionText->Text(),
+              "Tap a donut to change its color to <color=#7eedb5>Mint</color>");
     Drive("pick 1 1");
     Drive("settle");
     EXPECT_EQ(GameManager::Ins().ColorsOnBoard(), std::vector{ColorType::Mint});
 
     Drive("wait 1");
     TurnTo(FirstReel(OpenGift(4)), kBoosterEraser);
-    Choose("perkBtn1", "claimBtn");
+    Drive("tap perkBtn1");
+    Drive("wait 0.3");
+    Drive("tap claimBtn");
+    // It acts at once, as its perk's popup has gone.
+    for (int frame = 0; frame < 60 && !UseBoosterPopup::Ins(); ++frame) Drive("wait 0.02");
+    ASSERT_TRUE(UseBoosterPopup::Ins());
+    EXPECT_EQ(UseBoosterPopup::Ins()->descriptionText->Text(),
+              "Remove any donuts containing the color <color=#7eedb5>Mint</color>");
+    Drive("settle");
     Drive("wait 1");
     ASSERT_TRUE(GameManager::Ins().ColorsOnBoard().empty());
 

@@ -17,10 +17,10 @@ namespace {
 
 constexpr float kTitleFadeSeconds = 0.25f;
 
-void ShowInstructions(UserStatId stat, bool showPlayerTray) {
+void ShowInstructions(UserStatId stat, ColorType color, bool showPlayerTray) {
     const BoosterData* booster = BoostersConfig::Ins().FindBoosterById(stat);
     if (!booster) return Log::Error("Ambo - booster data is null");
-    BoardScreens::Ins().ShowUseBoosterPopup(*booster, showPlayerTray);
+    BoardScreens::Ins().ShowUseBoosterPopup(*booster, color, showPlayerTray);
 }
 
 }  // namespace
@@ -70,17 +70,18 @@ void BoosterController::UseBooster(BoosterUnderway use, BoosterTarget target, Ac
     phase_ = Phase::Armed;
     target_ = target;
     stat_ = stat;
+    color_ = use.color;
     hasTool_ = GameManager::Ins().customObjPool->GetBoosterInPool(stat);
     action_ = std::move(action);
     payOnClose_ = std::move(payOnClose);
-    ShowInstructions(stat, BoosterForPlayerGrid());
+    ShowInstructions(stat, color_, BoosterForPlayerGrid());
     if (target == BoosterTarget::None) return Act({});
     const bool single = forTray || target == BoosterTarget::BoardDish;
     Log::Info("Ambo - using booster{}", single ? "" : target == BoosterTarget::TwoCells ? " 2 tiles" : " multi tiles");
 }
 
 void BoosterController::RemindTarget() const {
-    if (phase_ == Phase::Armed) ShowInstructions(stat_, BoosterForPlayerGrid());
+    if (phase_ == Phase::Armed) ShowInstructions(stat_, color_, BoosterForPlayerGrid());
 }
 
 void BoosterController::PickDish(MapGridObject& cell) {

@@ -130,6 +130,7 @@ private:
     Phase phase_ = Phase::Idle;
     BoosterTarget target_ = BoosterTarget::None;
     UserStatId stat_{};
+    ColorType color_ = ColorType::None;
     bool hasTool_ = false;
     Action action_;
     std::function<void()> payOnClose_;

@@ -2,12 +2,15 @@
 
 #include "ads/ads.h"
 #include "board/effects/collect_card_animation.h"
+#include "board/state/game_configs.h"
+#include "board/state/user_property.h"
 #include "engine/screens/popups.h"
 #include "screens/ads/ad_policy.h"
 #include "screens/gifts/pickups.h"
 #include "screens/gifts/ui_custom_pie_fillbar.h"
 #include "screens/ingame/ingame_view.h"
 #include "screens/ingame/level_bar.h"
+#include "screens/perks/gift_booster_action_mapper.h"
 #include "screens/run/out_of_space_popup.h"
 #include "screens/run/use_booster_popup.h"
 #include "screens/shop/shop_popups.h"
@@ -47,8 +50,15 @@ CollectCardAnimation* GameScreens::CollectCardAnim() {
     return IngameView::Ins()->CollectCardAnim.Get();
 }
 
-void GameScreens::ShowUseBoosterPopup(const BoosterData& booster, bool showPlayerTray) {
-    UseBoosterPopup::Show(booster, showPlayerTray);
+// A paint's or an eraser's instructions name its colour as the perk that gave it did.
+void GameScreens::ShowUseBoosterPopup(const BoosterData& booster, ColorType color, bool showPlayerTray) {
+    std::string description;
+    if (booster.BoosterStatId == UserProperty::kBoosterPaint) {
+        description = GiftBoosterActionMapper::GetPaintBoosterColorDescription(color);
+    } else if (booster.BoosterStatId == UserProperty::kBoosterEraser) {
+        description = GiftBoosterActionMapper::GetEraserBoosterColorDescription(color);
+    }
+    UseBoosterPopup::Show(booster, description.empty() ? booster.Description : description, showPlayerTray);
 }
 
 void GameScreens::HideTitleLayout(float seconds) {

@@ -16,7 +16,7 @@ public:
     Vec2 SpawnStarPosition() const override;
     CollectCardAnimation* CollectCardAnim() override;
 
-    void ShowUseBoosterPopup(const BoosterData& booster, bool showPlayerTray) override;
+    void ShowUseBoosterPopup(const BoosterData& booster, ColorType color, bool showPlayerTray) override;
     void HideTitleLayout(float seconds) override;
     void HideUseBoosterPopup() override;
     void ShowOutOfSpacePopup() override;

@@ -70,9 +70,9 @@ void AddFieldCheats(Node& grid, CheatPanel& panel) {
                [color](int cards) { UserCollectionSaveData::Ins().AddCard(color, cards); });
     }
 
-    FieldCheat(grid, "Paint", "Paint", "colour",
+    FieldCheat(grid, "Paint", "Paint", "color",
                [](const InputField& field) { GameManager::Ins().UsePaintBooster(CheatPanel::ReadColor(field), true); });
-    FieldCheat(grid, "RemoveByColor", "Eraser", "colour", [](const InputField& field) {
+    FieldCheat(grid, "RemoveByColor", "Eraser", "color", [](const InputField& field) {
         GameManager::Ins().UseEraserBooster(CheatPanel::ReadColor(field), true);
     });
 }

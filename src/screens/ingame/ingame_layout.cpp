@@ -205,7 +205,7 @@ void BuildIngameView(Node& root) {
     view.fieldArea = Box(content, "fieldArea").Fill({kFieldSide, kTopBarHeight - 12, kFieldSide, 0});
     AddTopBar(content, view);
     view.lessonCard = InstructionCard(content, "donuts/pink_1_whole", "Drag a dish onto the board",
-                                      "Neighbours swap slices. Six of one colour make a donut!")
+                                      "Neighbours swap slices. Six of one color make a donut!")
                           .Hidden();
 
     view.bottomBar = Box(content, "bottomBar");

@@ -92,7 +92,7 @@ void BuildLoadingPopup(Node& root) {
     cover.window->container = nullptr;
 
     Bob(Picture(screen, "scenes/donut_box").At(0, 190), 22);
-    Heading(screen, "Six slices of a colour make a donut!", 46).Size(960, 70).At(kBottom, 0, 320);
+    Heading(screen, "Six slices of a color make a donut!", 46).Size(960, 70).At(kBottom, 0, 320);
     auto& popup = root.Add<LoadingPopup>();
     const auto bar = PercentBar(screen, {760, 72}, Flavor::Strawberry).At(kBottom, 0, 220);
     popup.uIProgressBar = bar;

@@ -16,14 +16,14 @@ Handle<UseBoosterPopup> UseBoosterPopup::Ins() {
     return InstanceOf<UseBoosterPopup>();
 }
 
-UseBoosterPopup& UseBoosterPopup::Show(const BoosterData& booster, bool showPlayerTray) {
+UseBoosterPopup& UseBoosterPopup::Show(const BoosterData& booster, std::string description, bool showPlayerTray) {
     if (const auto last = Ins()) last->GetWindow().Hide(true);
 
     auto& popup = BasePopup::Show<UseBoosterPopup>(kName, PopupShowMethod::NO_QUEUE);
     InstanceOf<UseBoosterPopup>() = popup;
     popup.showPlayerTray_ = showPlayerTray;
     popup.titleText->SetText(booster.BoosterName);
-    popup.descriptionText->SetText(booster.Description);
+    popup.descriptionText->SetText(std::move(description));
     popup.boosterIcon->sprite = booster.BoosterIcon;
     popup.boosterIcon->GetNode().SetSize(Vec2(booster.IconWidth, booster.IconHeight));
     popup.boosterIcon->GetNode().SetLocalScale(booster.IconScale);

@@ -17,7 +17,7 @@ public:
 
     /// Replaces the last booster's popup, should that still be on its way out. `showPlayerTray` is for a booster that
     /// acts on the tray.
-    static UseBoosterPopup& Show(const BoosterData& booster, bool showPlayerTray);
+    static UseBoosterPopup& Show(const BoosterData& booster, std::string description, bool showPlayerTray);
 
     /// For when the player has picked the booster's target.
     void HideTitleLayout(float duration) const;

@@ -21,7 +21,8 @@ void AddGameScreenOpeners() {
         DailyTaskPopup::Show();
     });
     showroom.SetOpener(UseBoosterPopup::kName, [] {
-        UseBoosterPopup::Show(*BoostersConfig::Ins().FindBoosterById(UserProperty::kBoosterHammer), false);
+        const BoosterData& hammer = *BoostersConfig::Ins().FindBoosterById(UserProperty::kBoosterHammer);
+        UseBoosterPopup::Show(hammer, hammer.Description, false);
     });
 }
 
