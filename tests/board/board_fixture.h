@@ -21,6 +21,9 @@ struct RecordingScreens : BoardScreens {
     void ActiveLevelUpIconNoti(int stage) override { levelNotices.push_back(stage); }
     void ShowUseBoosterPopup(const BoosterData& booster, ColorType, bool) override { instructions = booster.name; }
     void HideUseBoosterPopup() override { instructions.clear(); }
+    void TellBoosterWaits(const BoosterData& booster, bool forTray) override {
+        waitsFor.push_back(booster.name + (forTray ? " for a piece" : " for a dish"));
+    }
     void ShowOutOfSpacePopup() override { ++outOfSpace; }
     void ShowStorePopup() override { ++stores; }
     void DoDailyTaskIngameCombo(int combo) override { combos.push_back(combo); }
@@ -33,6 +36,8 @@ struct RecordingScreens : BoardScreens {
     /// A popup is over the board.
     bool covered = false;
     std::string instructions;
+    /// What the player was told that the granted boosters wait for.
+    std::vector<std::string> waitsFor;
     std::vector<int> levelNotices;
     std::vector<int> combos;
     int outOfSpace = 0;

@@ -408,6 +408,35 @@ TEST_F(BoosterTest, AGrantedUseWaitsForADishThroughAKill) {
     EXPECT_EQ(screens->instructions, "Shovel");
 }
 
+// A use that waits for what the board lacks says so once, as soon as that is all that keeps it: not under a popup,
+// nor while another booster is in progress.
+TEST_F(BoosterTest, AGrantedUseThatWaitsForWhatTheBoardLacksSaysSoOnce) {
+    Arrange("0,0=YY----");
+    screens->covered = true;
+    Game().UseEraserBooster(ColorType::Pink, true);
+    Game().UseHammerBooster(true);
+    Settle();
+    EXPECT_TRUE(screens->waitsFor.empty());
+    screens->covered = false;
+    Settle();
+    EXPECT_EQ(screens->instructions, "Hammer");
+    EXPECT_TRUE(screens->waitsFor.empty());
+    Pick({0, 0});
+    Settle();
+    RunFrames();
+    EXPECT_THAT(screens->waitsFor, testing::ElementsAre("Eraser for a dish"));
+    Drop(0, {2, 2});
+    Settle();
+    RunFrames();
+    EXPECT_THAT(screens->waitsFor, testing::ElementsAre("Eraser for a dish"));
+
+    // Its piece is what a tray's booster waits for.
+    Arrange("0,0=YY----", {"", "", ""});
+    Game().UsePaletteBooster(true);
+    RunFrames();
+    EXPECT_THAT(screens->waitsFor, testing::ElementsAre("Eraser for a dish", "Palette for a piece"));
+}
+
 TEST_F(BoosterTest, APieceLiftedInTheCloseDelayLandsOnlyAfterIt) {
     for (const auto [held, tray] : {std::pair{0.3, "111"}, {1.1, "-11"}}) {
         Arrange(kBoard);

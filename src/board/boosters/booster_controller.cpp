@@ -165,6 +165,17 @@ bool BoosterController::Rescue(const std::function<void()>& start) {
 
 void BoosterController::OnUpdate() {
     BeginWaiting();
+    TellWhatIsAwaited();
+}
+
+void BoosterController::TellWhatIsAwaited() {
+    if (InProgress() || GameManager::Ins().IsBusy() || BoardScreens::Ins().CoversBoard()) return;
+    for (Pending& each : waiting_) {
+        if (each.told || CanTake(each.use, each.target)) continue;
+        each.told = true;
+        const BoosterData* booster = BoostersConfig::Ins().FindBoosterById(each.use.stat);
+        if (booster) BoardScreens::Ins().TellBoosterWaits(*booster, each.target == BoosterTarget::TrayPiece);
+    }
 }
 
 // A use that waited starts once the board can take it: as the booster before it closes, or at the first frame after

@@ -120,12 +120,17 @@ private:
     struct Pending {
         BoosterUnderway use;
         BoosterTarget target;
+        /// The player has been told what it waits for.
+        bool told = false;
     };
 
     /// Whether the board could take the use now, without cutting anything short.
     bool CanTake(const BoosterUnderway& use, BoosterTarget target) const;
     void Await(BoosterUnderway use, BoosterTarget target);
     void BeginWaiting();
+    /// Says once of each use that waits what it waits for, as soon as that is all that keeps it: a dish, a dish of
+    /// its colour, or a piece in the tray.
+    void TellWhatIsAwaited();
 
     Phase phase_ = Phase::Idle;
     BoosterTarget target_ = BoosterTarget::None;

@@ -8,6 +8,7 @@
 #include "screens/ads/ad_policy.h"
 #include "screens/gifts/pickups.h"
 #include "screens/gifts/ui_custom_pie_fillbar.h"
+#include "screens/ingame/custom_notification.h"
 #include "screens/ingame/ingame_view.h"
 #include "screens/ingame/level_bar.h"
 #include "screens/perks/gift_booster_action_mapper.h"
@@ -59,6 +60,16 @@ void GameScreens::ShowUseBoosterPopup(const BoosterData& booster, ColorType colo
         description = GiftBoosterActionMapper::GetEraserBoosterColorDescription(color);
     }
     UseBoosterPopup::Show(booster, description.empty() ? booster.Description : description, showPlayerTray);
+}
+
+void GameScreens::TellBoosterWaits(const BoosterData& booster, bool forTray) {
+    const auto view = IngameView::Ins();
+    if (!view) return;
+    std::string_view awaited = forTray ? "a piece in the tray" : "a dish";
+    if (booster.BoosterStatId == UserProperty::kBoosterEraser) awaited = "a dish of its color";
+    view->notificationsManager->Add({.title = booster.BoosterName,
+                                     .description = fmt::format("Waits for {}", awaited),
+                                     .properties = {{CustomNotification::kIcon, booster.BoosterIcon}}});
 }
 
 void GameScreens::HideTitleLayout(float seconds) {
