@@ -4,8 +4,10 @@
 #include "board/game_manager.h"
 #include "board/state/currencies.h"
 #include "board/state/game_configs.h"
+#include "board/state/user_board_save_data.h"
 #include "board/state/user_collection_save_data.h"
 #include "board/state/user_property.h"
+#include "definitions/settings/global_config.h"
 #include "driver/board_play.h"
 #include "driver/driver.h"
 #include "driver/game_state.h"
@@ -14,6 +16,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/screens/popups.h"
 #include "platform/local/ads/local_ads.h"
+#include "platform/save_store.h"
 #include "screens/gifts/pickups.h"
 #include "userdata/local_data.h"
 #include "userdata/profile/user_data.h"
@@ -191,10 +194,22 @@ void SetCoins(Arguments& arguments) {
     Coin::AddValue(coins - Coin::Value(), true);
 }
 
+/// As an edit of the save file would: the stored board's boosters under way become this JSON text, for the next start
+/// to read. The game in play keeps what it holds, so that a `crash` starts from the edit.
+void SetNotes(Arguments& arguments) {
+    const Json notes = Json::Parse(arguments.Rest());
+    const std::string entry = LocalData::EncodeString(ShortClassName(typeid(UserBoardSaveData)));
+    const std::string& password = GlobalConfig::Ins().savePassword;
+    Json stored = Json::Parse(Service<SaveStore>().Load(entry, password));
+    stored["boostersUnderway"] = notes;
+    Service<SaveStore>().Save(entry, stored.Dump(), password);
+}
+
 void Set(Driver& driver, Arguments& arguments, Json&) {
     AwaitBoot(driver);
     const std::string what = arguments.Word();
     if (what == "tray") return SetTray(arguments);
+    if (what == "notes") return SetNotes(arguments);
     if (what == "board") {
         const std::string dishes = arguments.Empty() ? "" : arguments.Rest();
         return BoardPlay::SetBoard(Required(BoardState::Parse(dishes), "dishes such as 1,2=PP-B--"));
@@ -204,7 +219,7 @@ void Set(Driver& driver, Arguments& arguments, Json&) {
     if (what == "stat") return SetStat(arguments);
     if (what == "coins") return SetCoins(arguments);
     if (what == "cards") return SetCards(arguments);
-    throw std::invalid_argument("expected board, tray, stat, coins or cards");
+    throw std::invalid_argument("expected board, tray, notes, stat, coins or cards");
 }
 
 // As a gift gives it: whatever covers the board, the booster is the player's, and waits for the board if need be.
