@@ -38,6 +38,11 @@ std::optional<char32_t> FirstCodePoint(std::string_view text) {
     return code;
 }
 
+/// A line may end after either.
+bool EndsPiece(char32_t code) {
+    return code == U' ' || code == U'/';
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -62,15 +67,6 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
     }
     return text;
 }
-
-namespace {
-
-/// A line may end after either.
-bool EndsPiece(char32_t code) {
-    return code == U' ' || code == U'/';
-}
-
-}  // namespace
 
 std::string BreakLines(std::string_view text, std::size_t width) {
     std::vector<std::u32string> lines(1);
