@@ -80,12 +80,14 @@ void UserBoardSaveData::Fields(FieldList& f) {
     f("gridMap", gridMap);
     f("playerMap", playerMap);
     f("boostersUnderway", boostersUnderway);
+    f("giftsOwed", giftsOwed);
 }
 
 void UserBoardSaveData::OnLoad() {
     std::erase_if(UnlockedColorList, std::not_fn(HasDonut));
     Mend(gridMap, kBoardShape.width * kBoardShape.height);
     Mend(playerMap, kTraySlots);
+    giftsOwed = std::max(giftsOwed, 0);
 }
 
 void UserBoardSaveData::LoopingGrid(const std::function<void(const MapSlotData&, Cell)>& action) const {
@@ -192,6 +194,30 @@ void UserBoardSaveData::ClearPlayerSlot(int index) {
 void UserBoardSaveData::ClearPlayerMap() {
     for (PlayerMapSlotData& slot : playerMap) slot.ClearSlot();
     Save();
+}
+
+void UserBoardSaveData::OweGifts(int count) {
+    if (count <= 0) return;
+    giftsOwed =
+        count > std::numeric_limits<int>::max() - giftsOwed ? std::numeric_limits<int>::max() : giftsOwed + count;
+    Save();
+}
+
+bool UserBoardSaveData::GiveOwedGift(int index) {
+    if (giftsOwed == 0) return false;
+    --giftsOwed;
+    SetPlayerGift(index);
+    return true;
+}
+
+void UserBoardSaveData::CarryGifts(int opened) {
+    OweGifts(GiftsInTray() - opened);
+    ClearPlayerMap();
+}
+
+int UserBoardSaveData::GiftsInTray() const {
+    return static_cast<int>(
+        std::ranges::count_if(playerMap, [](const PlayerMapSlotData& slot) { return !slot.isEmpty && slot.isGift; }));
 }
 
 bool UserBoardSaveData::IsTrayEmpty() const {
