@@ -125,7 +125,7 @@ Routine GameManager::LoadPlayerDishOnStart() {
 // granted boosters wait behind it, but for the revive that had rescued the board, which starts first.
 void GameManager::ResumeGrantedBoosters() {
     const SaveTogether together;
-    const std::vector<BoosterUnderway> granted = UserBoardSaveData::Ins().TakeGrantedBoosters();
+    const std::vector<BoosterUnderway> granted = boosters->TakeUpGranted();
     for (const BoosterUnderway& booster : granted) {
         if (booster.rescue) boosters->Rescue([&] { boosters->Resume(booster); });
     }
