@@ -60,7 +60,12 @@ void GameManager::OnEnable() {
         IsIngame = true;
         field->FitCamera();
         progress->BeginLevel();
-        if (UserBoardSaveData::Ins().IsTrayEmpty()) spawner->DealStoredTray(CustomList(1));
+        // Gift boxes owed take the free slots first; as in play, a box holds back a new tray.
+        UserBoardSaveData& stored = UserBoardSaveData::Ins();
+        for (int slot = 0; slot < kTraySlots; ++slot) {
+            if (stored.playerMap[slot].isEmpty) stored.GiveOwedGift(slot);
+        }
+        if (stored.IsTrayEmpty()) spawner->DealStoredTray(CustomList(1));
     }
     LoadPlayerDishOnStart();
     StoreTurnsAtRest();
@@ -120,7 +125,7 @@ Routine GameManager::LoadPlayerDishOnStart() {
 // granted boosters wait behind it, but for the revive that had rescued the board, which starts first.
 void GameManager::ResumeGrantedBoosters() {
     const SaveTogether together;
-    const std::vector<BoosterUnderway> granted = UserBoardSaveData::Ins().TakeGrantedBoosters();
+    const std::vector<BoosterUnderway> granted = boosters->TakeUpGranted();
     for (const BoosterUnderway& booster : granted) {
         if (booster.rescue) boosters->Rescue([&] { boosters->Resume(booster); });
     }
@@ -153,6 +158,8 @@ bool GameManager::CheckGameOver() {
 
 void GameManager::CheckSpawnNewPlayerDishes() {
     if (!playing_ || refilling_.Running()) return;
+    // A box owed comes ahead of a new tray, which it then holds back.
+    spawner->GiveOwedGifts();
     if (IsLevelUp || !CheckIfPlayerDishesAreEmpty()) return InitWarning();
     Refill(2);
 }

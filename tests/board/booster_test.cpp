@@ -437,6 +437,18 @@ TEST_F(BoosterTest, AGrantedUseThatWaitsForWhatTheBoardLacksSaysSoOnce) {
     EXPECT_THAT(screens->waitsFor, testing::ElementsAre("Eraser for a dish", "Palette for a piece"));
 }
 
+// A perk's popup may outlive its board: what it grants then is noted, and the next board takes it up once.
+TEST_F(BoosterTest, AUseGrantedWithNoBoardWaitsForTheNextOnce) {
+    Arrange("");
+    Leave();
+    Game().UseShovelBooster(true);
+    Enter();
+    Settle();
+    const std::vector<BoosterUnderway> shovel = {{kBoosterShovel, true}};
+    EXPECT_EQ(Game().boosters->Waiting(), shovel);
+    EXPECT_EQ(UserBoardSaveData::Ins().boostersUnderway, shovel);
+}
+
 TEST_F(BoosterTest, APieceLiftedInTheCloseDelayLandsOnlyAfterIt) {
     for (const auto [held, tray] : {std::pair{0.3, "111"}, {1.1, "-11"}}) {
         Arrange(kBoard);

@@ -27,12 +27,14 @@ TEST_F(RecordsTest, WhatIsIllFormedInAStoredRunReadsAsEmpty) {
     record.playerMap = {{.isEmpty = false, .slots = {sound, sound, sound}},
                         {.isEmpty = false, .isHorizontal = true, .slots = {sound, sound}}};
     record.UnlockedColorList = {None, None, None, None, None, None, None};
+    record.giftsOwed = -3;
     record.Save();
 
     CrashAndRestart();
     Enter();
     EXPECT_EQ(Board(), "0,5=-P--M-");
     EXPECT_EQ(Tray(), "-2-");
+    EXPECT_EQ(UserBoardSaveData::Ins().giftsOwed, 0);
     Drop(1, {2, 0});
     Settle();
     EXPECT_EQ(Tray(), "111");

@@ -260,8 +260,10 @@ Json DescribeStoredRun() {
     for (const BoosterUnderway& booster : stored.boostersUnderway) {
         boosters.Append(fmt::format("{}{}", booster.granted ? "granted " : "", UserData::GetStatName(booster.stat)));
     }
-    return Json::Object(
-        {{"board", std::move(board)}, {"tray", DescribeStoredTray(stored)}, {"boosters", std::move(boosters)}});
+    return Json::Object({{"board", std::move(board)},
+                         {"tray", DescribeStoredTray(stored)},
+                         {"boosters", std::move(boosters)},
+                         {"giftsOwed", stored.giftsOwed}});
 }
 
 Json DescribeTray() {

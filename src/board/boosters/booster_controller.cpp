@@ -141,6 +141,11 @@ std::vector<BoosterUnderway> BoosterController::Waiting() const {
     return waiting;
 }
 
+std::vector<BoosterUnderway> BoosterController::TakeUpGranted() {
+    waiting_.clear();
+    return UserBoardSaveData::Ins().TakeGrantedBoosters();
+}
+
 void BoosterController::Await(BoosterUnderway use, BoosterTarget target) {
     // The grant is the player's beside the turn that may be under way, and is kept at once.
     const SaveAtOnce together;

@@ -96,6 +96,9 @@ public:
 
     /// Granted uses that wait for a board that can take them, in the order of their grant.
     std::vector<BoosterUnderway> Waiting() const;
+    /// Takes out the granted uses noted with the stored run, for the board that is back to start again. Those that
+    /// waited here are among them: a use granted while the board was away, or before it was back, is noted as well.
+    std::vector<BoosterUnderway> TakeUpGranted();
     /// One of them starts at the next frame.
     bool BeginsOne() const;
 

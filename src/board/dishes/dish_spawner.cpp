@@ -89,7 +89,6 @@ void DishSpawner::SpawnGift(MapGridObject& cell) {
     box.SetParent(Field().playerTrayParentTransform.Get(), Keep::LocalPose);
     box.SetPosition(cell.Center());
     cell.SetLevelUpGrid(box.Require<TrayGift>());
-    UserBoardSaveData::Ins().SetPlayerGift(cell.x);
     Grow(box);
 }
 
@@ -155,13 +154,26 @@ Routine DishSpawner::ShuffleCoroutine() {
     game.CheckGameOver();
 }
 
+// The box is owed in the write of the level-up, and given in that of the slot that it takes: a kill keeps it owed or
+// in the tray, and never both.
 void DishSpawner::SpawnLevelUpGift() {
-    DelayedCall(WhileEnabled(), 0, [this] {
+    UserBoardSaveData::Ins().OweGifts(1);
+}
+
+void DishSpawner::OnUpdate() {
+    if (UserBoardSaveData::Ins().giftsOwed > 0 && GameManager::Ins().IsPlaying()) GiveOwedGifts();
+}
+
+void DishSpawner::GiveOwedGifts() {
+    UserBoardSaveData& record = UserBoardSaveData::Ins();
+    while (record.giftsOwed > 0) {
         MapCells free = Field().playerTrayGrid.Tiles();
         std::erase_if(free, std::not_fn(&MapGridObject::IsFree));
-        if (free.empty() || !GameManager::Ins().IsPlaying()) return;
-        SpawnGift(*free[Random::Ins().Int(0, static_cast<int>(free.size()))]);
-    });
+        if (free.empty()) return;
+        MapGridObject& cell = *free[Random::Ins().Int(0, static_cast<int>(free.size()))];
+        record.GiveOwedGift(cell.x);
+        SpawnGift(cell);
+    }
 }
 
 void DishSpawner::LoadPlayerDishIfStored(const PlayerMapSlotData& slot, int index) {

@@ -43,8 +43,10 @@ public:
     void DealStoredTray(std::optional<int> listNum);
     /// Replaces every piece in the tray by a random one.
     Routine ShuffleCoroutine();
-    /// In the next frame, in a random free slot if there is one.
+    /// Owes the level's gift box, which comes into a random free slot at the next frame of play that finds one.
     void SpawnLevelUpGift();
+    /// Puts the boxes owed into free slots of the tray, each into a random one, for as long as there are both.
+    void GiveOwedGifts();
     /// Shows the stored piece or gift box of the slot, if it has one.
     void LoadPlayerDishIfStored(const PlayerMapSlotData& slot, int index);
     void LoadStoredGridDishes();
@@ -54,12 +56,14 @@ public:
     PlacedDishController& SpawnGridDish(MapGridObject& cell, const DishSlots& slots);
     PlayerPlacedDishController& SpawnPiece(MapGridObject& cell, PlayerDishType type,
                                            const std::vector<DishSlots>& dishes);
+    /// Shows a gift box on the cell. The stored tray has it already.
     void SpawnGift(MapGridObject& cell);
 
     /// Falls back on the first list, and is empty when that has no entry either.
     std::vector<ColorType> GetCustomListColor(int index, int listNum) const;
 
     void OnEnable() override;
+    void OnUpdate() override;
 
 private:
     /// A piece as it is dealt for a tray slot, before anything is made of it.

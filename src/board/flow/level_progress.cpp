@@ -32,18 +32,19 @@ void OnLevelChanged(BaseUserData&) {
 }
 
 /// The run is over, on the empty board and tray that the next start expects. What is still under way goes on with the
-/// player: one from the stock goes back to it at the next start, and a granted one waits for the next board.
-void EndRun(std::vector<BoosterUnderway> underway) {
+/// player: one from the stock goes back to it at the next start, and a granted one waits for the next board. So do the
+/// gift boxes of the tray, but for those `opened`, whose popups give what they hold.
+void EndRun(std::vector<BoosterUnderway> underway, int giftsOpened) {
     UserProperty::SetIsGameOver(1);
     UserBoardSaveData::Ins().KeepBoosters(std::move(underway));
     UserBoardSaveData::Ins().ClearBoard();
-    UserBoardSaveData::Ins().ClearPlayerMap();
+    UserBoardSaveData::Ins().CarryGifts(giftsOpened);
 }
 
 /// The end of the current map, as the next map's start expects it. Past the last map there is no checkpoint: that is
 /// the end of the content.
-void EndMap(std::vector<BoosterUnderway> underway) {
-    EndRun(std::move(underway));
+void EndMap(std::vector<BoosterUnderway> underway, int giftsOpened) {
+    EndRun(std::move(underway), giftsOpened);
     const int next = UserProperty::CurrentMapIndex() + 1;
     UserProperty::SetCurrentMapIndex(next);
     UserProperty::SetPersonalBestLevel(1);
@@ -53,6 +54,13 @@ void EndMap(std::vector<BoosterUnderway> underway) {
     } else {
         Log::Info("Ambo - ALL MAPS COMPLETED!!!!!!!!!!!!");
     }
+}
+
+int GiftsOpened(const MapGrid& tray) {
+    return static_cast<int>(std::ranges::count_if(tray.Tiles(), [](const MapGridObject* cell) {
+        const TrayGift* gift = cell->GetLevelUpGiftbox();
+        return gift && gift->Opened();
+    }));
 }
 
 /// The level and the best of its map at or past the map's last: the map is completed, and its end was never stored.
@@ -75,14 +83,14 @@ bool LevelProgress::EndWhatIsOver() {
         const SaveTogether together;
         Log::Warning("Level {} completed map {}, which is left now", UserProperty::Level(),
                      UserProperty::CurrentMapIndex());
-        EndMap(UserBoardSaveData::Ins().boostersUnderway);
+        EndMap(UserBoardSaveData::Ins().boostersUnderway, 0);
         return true;
     }
     // Past the last map there is nothing to play: the end of the content, as after the last map.
     if (!MapsConfig::Ins().GetMapByIndex(UserProperty::CurrentMapIndex()) && !UserProperty::IsGameOver()) {
         Log::Warning("A run on map {}, past the last, is over", UserProperty::CurrentMapIndex());
         const SaveTogether together;
-        EndRun(UserBoardSaveData::Ins().boostersUnderway);
+        EndRun(UserBoardSaveData::Ins().boostersUnderway, 0);
     }
     return false;
 }
@@ -149,7 +157,8 @@ void LevelProgress::ReturnToCheckPoint(int returnToLevel) {
     if (UserProperty::Level() <= UserProperty::PersonalBestLevel()) GameManager::Ins().scorer->EndDoubling();
     UserProperty::SetLevel(returnToLevel);
     UserBoardSaveData::Ins().ClearBoard();
-    UserBoardSaveData::Ins().ClearPlayerMap();
+    // The gift boxes left in the tray of a run given up go on to the next.
+    UserBoardSaveData::Ins().CarryGifts(0);
     UnlockProgressText();
 }
 
@@ -177,6 +186,8 @@ bool LevelProgress::OnLevelUp() {
     const bool hasNewTarget = !completesMap && PrepareLevel(next);
     if (completesMap) {
         endPending_ = true;
+        // Before the tray is taken away with the board.
+        giftsOpened_ = GiftsOpened(GameManager::Ins().PlayerGrid());
         DestroyLevelCoroutine();
     }
 
@@ -224,7 +235,7 @@ void LevelProgress::StoreMapEnd() {
     const SaveTogether together;
     // The booster whose turn completed the map has had its effect; those that had not begun go on.
     const Handle<GameManager> game = GameManager::TryIns();
-    EndMap(game ? game->boosters->Underway() : UserBoardSaveData::Ins().boostersUnderway);
+    EndMap(game ? game->boosters->Underway() : UserBoardSaveData::Ins().boostersUnderway, giftsOpened_);
     LocalData::StoreTurn();
 }
 

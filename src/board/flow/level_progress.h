@@ -11,8 +11,9 @@ namespace pelora {
 /// The player's way through levels, checkpoints and maps, and the pie that fills beside it.
 ///
 /// The turn that completes a map is stored in one write with the map's end: the next map's start, with the run over
-/// on an empty board and tray. The board is then cleared away and the main screen comes back, and the screens show the
-/// completed map until the next one begins a moment later.
+/// on an empty board and tray, and the gift boxes left unopened owed to the next map's tray. The board is then cleared
+/// away and the main screen comes back, and the screens show the completed map until the next one begins a moment
+/// later.
 class LevelProgress : public Component {
 public:
     /// Goes back to the checkpoint, unless a run is in progress.
@@ -59,6 +60,8 @@ private:
     bool endPending_ = false;
     /// The map's end is stored, and its board is being cleared away.
     bool clearingMap_ = false;
+    /// The gift boxes that were open as the map was completed, which their popups give.
+    int giftsOpened_ = 0;
     /// The completed map, as the screens show it until the next one begins.
     std::optional<MapOnShow> leaving_;
     Tween nextMap_;

@@ -21,6 +21,9 @@ using MapGrid = Grid<MapGridObject>;
 class TrayGift : public Component, public ICustomDragHandler {
 public:
     MapGridObject* mapGridObject = nullptr;
+
+    /// Its popup is up, or on its way: that gives what it holds, and takes it out of the tray.
+    virtual bool Opened() const { return false; }
 };
 
 enum class MapGridType { Empty, Occupied };

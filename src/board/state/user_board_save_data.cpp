@@ -105,6 +105,7 @@ void UserBoardSaveData::Fields(FieldList& f) {
     f("UnlockedColorList", UnlockedColorList);
     f("gridMap", gridMap);
     f("playerMap", playerMap);
+    f("giftsOwed", giftsOwed);
     if (!f.Loading()) return f("boostersUnderway", boostersUnderway);
     Json notes;
     f("boostersUnderway", notes);
@@ -115,6 +116,7 @@ void UserBoardSaveData::OnLoad() {
     std::erase_if(UnlockedColorList, std::not_fn(HasDonut));
     Mend(gridMap, kBoardShape.width * kBoardShape.height);
     Mend(playerMap, kTraySlots);
+    giftsOwed = std::max(giftsOwed, 0);
     // A note gives back or starts again only a booster: never a level, a Skipit or another stat.
     unreadBoosters_ += static_cast<int>(std::erase_if(boostersUnderway, [](const BoosterUnderway& booster) {
         if (booster.IsWellFormed()) return false;
@@ -229,6 +231,30 @@ void UserBoardSaveData::ClearPlayerSlot(int index) {
 void UserBoardSaveData::ClearPlayerMap() {
     for (PlayerMapSlotData& slot : playerMap) slot.ClearSlot();
     Save();
+}
+
+void UserBoardSaveData::OweGifts(int count) {
+    if (count <= 0) return;
+    giftsOwed =
+        count > std::numeric_limits<int>::max() - giftsOwed ? std::numeric_limits<int>::max() : giftsOwed + count;
+    Save();
+}
+
+bool UserBoardSaveData::GiveOwedGift(int index) {
+    if (giftsOwed == 0) return false;
+    --giftsOwed;
+    SetPlayerGift(index);
+    return true;
+}
+
+void UserBoardSaveData::CarryGifts(int opened) {
+    OweGifts(GiftsInTray() - opened);
+    ClearPlayerMap();
+}
+
+int UserBoardSaveData::GiftsInTray() const {
+    return static_cast<int>(
+        std::ranges::count_if(playerMap, [](const PlayerMapSlotData& slot) { return !slot.isEmpty && slot.isGift; }));
 }
 
 bool UserBoardSaveData::IsTrayEmpty() const {

@@ -76,6 +76,9 @@ public:
     std::vector<PlayerMapSlotData> playerMap;
     /// In the order of their use.
     std::vector<BoosterUnderway> boostersUnderway;
+    /// Gift boxes that the player has earned and that are not in the tray: those of level-ups that found no free slot,
+    /// and those left unopened in the tray of a run that ended. Each takes a tray slot as one frees.
+    int giftsOwed = 0;
 
     /// Notes a booster as under way. Within the `SaveTogether` of its payment, so that the two are stored as one.
     void BeginBooster(BoosterUnderway booster);
@@ -102,6 +105,15 @@ public:
     void SetPlayerGift(int index);
     void ClearPlayerSlot(int index);
     void ClearPlayerMap();
+
+    void OweGifts(int count);
+    /// Stores an owed box in the slot, in the place of what it held, and owes one less. False when none is owed.
+    bool GiveOwedGift(int index);
+    /// For a run that is over: the boxes in its tray are owed, but for those `opened`, whose popup gives what they
+    /// hold. The tray is then cleared.
+    void CarryGifts(int opened);
+    /// Opened or not.
+    int GiftsInTray() const;
     /// No slot holds a piece or a gift box.
     bool IsTrayEmpty() const;
 

@@ -23,7 +23,7 @@ public:
     void TakeOut();
 
     bool Opening() const { return stage_ == Stage::Opening; }
-    bool Opened() const { return stage_ == Stage::Opened; }
+    bool Opened() const override { return stage_ == Stage::Opened; }
 
     /// On a node of its own, which takes the place of the image's and plays when it is activated.
     Handle<Animator> giftboxAnimator;

@@ -132,9 +132,11 @@ void IngameView::ReportLevelStart() {
     TrackingManager::OnLevelStart(UserProperty::Level(), LevelMode(), 0);
 }
 
+// The level reached and the gift box that it owes are one write, within a turn the turn's own.
 void IngameView::CompleteLevel() {
     GameManager& game = GameManager::Ins();
     if (!game.CanLevelUp()) return;
+    const SaveTogether together;
     TrackingManager::OnLevelEnd(UserProperty::Level(), LevelMode(), 1, 0, true);
     const bool hasNewTarget = game.OnLevelUp();
     UserProperty::SetLevel(UserProperty::Level() + 1);
