@@ -13,10 +13,10 @@
 namespace pelora {
 namespace {
 
-/// Nothing is over the board or at work on it, and its last turn is stored: a pie tapped now is paid for at once.
+/// Nothing is over the board or at work on it, and its last turn is stored: a pie tapped now is paid for at once. A
+/// booster that waits for its target with its instructions put away leaves the board to the player's taps.
 bool BoardIsClear(const GameManager& game) {
-    if (!game.IsPlaying() || game.IsBusy() || game.IsBoosterInProgress() || UserProperty::IsGameOver() != 0)
-        return false;
+    if (!game.IsPlaying() || game.IsBusy() || UserProperty::IsGameOver() != 0) return false;
     if (LocalData::TurnHeld() || UseBoosterPopup::Ins()) return false;
     if (Ads::IsShowing(AdsType::INTERSTITIAL) || Ads::IsShowing(AdsType::REWARDED) ||
         Ads::IsShowing(AdsType::RWD_INTER))
