@@ -12,8 +12,6 @@
 #include "ui/theme/palette.h"
 
 namespace pelora {
-namespace {}  // namespace
-
 void LevelUpGiftbox::OnCreate() {
     giftboxAnimator->onFinished.Add(this, &LevelUpGiftbox::DisableSceneObject);
 }
