@@ -1,5 +1,7 @@
 #include "board/effects/small_motions.h"
+#include "board/flow/level_progress.h"
 #include "board/grid/playing_field.h"
+#include "board/state/currencies.h"
 #include "board/state/user_board_save_data.h"
 #include "board_fixture.h"
 #include "cloud/firebase_manager.h"
@@ -228,10 +230,15 @@ TEST_F(LevelTest, LookupsFindTheRightCheckpointAndNothingPastTheLastMap) {
     EXPECT_TRUE(Logged("cannot get next level"));
 }
 
-TEST_F(LevelTest, AFullPieSendsAPickupWanderingOverTheBoard) {
+// The bar pays for each pie only at its tap, and one pie is out at a time however often it has filled.
+TEST_F(LevelTest, AFullBarKeepsItsPiesAndPaysForEachAtItsTap) {
     Enter();
-    SetPie(MaxPie() + 100);
-    EXPECT_EQ(Pie(), 100);
+    SetLevel(2);
+    const double coins = Coin::Value();
+    SetPie(2 * MaxPie() + 100);
+    Game().OnPieUp();
+    EXPECT_EQ(Pie(), 2 * MaxPie() + 100);
+    EXPECT_EQ(SceneRoot().FindAllInChildren<RandomMovement>().size(), 1u);
     const Node& pie = FindInScene<RandomMovement>()->GetNode();
     const Vec2 start = pie.Position();
     float farthest = 0;
@@ -242,12 +249,37 @@ TEST_F(LevelTest, AFullPieSendsAPickupWanderingOverTheBoard) {
     }
     EXPECT_GT(farthest, 3);
 
-    SetMaxPie(0);
-    SetPie(5);
-    EXPECT_EQ(SceneRoot().FindAllInChildren<RandomMovement>().size(), 1u);
+    for (const int left : {MaxPie() + 100, 100}) {
+        EXPECT_TRUE(Game().progress->TakePie());
+        EXPECT_EQ(Pie(), left);
+        EXPECT_TRUE(UserBoardSaveData::Ins().pieOffer.owed);
+        UserBoardSaveData::Ins().OwePieOffer(false);
+    }
+    EXPECT_FALSE(Game().progress->TakePie());
+    EXPECT_EQ(Coin::Value(), coins + 10);
+
+    // Left, the board takes its pie away; the bar keeps what it holds.
+    SetPie(MaxPie());
     Leave();
     Enter();
+    EXPECT_FALSE(Game().progress->PieOut());
+    EXPECT_EQ(Pie(), MaxPie());
+    SetMaxPie(0);
+    Game().OnPieUp();
     EXPECT_EQ(FindInScene<RandomMovement>(), nullptr);
+}
+
+// A pie tapped in the middle of a turn would be paid for with points that a kill takes back.
+TEST_F(LevelTest, NoPieIsPaidForWhileATurnIsHeld) {
+    Enter();
+    SetLevel(1);
+    SetPie(MaxPie());
+    LocalData::HoldTurn();
+    EXPECT_FALSE(Game().progress->TakePie());
+    Game().SaveBoard();
+    EXPECT_TRUE(Game().progress->TakePie());
+    EXPECT_EQ(Pie(), 0);
+    EXPECT_FALSE(UserBoardSaveData::Ins().pieOffer.owed);
 }
 
 }  // namespace

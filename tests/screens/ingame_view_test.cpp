@@ -1,5 +1,6 @@
 #include "screens/ingame/ingame_view.h"
 
+#include "board/flow/level_progress.h"
 #include "board/state/game_configs.h"
 #include "board/state/user_collection_save_data.h"
 #include "driver/board_play.h"
@@ -78,7 +79,9 @@ TEST_F(IngameViewTest, TargetsOfNothingCompleteNothingAndLeaveTheBarSound) {
     SetPie(50);
     RunSeconds(1);
     EXPECT_NEAR(Hud().levelProgressFillbar->mask->fillAmount, 0.5, 0.001);
-    EXPECT_EQ(Pie(), 10);
+    // The full bar keeps its pie until the tap.
+    EXPECT_EQ(Pie(), 50);
+    EXPECT_TRUE(GameManager::Ins().progress->PieOut());
     EXPECT_EQ(Heard("Sfx/StarAppearance"), 1);
 }
 

@@ -16,6 +16,7 @@
 #include "support/game_test.h"
 #include "support/killed_save_store.h"
 #include "ui/hud/user_texts.h"
+#include "userdata/profile/user_data.h"
 
 namespace pelora {
 namespace {
@@ -368,6 +369,37 @@ TEST_F(PerksTest, AGiftThatFollowsAnotherAtOnceIsTheOneThatIsOpen) {
     Close();
     EXPECT_EQ(BakeryGiftPopup::Instance().Get(), &second);
     EXPECT_EQ(HandTutorialActive::Ins().Get(), second.perkTable->hands.Get());
+}
+
+// A draw that a damaged save brings, of cards that the level never draws, a colour with no dish or a perk that the
+// reel does not offer, is spun anew rather than granted.
+TEST_F(PerksTest, AnOfferComesBackWithWhatItsReelsDrewUnlessTheReelCannotShowIt) {
+    SetLevel(4);
+    for (const auto& [drawn, shown] : {std::pair{DrawnPerk{.stat = kCardYellow, .cards = 4}, true},
+                                       {DrawnPerk{.stat = kCardYellow, .cards = 99}, false},
+                                       {DrawnPerk{.stat = kBoosterPaint}, false},
+                                       {DrawnPerk{.stat = kLevel}, false}}) {
+        SCOPED_TRACE(UserData::GetStatName(drawn.stat));
+        UserBoardSaveData::Ins().OwePieOffer(true);
+        UserBoardSaveData::Ins().KeepPieOfferPerks({drawn});
+        PieSpinPopup::Show();
+        Drive("settle");
+        const DrawnPerk now = FirstReel(*PieSpinPopup::Instance()).Drawn();
+        EXPECT_EQ(now == drawn, shown);
+        EXPECT_EQ(UserBoardSaveData::Ins().pieOffer.perks, std::vector{now});
+        Close();
+        EXPECT_FALSE(UserBoardSaveData::Ins().pieOffer.owed);
+    }
+
+    const int cards = CardsOf(ColorType::Yellow);
+    SetSkipits(1);
+    UserBoardSaveData::Ins().OwePieOffer(true);
+    UserBoardSaveData::Ins().KeepPieOfferPerks({{.stat = kCardYellow, .cards = 4}});
+    PieSpinPopup::Show();
+    Drive("settle");
+    Choose("perkBtn1", "claimAdsBtn");
+    EXPECT_EQ(CardsOf(ColorType::Yellow), cards + 4);
+    EXPECT_FALSE(UserBoardSaveData::Ins().pieOffer.owed);
 }
 
 TEST_F(PerksTest, ALevelWonBehindThePopupDoesNotLockItsPerks) {

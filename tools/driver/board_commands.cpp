@@ -63,13 +63,15 @@ struct PickEffects {
     bool armed = false;
     std::size_t picked = 0;
     const UIProgressPieAnim* pie = nullptr;
+    /// A pie's tap pays for it, and the next of a bar filled many times over may come out in the same frame.
+    int pieBar = 0;
     std::size_t openingGifts = 0;
 
     static PickEffects Now() {
         const GameManager& game = GameManager::Ins();
         const std::vector<LevelUpGiftbox*> gifts = SceneRoot().FindAllInChildren<LevelUpGiftbox>();
         return {game.boosters->IsArmed(), game.boosters->Picked().size(), FindInScene<UIProgressPieAnim>(),
-                static_cast<std::size_t>(std::ranges::count_if(gifts, &LevelUpGiftbox::Opening))};
+                UserProperty::Pie(), static_cast<std::size_t>(std::ranges::count_if(gifts, &LevelUpGiftbox::Opening))};
     }
     bool operator==(const PickEffects&) const = default;
 };

@@ -1,8 +1,11 @@
 #include "driver/game_state.h"
 
 #include "board/boosters/booster_controller.h"
+#include "board/flow/level_progress.h"
 #include "board/game_manager.h"
+#include "board/rules/scoring.h"
 #include "board/state/user_board_save_data.h"
+#include "board/state/user_property.h"
 #include "core/boot/boot_loader.h"
 #include "driver/board_commands.h"
 #include "driver/driver.h"
@@ -12,6 +15,7 @@
 #include "engine/screens/view.h"
 #include "engine/ui/button.h"
 #include "platform/local/ads/local_ads.h"
+#include "screens/gifts/perk_popups.h"
 #include "screens/gifts/pickups.h"
 #include "screens/ingame/ingame_view.h"
 #include "screens/main/main_page_handler.h"
@@ -25,6 +29,18 @@ namespace pelora {
 namespace {
 
 constexpr double kBootLimit = 60;
+
+/// A perk by its stat's name, with its cards (`CardYellow +3`) or its colour (`BoosterPaint P`).
+Json DescribePerks(const std::vector<DrawnPerk>& perks) {
+    Json described = Json::Array();
+    for (const DrawnPerk& perk : perks) {
+        std::string text = UserData::GetStatName(perk.stat);
+        if (perk.cards > 0) text += fmt::format(" +{}", perk.cards);
+        if (perk.color != ColorType::None) text += fmt::format(" {}", ColorLetter(perk.color));
+        described.Append(std::move(text));
+    }
+    return described;
+}
 
 Json PopupNames() {
     Json names = Json::Array();
@@ -91,12 +107,17 @@ void DescribeState(Json& state) {
 struct GrantLedger::Hearing {
     Owner listening;
     Handle<BoosterController> boosters;
+    Handle<LevelProgress> progress;
 };
 
 // The board's controller is made with the main scene, before any grant can reach it.
 GrantLedger::GrantLedger(Driver& driver) : hearing_(std::make_unique<Hearing>()) {
     driver.AfterEachFrame([this] {
         const Handle<GameManager> game = GameManager::TryIns();
+        if (game && game->progress && hearing_->progress != game->progress) {
+            hearing_->progress = game->progress;
+            game->progress->OnPieTaken.Add(hearing_->listening, [this] { ++piesTapped_; });
+        }
         if (!game || !game->boosters || hearing_->boosters == game->boosters) return;
         hearing_->boosters = game->boosters;
         game->boosters->OnGranted.Add(hearing_->listening, [this](const BoosterUnderway&) { ++granted_; });
@@ -118,6 +139,23 @@ void GrantLedger::Describe(Json& state) const {
     grants["armed"] = armed ? Json(UserData::GetStatName(underway.front().stat)) : Json();
     grants["waiting"] = std::move(waiting);
     state["grants"] = std::move(grants);
+
+    const UserBoardSaveData& stored = UserBoardSaveData::Ins();
+    Json offer;
+    if (stored.pieOffer.owed) {
+        offer = Json::Object(
+            {{"open", static_cast<bool>(PieSpinPopup::Instance())}, {"perks", DescribePerks(stored.pieOffer.perks)}});
+    }
+    state["pie"] = Json::Object({{"owed", PieUps(UserProperty::Pie(), UserProperty::MaxPie())},
+                                 {"out", game && game->progress && game->progress->PieOut()},
+                                 {"tapped", piesTapped_},
+                                 {"offer", std::move(offer)}});
+    Json gifts = Json::Object();
+    for (std::size_t slot = 0; slot < stored.playerMap.size(); ++slot) {
+        if (!stored.playerMap[slot].perks.empty())
+            gifts[std::to_string(slot)] = DescribePerks(stored.playerMap[slot].perks);
+    }
+    state["giftPerks"] = std::move(gifts);
 }
 
 }  // namespace pelora

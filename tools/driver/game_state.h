@@ -29,7 +29,10 @@ public:
     explicit GrantLedger(Driver& driver);
     ~GrantLedger();
 
-    /// `grants`: the two counts, and the granted boosters armed and waiting, by name.
+    /// `grants`: the two counts, and the granted boosters armed and waiting, by name. `pie`: the pies that the bar
+    /// has paid for and that are still to be tapped (`owed`), whether one is out, how many have been tapped since the
+    /// launch, and the offer that a tapped pie still owes (`offer`, null for none): whether it is open, and the perks
+    /// that its reels drew. `giftPerks`: by tray slot, the perks that the reels of an opened gift box drew.
     void Describe(Json& state) const;
 
 private:
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<Hearing> hearing_;
     int granted_ = 0;
     int used_ = 0;
+    int piesTapped_ = 0;
 };
 
 }  // namespace pelora

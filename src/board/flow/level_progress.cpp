@@ -10,6 +10,7 @@
 #include "board/grid/playing_field.h"
 #include "board/rules/scoring.h"
 #include "board/sound_manager.h"
+#include "board/state/currencies.h"
 #include "board/state/game_configs.h"
 #include "board/state/user_board_save_data.h"
 #include "board/state/user_property.h"
@@ -22,6 +23,8 @@ namespace pelora {
 namespace {
 
 constexpr int kDefaultMaxPie = 1600;
+constexpr int kPieCoins = 5;
+constexpr int kFirstPieOfferLevel = 2;
 constexpr double kClearInterval = 0.1;
 constexpr double kClearPause = 0.5;
 constexpr double kNextMapDelay = 1;
@@ -250,17 +253,30 @@ void LevelProgress::ShowNextMap() {
     UserData::Ins().Notify({UserProperty::kCurrentMapIndex.ToString(), UserProperty::kPersonalBestLevel.ToString()});
 }
 
-// The bar is emptied before the pies come out: its change is heard here again, and must find no pie-up left to take.
 void LevelProgress::OnPieUp() {
-    const int pieUps = PieUps(UserProperty::Pie(), UserProperty::MaxPie());
-    if (pieUps == 0) return;
-    UserProperty::SetPie(UserProperty::Pie() % UserProperty::MaxPie());
+    if (PieOut() || PieUps(UserProperty::Pie(), UserProperty::MaxPie()) == 0) return;
     const GameManager& game = GameManager::Ins();
-    for (int pieUp = 0; pieUp < pieUps; ++pieUp) {
-        Node& pie = game.customObjPool->ProgressPieFX->GetObject();
-        pie.SetPosition(game.field->camera->ScreenToWorld(BoardScreens::Ins().SpawnStarPosition()));
-    }
+    pie_ = game.customObjPool->ProgressPieFX->GetObject();
+    pie_->SetPosition(game.field->camera->ScreenToWorld(BoardScreens::Ins().SpawnStarPosition()));
     PlaySfx(SFXDefine::kStarAppearance);
+}
+
+bool LevelProgress::PieOut() const {
+    return pie_ && pie_->ActiveSelf();
+}
+
+// A turn that has not been stored may have filled the bar: a kill would take its pie back, and leave the pay.
+bool LevelProgress::TakePie() {
+    if (PieUps(UserProperty::Pie(), UserProperty::MaxPie()) == 0 || LocalData::TurnHeld()) return false;
+    {
+        const SaveTogether together;
+        UserProperty::SetPie(UserProperty::Pie() - UserProperty::MaxPie());
+        Coin::AddValue(kPieCoins, true);
+        if (UserProperty::Level() >= kFirstPieOfferLevel) UserBoardSaveData::Ins().OwePieOffer(true);
+        UserProperty::Save();
+    }
+    OnPieTaken();
+    return true;
 }
 
 void CheckpointHandler::OnEnable() {

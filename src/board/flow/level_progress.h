@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/event.h"
 #include "engine/routines/task.h"
 #include "engine/tween/tween.h"
 #include "foundation/singleton_mono.h"
@@ -9,6 +10,10 @@
 namespace pelora {
 
 /// The player's way through levels, checkpoints and maps, and the pie that fills beside it.
+///
+/// A full bar is paid for one pie at a time, when its pie is tapped: until then the bar stays full and keeps its pie,
+/// through a quit, a kill, the end of a run and of a map, and its pie comes out whenever the board can take a tap. A
+/// bar filled many times over brings its pies one after another.
 ///
 /// The turn that completes a map is stored in one write with the map's end: the next map's start, with the run over
 /// on an empty board and tray, and the gift boxes left unopened owed to the next map's tray. The board is then cleared
@@ -21,7 +26,17 @@ public:
 
     bool CanLevelUp() const;
     bool OnLevelUp();
+    /// Brings out the pie of a full bar, unless it is out. For the screens, once the board can take its tap.
     void OnPieUp();
+    /// The pie of a full bar is out over the board.
+    bool PieOut() const;
+    /// Pays for the pie that was tapped, in one write: one pie's worth off the bar, its coins, and from level 2 on the
+    /// offer that it holds, owed until the player claims it or turns it down. False, paying nothing, while the bar is
+    /// not full or the board's turn is not yet stored.
+    bool TakePie();
+
+    /// Raised by each pie paid for.
+    Event<> OnPieTaken;
 
     /// A completed map is being left, and the next is about to be shown.
     bool IsChangingMap() const { return endPending_ || nextMap_.Active(); }
@@ -55,6 +70,7 @@ private:
     void LeaveMap();
     void ShowNextMap();
 
+    Handle<Node> pie_;
     bool isLevellingUp_ = false;
     /// A map has been completed, and its end is still to be stored.
     bool endPending_ = false;

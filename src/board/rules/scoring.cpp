@@ -9,9 +9,6 @@ namespace {
 
 constexpr int kPiePointsPerDish = 100;
 constexpr int kDishesPerCard = 20;
-/// A turn completes a dish at most in each of the board's 24 cells, and so fills even the smallest bar, of one dish's
-/// points, no more often. A bar that holds more was damaged or edited.
-constexpr int kMostPieUpsAtOnce = 24;
 
 int Saturated(std::int64_t value) {
     using Limits = std::numeric_limits<int>;
@@ -41,7 +38,7 @@ std::optional<ColorType> DrawCard(const BoardState& board, const RandomBelow& ra
 }
 
 int PieUps(int pie, int maxPie) {
-    return maxPie > 0 && pie > 0 ? std::min(pie / maxPie, kMostPieUpsAtOnce) : 0;
+    return maxPie > 0 && pie > 0 ? pie / maxPie : 0;
 }
 
 int CarriedOver(int points, int target) {

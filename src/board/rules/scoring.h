@@ -20,8 +20,8 @@ int PiePoints(int level);
 /// One completed dish in twenty drops a collection card, in a colour that is still on the board.
 std::optional<ColorType> DrawCard(const BoardState& board, const RandomBelow& random);
 
-/// How many times over the pie bar has filled: each time puts a pie on the board. None without a capacity, and never
-/// more than one turn can fill it; what the bar keeps is `pie % maxPie` all the same.
+/// How many times over the pie bar has filled: the pies that it has paid for and that are still to be tapped. None
+/// without a capacity.
 int PieUps(int pie, int maxPie);
 
 /// What is left in the score bar or the pie bar after it has reached its target.

@@ -81,11 +81,28 @@ bool PlayerMapSlotData::IsWellFormed() const {
     return std::ssize(slots) == DishCount(PieceType()) && std::ranges::all_of(slots, &MapSlotData::IsWellFormed);
 }
 
+void DrawnPerk::Fields(FieldList& f) {
+    f("stat", stat);
+    f("cards", cards);
+    f("color", color);
+}
+
+void PlayerMapSlotData::SetGift() {
+    std::vector<DrawnPerk> drawn = isGift ? std::move(perks) : std::vector<DrawnPerk>{};
+    *this = {.isEmpty = false, .isGift = true, .isHorizontal = isHorizontal, .perks = std::move(drawn)};
+}
+
 void PlayerMapSlotData::Fields(FieldList& f) {
     f("isEmpty", isEmpty);
     f("isGift", isGift);
     f("isHorizontal", isHorizontal);
     f("slots", slots);
+    f("perks", perks);
+}
+
+void PieOffer::Fields(FieldList& f) {
+    f("owed", owed);
+    f("perks", perks);
 }
 
 bool BoosterUnderway::IsWellFormed() const {
@@ -106,6 +123,7 @@ void UserBoardSaveData::Fields(FieldList& f) {
     f("gridMap", gridMap);
     f("playerMap", playerMap);
     f("giftsOwed", giftsOwed);
+    f("pieOffer", pieOffer);
     if (!f.Loading()) return f("boostersUnderway", boostersUnderway);
     Json notes;
     f("boostersUnderway", notes);
@@ -225,6 +243,25 @@ void UserBoardSaveData::SetPlayerGift(int index) {
 
 void UserBoardSaveData::ClearPlayerSlot(int index) {
     playerMap.at(index).ClearSlot();
+    Save();
+}
+
+void UserBoardSaveData::KeepGiftPerks(int index, std::vector<DrawnPerk> perks) {
+    PlayerMapSlotData& slot = playerMap.at(index);
+    if (!slot.isGift || slot.perks == perks) return;
+    slot.perks = std::move(perks);
+    Save();
+}
+
+void UserBoardSaveData::OwePieOffer(bool owed) {
+    if (pieOffer == PieOffer{.owed = owed}) return;
+    pieOffer = {.owed = owed};
+    Save();
+}
+
+void UserBoardSaveData::KeepPieOfferPerks(std::vector<DrawnPerk> perks) {
+    if (!pieOffer.owed || pieOffer.perks == perks) return;
+    pieOffer.perks = std::move(perks);
     Save();
 }
 

@@ -25,15 +25,29 @@ struct MapSlotData {
     void Fields(FieldList& f);
 };
 
+/// A perk that the reels of a popup drew: the stat that it grants, with the cards of a card perk or the colour of one
+/// that takes a colour.
+struct DrawnPerk {
+    UserStatId stat;
+    int cards = 0;
+    ColorType color = ColorType::None;
+
+    bool operator==(const DrawnPerk&) const = default;
+    void Fields(FieldList& f);
+};
+
 /// A stored tray slot: nothing, a gift box, or a piece of one or two dishes.
 struct PlayerMapSlotData {
     bool isEmpty = true;
     bool isGift = false;
     bool isHorizontal = false;
     std::vector<MapSlotData> slots;
+    /// Of a gift box that has been opened: what its reels drew, one perk a reel, shown again when it is opened again.
+    std::vector<DrawnPerk> perks;
 
     void ClearSlot() { *this = {.isHorizontal = isHorizontal}; }
-    void SetGift() { *this = {.isEmpty = false, .isGift = true, .isHorizontal = isHorizontal}; }
+    /// A box that is there already keeps what it drew.
+    void SetGift();
     void SetSingle(MapSlotData dish) { *this = {.isEmpty = false, .slots = {std::move(dish)}}; }
     void SetHorizontal(std::vector<MapSlotData> list) {
         *this = {.isEmpty = false, .isHorizontal = true, .slots = std::move(list)};
@@ -63,6 +77,17 @@ struct BoosterUnderway {
     void Fields(FieldList& f);
 };
 
+/// What a pie tapped from level 2 on holds, from the tap that paid for it until the player claims it or turns it down:
+/// a quit or a kill in between brings it back, with the perks that its reels drew.
+struct PieOffer {
+    bool owed = false;
+    /// One a reel; none until the reels have stopped.
+    std::vector<DrawnPerk> perks;
+
+    bool operator==(const PieOffer&) const = default;
+    void Fields(FieldList& f);
+};
+
 /// The run in progress: the board, the tray, and the colours that new dishes may have. Each change is saved at once.
 /// Whatever is ill-formed in a loaded record reads as empty. Each booster under way is read alone: one that cannot be
 /// read, or that names no booster, is dropped and told as damaged, and the rest of the record is kept.
@@ -79,6 +104,8 @@ public:
     /// Gift boxes that the player has earned and that are not in the tray: those of level-ups that found no free slot,
     /// and those left unopened in the tray of a run that ended. Each takes a tray slot as one frees.
     int giftsOwed = 0;
+    /// It goes with the player from run to run, as the pie that paid for it would have.
+    PieOffer pieOffer;
 
     /// Notes a booster as under way. Within the `SaveTogether` of its payment, so that the two are stored as one.
     void BeginBooster(BoosterUnderway booster);
@@ -104,6 +131,11 @@ public:
     void SetPlayerDish(int index, std::vector<MapSlotData> dishes, bool isHorizontal);
     void SetPlayerGift(int index);
     void ClearPlayerSlot(int index);
+    /// Keeps what the reels of the box in that slot drew; nothing when the slot holds no box.
+    void KeepGiftPerks(int index, std::vector<DrawnPerk> perks);
+    /// Notes a pie's offer as owed, with nothing drawn yet, or as claimed or turned down.
+    void OwePieOffer(bool owed);
+    void KeepPieOfferPerks(std::vector<DrawnPerk> perks);
     void ClearPlayerMap();
 
     void OweGifts(int count);

@@ -4,6 +4,7 @@
 #include "board/effects/collect_card_animation.h"
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
+#include "board/state/user_board_save_data.h"
 #include "engine/graphics/visual_tweens.h"
 #include "screens/perks/gift_booster_action_mapper.h"
 #include "ui/helpers/optional_parts.h"
@@ -68,6 +69,20 @@ void BakeryGiftPopup::OnHide() {
     PerkPopup::OnHide();
 }
 
+void BakeryGiftPopup::SetParams(const ScreenParams& params) {
+    if (!params.empty()) giftbox = std::any_cast<Handle<LevelUpGiftbox>>(params.front());
+}
+
+std::vector<DrawnPerk> BakeryGiftPopup::DrawnBefore() const {
+    const std::optional<int> slot = giftbox ? giftbox->Slot() : std::nullopt;
+    return slot ? UserBoardSaveData::Ins().playerMap.at(*slot).perks : std::vector<DrawnPerk>{};
+}
+
+void BakeryGiftPopup::KeepDrawn(std::vector<DrawnPerk> perks) {
+    if (const std::optional<int> slot = giftbox ? giftbox->Slot() : std::nullopt)
+        UserBoardSaveData::Ins().KeepGiftPerks(*slot, std::move(perks));
+}
+
 void PieSpinPopup::OnCreate() {
     PerkPopup::OnCreate();
     ClaimInstance(*this);
@@ -79,6 +94,20 @@ void PieSpinPopup::OnCreate() {
 void PieSpinPopup::OnAdsRewarded() {
     OnClaimBtnClick();
     GrantSelectedPerk();
+    UserBoardSaveData::Ins().OwePieOffer(false);
+}
+
+void PieSpinPopup::OnCloseButtonTap() {
+    UserBoardSaveData::Ins().OwePieOffer(false);
+    PerkPopup::OnCloseButtonTap();
+}
+
+std::vector<DrawnPerk> PieSpinPopup::DrawnBefore() const {
+    return UserBoardSaveData::Ins().pieOffer.perks;
+}
+
+void PieSpinPopup::KeepDrawn(std::vector<DrawnPerk> perks) {
+    UserBoardSaveData::Ins().KeepPieOfferPerks(std::move(perks));
 }
 
 void UIHoldView::OnCreate() {

@@ -18,6 +18,9 @@ public:
     virtual Node& GetClaimBtn() const = 0;
     void OnCloseBtnClick();
     void OnClaimBtnClick();
+    /// What its reels drew before, kept where the popup came from; empty for none.
+    virtual std::vector<DrawnPerk> DrawnBefore() const = 0;
+    virtual void KeepDrawn(std::vector<DrawnPerk> perks) = 0;
 
     Handle<UIPerkTable> perkTable;
 
@@ -38,10 +41,17 @@ class BakeryGiftPopup : public PerkPopup {
 public:
     static constexpr char kName[] = "BakeryGiftPopup";
 
-    static BakeryGiftPopup& Show() { return BasePopup::Show<BakeryGiftPopup>(kName, PopupShowMethod::QUEUE_EMPTY); }
+    static BakeryGiftPopup& Show(Handle<LevelUpGiftbox> box = {}) {
+        return ShowWithParamsAndMethod<BakeryGiftPopup>(kName, PopupShowMethod::QUEUE_EMPTY, {box});
+    }
     static Handle<BakeryGiftPopup> Instance() { return InstanceOf<BakeryGiftPopup>(); }
 
     Node& GetClaimBtn() const override { return claimBtn->GetNode(); }
+    /// With the box, in its slot of the stored tray.
+    std::vector<DrawnPerk> DrawnBefore() const override;
+    void KeepDrawn(std::vector<DrawnPerk> perks) override;
+    /// The box, if any.
+    void SetParams(const ScreenParams& params) override;
 
     Handle<Button> claimBtn;
     /// The box that it came out of, if it came out of one: it is taken out of the tray as the popup goes.
@@ -51,7 +61,8 @@ public:
     void OnHide() override;
 };
 
-/// What a pie holds: a perk for a rewarded ad.
+/// What a pie holds: a perk for a rewarded ad. The pie has paid for the offer, which is the player's until they claim
+/// it or turn it down: left by a quit or a kill, it comes back with the same perks.
 class PieSpinPopup : public PerkPopup {
 public:
     static constexpr char kName[] = "PieSpinPopup";
@@ -60,6 +71,11 @@ public:
     static Handle<PieSpinPopup> Instance() { return InstanceOf<PieSpinPopup>(); }
 
     Node& GetClaimBtn() const override { return claimAdsBtn->GetNode(); }
+    /// With the offer, in the stored run.
+    std::vector<DrawnPerk> DrawnBefore() const override;
+    void KeepDrawn(std::vector<DrawnPerk> perks) override;
+    /// Turns the offer down.
+    void OnCloseButtonTap() override;
 
     Handle<UICustomRewardAdsButton> claimAdsBtn;
 

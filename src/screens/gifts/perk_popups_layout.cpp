@@ -56,6 +56,8 @@ PerkStage BuildStage(PerkPopup& popup, std::string title, Flavor flavor, std::st
     spin.table = popup.perkTable;
     spin.respinBtn = respin;
     for (const auto& item : popup.perkTable->perkItems) spin.snapToItemList.push_back(item->snapToItem);
+    spin.drawnBefore = [&popup] { return popup.DrawnBefore(); };
+    spin.onDrawn.Add(popup, [&popup](const std::vector<DrawnPerk>& perks) { popup.KeepDrawn(perks); });
     AddPeekButton(overlay, stage, spin);
     return {showcase, buttons, spin};
 }

@@ -1,9 +1,9 @@
 #include "screens/gifts/pickups.h"
 
 #include "board/effects/object_pool.h"
+#include "board/flow/level_progress.h"
 #include "board/game_manager.h"
 #include "board/sound_manager.h"
-#include "board/state/currencies.h"
 #include "board/state/user_board_save_data.h"
 #include "screens/gifts/perk_popups.h"
 #include "screens/perks/perk_levels.h"
@@ -12,13 +12,6 @@
 #include "ui/theme/palette.h"
 
 namespace pelora {
-namespace {
-
-constexpr int kPieCoins = 5;
-constexpr int kFirstPieSpinLevel = 2;
-
-}  // namespace
-
 void LevelUpGiftbox::OnCreate() {
     giftboxAnimator->onFinished.Add(this, &LevelUpGiftbox::DisableSceneObject);
 }
@@ -48,7 +41,11 @@ void LevelUpGiftbox::OnClick(Vec2) {
 
 void LevelUpGiftbox::DisableSceneObject() {
     SetStage(Stage::Opened);
-    BakeryGiftPopup::Show().giftbox = this;
+    BakeryGiftPopup::Show(this);
+}
+
+std::optional<int> LevelUpGiftbox::Slot() const {
+    return InItsSlot() ? std::optional(mapGridObject->x) : std::nullopt;
 }
 
 bool LevelUpGiftbox::InItsSlot() const {
@@ -62,6 +59,7 @@ void LevelUpGiftbox::TakeOut() {
     ReturnToPool(GetNode());
 }
 
+// It only shows a full bar, which keeps its pie: the pie comes out again once the board can take its tap.
 void UIProgressPieAnim::OnUpdate() {
     if (UseBoosterPopup::Ins() || UserProperty::IsGameOver() == 1) PieDisable(false);
 }
@@ -72,15 +70,15 @@ void UIProgressPieAnim::OnClick(Vec2) {
 }
 
 void UIProgressPieAnim::PieDisable(bool haveReward) {
+    if (haveReward && !GameManager::Ins().progress->TakePie()) return;
     const Vec2 position = GetNode().Position();
     randomMovement->StopRotate = true;
     ReturnToPool(GetNode());
     if (!haveReward) return;
 
     PooledEffect::Play(*GameManager::Ins().customObjPool->DishDestroyedFX, position, theme::kGold);
-    Coin::AddValue(kPieCoins, true);
     PlaySfx(SFXDefine::kCoin);
-    if (UserProperty::Level() >= kFirstPieSpinLevel) PieSpinPopup::Show();
+    if (UserBoardSaveData::Ins().pieOffer.owed) PieSpinPopup::Show();
 }
 
 }  // namespace pelora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/effects/small_motions.h"
@@ -22,6 +23,8 @@ public:
     /// turns down, what it holds.
     void TakeOut();
 
+    /// Its tray slot, while it holds it.
+    std::optional<int> Slot() const;
     bool Opening() const { return stage_ == Stage::Opening; }
     bool Opened() const override { return stage_ == Stage::Opened; }
 
@@ -43,8 +46,8 @@ private:
     Stage stage_ = Stage::Closed;
 };
 
-/// The pie that wanders over the board when the pie bar has filled. It is worth a few coins and a spin, but leaves when
-/// a booster is used or the run ends.
+/// The pie of a full bar, wandering over the board. Tapped, it is paid for: a few coins, and a spin. It leaves, unpaid,
+/// when a booster is used or the run ends, and the full bar brings it out again once the board can take a tap.
 class UIProgressPieAnim : public Component, public ICustomDragHandler {
 public:
     void OnClick(Vec2 position) override;

@@ -5,11 +5,14 @@
 
 namespace pelora {
 
-/// Shows how near the next pie is. It is locked during the first level of the first map.
+/// Shows how near the next pie is. It is locked during the first level of the first map. Full, it keeps its pie until
+/// that is tapped, and brings it out over the board whenever the board is clear; the offer of a pie tapped comes back
+/// the same way until the player has claimed it or turned it down.
 class UICustomPieFillbar : public Component {
 public:
     void CheckLockGroup();
     void Fill();
+    void ServePie();
 
     /// Without both there is no lock.
     Handle<Node> lockedGroup;
@@ -20,7 +23,7 @@ public:
     Handle<Node> spawnStarPosition;
 
     void OnEnable() override;
-    void OnUpdate() override { Fill(); }
+    void OnUpdate() override;
 };
 
 }  // namespace pelora

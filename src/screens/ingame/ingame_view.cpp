@@ -13,6 +13,7 @@
 #include "engine/screens/messages.h"
 #include "engine/tween/node_tweens.h"
 #include "screens/collection/ui_collection.h"
+#include "screens/gifts/ui_custom_pie_fillbar.h"
 #include "screens/ingame/booster_counts.h"
 #include "screens/ingame/custom_notification.h"
 #include "screens/instance_of.h"
@@ -145,7 +146,8 @@ void IngameView::CompleteLevel() {
 }
 
 void IngameView::UpdatePieUI() const {
-    if (UserProperty::MaxPie() > 0 && UserProperty::Pie() >= UserProperty::MaxPie()) GameManager::Ins().OnPieUp();
+    // The bar also brings its pie out at any later frame where the board is clear.
+    if (pieProgressFillbar) pieProgressFillbar->ServePie();
 }
 
 void IngameView::CheckShowX2Popup() const {

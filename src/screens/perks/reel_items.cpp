@@ -24,8 +24,15 @@ void UIPerkItemCard::OnEnable() {
 
 void UIPerkItemCard::DrawAmount() {
     const auto [least, most] = kCardsByTier[GiftTier()];
-    cardAmount_ = Random::Ins().Int(least, most + 1);
+    SetCardAmount(Random::Ins().Int(least, most + 1));
+}
+
+bool UIPerkItemCard::SetCardAmount(int amount) {
+    const auto [least, most] = kCardsByTier[GiftTier()];
+    if (amount < least || amount > most) return false;
+    cardAmount_ = amount;
     cardAmountText->SetText(fmt::format("+{}", cardAmount_));
+    return true;
 }
 
 ColorType UIPerkItemColor::GetRandomColorFromList(const std::vector<ColorType>& colors) {
@@ -42,6 +49,14 @@ void UIPerkItemColor::OnEnable() {
         colors = UserBoardSaveData::Ins().GetUnlockedColors(UserProperty::Level(), UserProperty::Score());
     sliceColor_ = GetRandomColorFromList(colors);
     if (const PotRemoveByColor* pot = FindByColor(sliceColor_)) IconImg->sprite = pot->PotSprite;
+}
+
+bool UIPerkItemColor::SetSliceColor(ColorType color) {
+    const PotRemoveByColor* pot = FindByColor(color);
+    if (!IsSliceColor(color) || !pot) return false;
+    sliceColor_ = color;
+    IconImg->sprite = pot->PotSprite;
+    return true;
 }
 
 }  // namespace pelora

@@ -37,6 +37,8 @@ struct PotRemoveByColor {
 class UIPerkItemCard : public Component {
 public:
     int CardAmount() const { return cardAmount_; }
+    /// Shows an amount drawn before, if it is one that this level draws.
+    bool SetCardAmount(int amount);
 
     Handle<Label> cardAmountText;
 
@@ -52,6 +54,8 @@ private:
 class UIPerkItemColor : public Component {
 public:
     ColorType SliceColor() const { return sliceColor_; }
+    /// Shows a colour drawn before, if it has a dish to show.
+    bool SetSliceColor(ColorType color);
 
     static ColorType GetRandomColorFromList(const std::vector<ColorType>& colors);
     const PotRemoveByColor* FindByColor(ColorType color) const;

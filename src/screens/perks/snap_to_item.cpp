@@ -89,18 +89,59 @@ Routine SnapToItem::SnapTo(int index) {
         infScroll->SetOffset(MoveTowards(infScroll->Offset(), target, step));
         co_await NextFrame();
     }
-    isSnapped = true;
-    infScroll->scrollRect->SetEnabled(false);
     Report(index);
 }
 
-void SnapToItem::Report(int index) {
+void SnapToItem::Settle(int index) {
+    infScroll->SetOffset(index * infScroll->Pitch());
+    isSnapped = true;
+    infScroll->scrollRect->SetEnabled(false);
+}
+
+bool SnapToItem::TakeItem(int index) {
     snappedGO = infScroll->scrollRect->content->Child(index);
     const auto* item = snappedGO->Get<UIUserStat>();
-    if (!item) return;
+    if (!item) return false;
     itemStatId = item->stat;
     SetPerkDescText(*item);
-    ItemSnapped();
+    return true;
+}
+
+void SnapToItem::Report(int index) {
+    Settle(index);
+    if (TakeItem(index)) ItemSnapped();
+}
+
+DrawnPerk SnapToItem::Drawn() const {
+    DrawnPerk perk{.stat = itemStatId};
+    if (const auto* card = GetCard()) perk.cards = card->CardAmount();
+    if (const auto* eraser = GetEraserColorRelatedBooster()) perk.color = eraser->SliceColor();
+    if (const auto* paint = GetPaintColorRelatedBooster()) perk.color = paint->SliceColor();
+    return perk;
+}
+
+// The first turn of the reel holds each of its items once.
+bool SnapToItem::ShowDrawn(const DrawnPerk& perk) {
+    if (!CanTurn() || isAutoScrolling) return false;
+    const Node& content = *infScroll->scrollRect->content;
+    const int turn = std::min<int>(std::ssize(infScroll->finalWheelList), content.ChildCount());
+    for (int index = 0; index < turn; ++index) {
+        Node& item = content.Child(index);
+        const auto* stat = item.Get<UIUserStat>();
+        if (!stat || stat->stat != perk.stat) continue;
+        auto* card = item.Get<UIPerkItemCard>();
+        auto* color = item.Get<UIPerkItemColor>();
+        if (GiftBoosterActionMapper::CheckIfCardBoosterIsSelected(perk.stat) &&
+            !(card && card->SetCardAmount(perk.cards)))
+            return false;
+        if (GiftBoosterActionMapper::CheckIfByColorBoosterIsSelected(perk.stat) &&
+            !(color && color->SetSliceColor(perk.color)))
+            return false;
+        snapping_.Stop();
+        Settle(index);
+        return TakeItem(index);
+    }
+    return false;
 }
 
 void SnapToItem::SetInteractable(bool interactable) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/state/user_board_save_data.h"
 #include "engine/core/event.h"
 #include "screens/perks/infinite_scroll.h"
 
@@ -20,6 +21,11 @@ public:
     void SnapToNearestItem();
     /// Whether it has a scroll with items on it.
     bool CanTurn() const { return infScroll && infScroll->HasItems(); }
+    /// The perk that it has snapped to, with its cards or its colour.
+    DrawnPerk Drawn() const;
+    /// Stands still on an item of that perk, as if it had snapped to it, without a report. False, changing nothing,
+    /// when it offers no such perk, or not with those cards or that colour.
+    bool ShowDrawn(const DrawnPerk& perk);
 
     /// Acts on all the buttons of the table.
     void SetInteractable(bool interactable);
@@ -61,6 +67,10 @@ public:
 
 private:
     Routine SnapTo(int index);
+    /// Stands still with that item in the window.
+    void Settle(int index);
+    /// Takes up the perk of the item in the window, and says whether it has one.
+    bool TakeItem(int index);
     void Report(int index);
     std::string Describe(UserStatId stat) const;
 

@@ -34,7 +34,7 @@ TEST(ScoringTest, ProgressTurnsAtItsThresholds) {
                                               {1600, 1600, 1},
                                               {3300, 1600, 2},
                                               {2400, 100, 24},
-                                              {48'000'000, 1600, 24},
+                                              {48'000'000, 1600, 30'000},
                                               {500, 0, 0},
                                               {-5, 1600, 0}}) {
         EXPECT_EQ(PieUps(pie, maxPie), pieUps) << pie << " of " << maxPie;
