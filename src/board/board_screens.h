@@ -33,8 +33,8 @@ public:
     /// `color` is that of a booster that takes one, and `None` for the others.
     virtual void ShowUseBoosterPopup(const BoosterData& /*booster*/, ColorType /*color*/, bool /*showPlayerTray*/) {}
     /// A granted booster waits for what the board lacks: a dish, or a piece in the tray `forTray`. An eraser waits for
-    /// a dish of its colour.
-    virtual void TellBoosterWaits(const BoosterData& /*booster*/, bool /*forTray*/) {}
+    /// a dish of its `color`, which is `None` for the boosters that take none.
+    virtual void TellBoosterWaits(const BoosterData& /*booster*/, ColorType /*color*/, bool /*forTray*/) {}
     /// Both may be called when that popup is not open.
     virtual void HideTitleLayout(float /*seconds*/) {}
     virtual void HideUseBoosterPopup() {}

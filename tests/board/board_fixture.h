@@ -21,7 +21,7 @@ struct RecordingScreens : BoardScreens {
     void ActiveLevelUpIconNoti(int stage) override { levelNotices.push_back(stage); }
     void ShowUseBoosterPopup(const BoosterData& booster, ColorType, bool) override { instructions = booster.name; }
     void HideUseBoosterPopup() override { instructions.clear(); }
-    void TellBoosterWaits(const BoosterData& booster, bool forTray) override {
+    void TellBoosterWaits(const BoosterData& booster, ColorType, bool forTray) override {
         waitsFor.push_back(booster.name + (forTray ? " for a piece" : " for a dish"));
     }
     void ShowOutOfSpacePopup() override { ++outOfSpace; }

@@ -179,7 +179,9 @@ void BoosterController::TellWhatIsAwaited() {
         if (each.told || CanTake(each.use, each.target)) continue;
         each.told = true;
         const BoosterData* booster = BoostersConfig::Ins().FindBoosterById(each.use.stat);
-        if (booster) BoardScreens::Ins().TellBoosterWaits(*booster, each.target == BoosterTarget::TrayPiece);
+        if (booster) {
+            BoardScreens::Ins().TellBoosterWaits(*booster, each.use.color, each.target == BoosterTarget::TrayPiece);
+        }
     }
 }
 

@@ -62,11 +62,13 @@ void GameScreens::ShowUseBoosterPopup(const BoosterData& booster, ColorType colo
     UseBoosterPopup::Show(booster, description.empty() ? booster.Description : description, showPlayerTray);
 }
 
-void GameScreens::TellBoosterWaits(const BoosterData& booster, bool forTray) {
+void GameScreens::TellBoosterWaits(const BoosterData& booster, ColorType color, bool forTray) {
     const auto view = IngameView::Ins();
     if (!view) return;
-    std::string_view awaited = forTray ? "a piece in the tray" : "a dish";
-    if (booster.BoosterStatId == UserProperty::kBoosterEraser) awaited = "a dish of its color";
+    std::string awaited = forTray ? "a piece in the tray" : "a dish";
+    // A paint's colour is the one that it gives; an eraser's is the one that it takes.
+    if (booster.BoosterStatId == UserProperty::kBoosterEraser && IsSliceColor(color))
+        awaited = "a dish with " + GiftBoosterActionMapper::GlazeName(color);
     view->notificationsManager->Add({.title = booster.BoosterName,
                                      .description = fmt::format("Waits for {}", awaited),
                                      .properties = {{CustomNotification::kIcon, booster.BoosterIcon}}});

@@ -17,7 +17,7 @@ public:
     CollectCardAnimation* CollectCardAnim() override;
 
     void ShowUseBoosterPopup(const BoosterData& booster, ColorType color, bool showPlayerTray) override;
-    void TellBoosterWaits(const BoosterData& booster, bool forTray) override;
+    void TellBoosterWaits(const BoosterData& booster, ColorType color, bool forTray) override;
     void HideTitleLayout(float seconds) override;
     void HideUseBoosterPopup() override;
     void ShowOutOfSpacePopup() override;

@@ -58,8 +58,8 @@ const Row* Lookup(const std::array<Row, N>& table, Key Row::* column, Key key) {
 }
 
 std::string EndWithGlaze(std::string_view sentence, ColorType color) {
-    const Glaze* glaze = Lookup(kGlazes, &Glaze::color, color);
-    return glaze ? fmt::format("{} {}", sentence, glaze->richName) : "";
+    const std::string glaze = GlazeName(color);
+    return glaze.empty() ? "" : fmt::format("{} {}", sentence, glaze);
 }
 
 }  // namespace
@@ -87,6 +87,11 @@ std::string GetBoosterCardDescription(UserStatId stat, int cardAmount) {
 
 std::string GetEraserBoosterColorDescription(ColorType color) {
     return EndWithGlaze("Remove any donuts containing the color", color);
+}
+
+std::string GlazeName(ColorType color) {
+    const Glaze* glaze = Lookup(kGlazes, &Glaze::color, color);
+    return glaze ? std::string(glaze->richName) : "";
 }
 
 std::string GetPaintBoosterColorDescription(ColorType color) {

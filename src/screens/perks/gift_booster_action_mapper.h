@@ -18,6 +18,8 @@ std::string GetBoosterDescription(UserStatId stat);
 std::string GetBoosterCardDescription(UserStatId stat, int cardAmount);
 std::string GetEraserBoosterColorDescription(ColorType color);
 std::string GetPaintBoosterColorDescription(ColorType color);
+/// The name of a colour's glaze, in its colour: "<color=#ff97c8>Strawberry</color>".
+std::string GlazeName(ColorType color);
 
 void HandleUseBoosterAction(UserStatId stat, bool useImmediately);
 void HandleCardBoosterAction(UserStatId stat, int cardAmount);
