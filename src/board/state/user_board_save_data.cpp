@@ -277,11 +277,10 @@ void UserBoardSaveData::OweGifts(int count) {
     Save();
 }
 
-bool UserBoardSaveData::GiveOwedGift(int index) {
-    if (giftsOwed == 0) return false;
+void UserBoardSaveData::GiveOwedGift(int index) {
+    if (giftsOwed == 0) return;
     --giftsOwed;
     SetPlayerGift(index);
-    return true;
 }
 
 void UserBoardSaveData::CarryGifts(int opened) {

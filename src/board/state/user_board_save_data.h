@@ -139,8 +139,8 @@ public:
     void ClearPlayerMap();
 
     void OweGifts(int count);
-    /// Stores an owed box in the slot, in the place of what it held, and owes one less. False when none is owed.
-    bool GiveOwedGift(int index);
+    /// Stores an owed box in the slot, in the place of what it held, and owes one less. Nothing when none is owed.
+    void GiveOwedGift(int index);
     /// For a run that is over: the boxes in its tray are owed, but for those `opened`, whose popup gives what they
     /// hold. The tray is then cleared.
     void CarryGifts(int opened);
