@@ -104,11 +104,11 @@ void Keep(const DocumentPath& document, const Json& confirmed, const std::vector
           const Unanswered& unanswered) {
     // Kept when all has arrived too: it is how a later start knows whether anyone else changed the document.
     Json journal = Json::Object({{"confirmed", confirmed}, {"updates", Json::Object()}});
-    for (const auto& [path, value] : updates) journal["updates"][path] = value;
+    for (const FieldUpdate& update : updates) journal["updates"][update.path] = update.value;
     // Only while an update waits for its answer, so that a journal without one reads as it always has.
     for (const std::vector<FieldUpdate>& upload : unanswered) {
         Json sent = Json::Object();
-        for (const auto& [path, value] : upload) sent[path] = value;
+        for (const FieldUpdate& update : upload) sent[update.path] = update.value;
         journal["sent"].Append(std::move(sent));
     }
     Service<SaveStore>().Save(EntryOf(document), journal.Dump(), Password());
