@@ -232,8 +232,8 @@ TEST_F(SharedAccountTest, NoDevicePlaysInAMapCompletedWhereverItsEndIsCut) {
 struct MeanwhileCase {
     const char* name;
     const char* other;
-    /// The other device changed the coins, and its play is the later.
-    bool othersCoins;
+    /// What the other device earned, which stands beside the turn's pay.
+    int othersPay;
 };
 
 void PrintTo(const MeanwhileCase& row, std::ostream* out) {
@@ -242,7 +242,7 @@ void PrintTo(const MeanwhileCase& row, std::ostream* out) {
 
 class KilledBeforeTheCloudAnsweredTest : public SharedAccountTest, public testing::WithParamInterface<MeanwhileCase> {};
 
-TEST_P(KilledBeforeTheCloudAnsweredTest, KeepsWhatTheOtherDeviceLeftAlone) {
+TEST_P(KilledBeforeTheCloudAnsweredTest, KeepsItsTurnBesideWhatTheOtherDeviceDid) {
     Play("A", "start\\n");
     Keep();
     // From before the turn is stored to after the cloud has heard of it.
@@ -254,18 +254,21 @@ TEST_P(KilledBeforeTheCloudAnsweredTest, KeepsWhatTheOtherDeviceLeftAlone) {
                  fmt::format("start\\nset board 0,0=PPPPP-\\nset tray 0 single P-----\\ndrop 0 1 0\\nwait {:.1f}\\n",
                              tenths / 10.0),
                  "connected", true);
-        const Json other = Play("B", GetParam().other);
+        Play("B", GetParam().other);
 
         const Json back = Play("A", "start\\n");
         const bool kept = back.At("stats").At("MatchCount").AsInt() == 1;
         if (kept) EXPECT_EQ(Board(back), Board(killed)) << cut;
-        EXPECT_EQ(back.At("coins"), GetParam().othersCoins ? other.At("coins") : Json(kept ? 1005 : 1000)) << cut;
+        EXPECT_EQ(back.At("coins").AsInt(), 1000 + (kept ? 5 : 0) + GetParam().othersPay) << cut;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Meanwhile, KilledBeforeTheCloudAnsweredTest,
-                         testing::Values(MeanwhileCase{"OnlyStarted", "settle\\nwait 2\\n", false},
-                                         MeanwhileCase{"EarnedCoins", "settle\\nset coins 1234\\nwait 2\\n", true}),
+                         testing::Values(MeanwhileCase{"OnlyStarted", "settle\\nwait 2\\n", 0},
+                                         MeanwhileCase{"EarnedCoins",
+                                                       "start\\nset board 0,0=PPPPP-\\nset tray 0 single P-----\\n"
+                                                       "drop 0 1 0\\nwait 2\\n",
+                                                       5}),
                          [](const testing::TestParamInfo<MeanwhileCase>& info) { return info.param.name; });
 
 TEST_F(SharedAccountTest, EachDeviceFollowsTheOthersLevelAndMapAndKeepsItsOwnBoard) {
