@@ -49,7 +49,10 @@ protected:
         if (fs::exists(own)) {
             fs::copy_file(own, file, fs::copy_options::overwrite_existing);
         } else if (fs::exists(file)) {
-            Database(file).Run("DELETE FROM entries");
+            // The store's unfinished payments are the other device's own too.
+            Database database(file);
+            database.Run("DELETE FROM entries");
+            database.Run("DELETE FROM purchases");
         }
         ++run_;
         const Outcome outcome =
@@ -70,6 +73,16 @@ protected:
 
     /// The device's own run: board and tray.
     static std::string Board(const Json& state) { return Json::Array({state.At("board"), state.At("tray")}).Dump(); }
+
+    /// The path of play: the map, the level, the checkpoint and the best level.
+    static std::string Path(const Json& state) {
+        const Json& stats = state.At("stats");
+        return Json::Array({stats.At("CurrentMapIndex"), stats.At("Level"), stats.At("LevelCheckPoint"),
+                            stats.At("PersonalBestLevel")})
+            .Dump();
+    }
+
+    static int Stat(const Json& state, const char* name) { return state.At("stats").At(name).AsInt(); }
 
     /// Keeps the account and every device as they are; `Restore` goes back to that.
     void Keep() const { Run("rm -rf kept && mkdir kept && cp *.db kept/ && cp -r data kept/"); }
@@ -232,8 +245,8 @@ TEST_F(SharedAccountTest, NoDevicePlaysInAMapCompletedWhereverItsEndIsCut) {
 struct MeanwhileCase {
     const char* name;
     const char* other;
-    /// The other device changed the coins, and its play is the later.
-    bool othersCoins;
+    /// What the other device earned, which stands beside the turn's pay.
+    int othersPay;
 };
 
 void PrintTo(const MeanwhileCase& row, std::ostream* out) {
@@ -242,7 +255,7 @@ void PrintTo(const MeanwhileCase& row, std::ostream* out) {
 
 class KilledBeforeTheCloudAnsweredTest : public SharedAccountTest, public testing::WithParamInterface<MeanwhileCase> {};
 
-TEST_P(KilledBeforeTheCloudAnsweredTest, KeepsWhatTheOtherDeviceLeftAlone) {
+TEST_P(KilledBeforeTheCloudAnsweredTest, KeepsItsTurnBesideWhatTheOtherDeviceDid) {
     Play("A", "start\\n");
     Keep();
     // From before the turn is stored to after the cloud has heard of it.
@@ -254,18 +267,21 @@ TEST_P(KilledBeforeTheCloudAnsweredTest, KeepsWhatTheOtherDeviceLeftAlone) {
                  fmt::format("start\\nset board 0,0=PPPPP-\\nset tray 0 single P-----\\ndrop 0 1 0\\nwait {:.1f}\\n",
                              tenths / 10.0),
                  "connected", true);
-        const Json other = Play("B", GetParam().other);
+        Play("B", GetParam().other);
 
         const Json back = Play("A", "start\\n");
         const bool kept = back.At("stats").At("MatchCount").AsInt() == 1;
         if (kept) EXPECT_EQ(Board(back), Board(killed)) << cut;
-        EXPECT_EQ(back.At("coins"), GetParam().othersCoins ? other.At("coins") : Json(kept ? 1005 : 1000)) << cut;
+        EXPECT_EQ(back.At("coins").AsInt(), 1000 + (kept ? 5 : 0) + GetParam().othersPay) << cut;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Meanwhile, KilledBeforeTheCloudAnsweredTest,
-                         testing::Values(MeanwhileCase{"OnlyStarted", "settle\\nwait 2\\n", false},
-                                         MeanwhileCase{"EarnedCoins", "settle\\nset coins 1234\\nwait 2\\n", true}),
+                         testing::Values(MeanwhileCase{"OnlyStarted", "settle\\nwait 2\\n", 0},
+                                         MeanwhileCase{"EarnedCoins",
+                                                       "start\\nset board 0,0=PPPPP-\\nset tray 0 single P-----\\n"
+                                                       "drop 0 1 0\\nwait 2\\n",
+                                                       5}),
                          [](const testing::TestParamInfo<MeanwhileCase>& info) { return info.param.name; });
 
 TEST_F(SharedAccountTest, EachDeviceFollowsTheOthersLevelAndMapAndKeepsItsOwnBoard) {
@@ -301,6 +317,110 @@ TEST_F(SharedAccountTest, EachDeviceFollowsTheOthersLevelAndMapAndKeepsItsOwnBoa
     const Json connected = Play("A", "start\\n");
     EXPECT_EQ(Bar(connected), Bar(offline));
     EXPECT_EQ(Board(connected), Board(offline));
+}
+
+// The shuffle's payment reaches the cloud, and the quit comes before its answer. The other device then earns the coins
+// back, to what the first device knew before it paid: the payment is the first device's own, known by its mark, and is
+// not sent again over the other device's coins.
+TEST_F(SharedAccountTest, APaymentThatArrivedWithoutItsAnswerIsNotSentAgainOverTheOtherDevicesLaterCoins) {
+    constexpr int kShuffle = 100;
+    const int before = Play("A", "start\\nplay 3\\nwait 3\\ntap shuffleBtn\\n").At("coins").AsInt() + kShuffle;
+    Play("B", fmt::format("settle\\nset coins {}\\nwait 3\\n", before));
+    EXPECT_EQ(Play("A", "settle\\n").At("coins").AsInt(), before);
+}
+
+// The level up to the checkpoint at 5 is stored and sent as the quit comes; the other device completes the map, which
+// puts the checkpoint back at 1, where the first device knew it. That device takes the next map up whole.
+TEST_F(SharedAccountTest, ACheckpointThatArrivedWithoutItsAnswerIsNotSentAgainIntoTheNextMap) {
+    Play("A", "start\\nset stat Level 4\\nset stat PersonalBestLevel 4\\nwait 2\\n");
+    Keep();
+    // The level up is stored 1.4 s after the drop.
+    for (const char* quit : {"1.4", "1.5"}) {
+        Restore();
+        const Json up =
+            Play("A", fmt::format("start\\nset stat MaxScore 100\\nset stat Score 99\\nset board 0,0=PPPPP-\\n"
+                                  "set tray 0 single P-----\\nsettle\\ndrop 0 1 0\\nwait {}\\n",
+                                  quit));
+        ASSERT_EQ(Path(up), "[0,5,5,5]") << quit;
+        Play("B", kCompleteMap);
+        EXPECT_EQ(Path(Play("A", "settle\\n")), "[1,17,1,1]") << quit;
+    }
+}
+
+// A buys a booster before a run and is killed after each of the purchase's writes, its upload among them; B plays six
+// moves from what the cloud holds. A's purchase is paid for, and B's earnings stand beside it.
+TEST_F(SharedAccountTest, ABoosterBoughtBeforeAKillIsPaidForBesideTheOtherDevicesEarnings) {
+    constexpr int kHammer = 400;
+    Play("A", "settle\\nset stat BoosterHammer 0\\nwait 3\\n");
+    Keep();
+    for (int write = 1; write <= 4; ++write) {
+        Restore();
+        PlayUntilKilled(
+            "A", fmt::format("settle\\ntap playBtn\\nsettle\\ndie write {}\\ntap buyHammerBtn\\nwait 3\\n", write));
+        const Json other = Play("B", "settle\\nstart\\nplay 6\\nwait 3\\n");
+        const Json back = Play("A", "settle\\n");
+        EXPECT_EQ(Stat(back, "BoosterHammer"), 1) << write;
+        EXPECT_EQ(back.At("coins").AsInt(), other.At("coins").AsInt() - kHammer * (1 - Stat(other, "BoosterHammer")))
+            << "killed after write " << write;
+    }
+}
+
+// A buys the starter pack and is killed after each of its writes; B plays six moves. The pack comes whole, its coins
+// beside B's earnings.
+TEST_F(SharedAccountTest, AStarterPackBoughtBeforeAKillComesWholeBesideTheOtherDevicesEarnings) {
+    Play("A", "start\\nplay 3\\nwait 3\\n");
+    Keep();
+    for (int write = 1; write <= 7; ++write) {
+        Restore();
+        PlayUntilKilled(
+            "A",
+            fmt::format("start\\ntap addCoinBtn\\nwait 0.3\\ndie write {}\\ntap buyStarterPackBtn\\nwait 3\\n", write));
+        const Json other = Play("B", "start\\nplay 6\\nwait 3\\n");
+        const Json back = Play("A", "settle\\n");
+        const bool arrived = Stat(other, "Skipits") == 3;
+        EXPECT_EQ(Stat(back, "Skipits"), 3) << write;
+        EXPECT_EQ(Stat(back, "BoosterHammer"), 5) << write;
+        EXPECT_EQ(back.At("coins").AsInt(), other.At("coins").AsInt() + (arrived ? 0 : 3000))
+            << "killed after write " << write;
+    }
+}
+
+/// No piece fits the full board, and the player gives the run up, at whatever level it is.
+constexpr char kGiveUpARun[] =
+    "start\\nset board 1,0=BBB--- 2,0=GGG--- 3,0=UUU--- 0,1=GGG--- 1,1=UUU--- 2,1=YYY--- 3,1=MMM--- 0,2=YYY--- "
+    "1,2=MMM--- 2,2=PPP--- 3,2=BBB--- 0,3=PPP--- 1,3=BBB--- 2,3=GGG--- 3,3=UUU--- 0,4=GGG--- 1,4=UUU--- 2,4=YYY--- "
+    "3,4=MMM--- 0,5=YYY--- 1,5=MMM--- 2,5=PPP--- 3,5=BBB---\\nset tray 0 single MM----\\nset tray 1 single MM----\\n"
+    "drop 0 0 0\\nsettle\\ntap closeBtn\\nsettle\\ntap continueBtn\\nsettle\\nstart\\nwait 2\\n";
+
+// A completes the first map and is killed after each write of that turn; B gives up a run, which takes it back to the
+// checkpoint. A's next start is at rest in the next map whole, or where B left the first one whole: never a mix.
+TEST_F(SharedAccountTest, AMapEndCutByAKillStandsWholeBesideARunLostElsewhere) {
+    Play("A", kLastTurnOfTheMap);
+    Keep();
+    constexpr int kWrites = 14;
+    for (int write = 1; write <= kWrites; ++write) {
+        Restore();
+        PlayUntilKilled("A", fmt::format("start\\ndie write {}\\ndrop 0 1 0\\nsettle\\nwait 3\\n", write));
+        const std::string other = Path(Play("B", kGiveUpARun));
+        const std::string back = Path(Play("A", "settle\\n"));
+        EXPECT_TRUE(back == "[1,17,1,1]" || back == "[1,1,1,1]" || (back == "[0,13,13,16]" && back == other))
+            << "killed after write " << write << ": " << back << ", the other device left " << other;
+    }
+}
+
+// A plays without the cloud after B has played: at A's next connected start, both devices' play stands.
+TEST_F(SharedAccountTest, PlayWithoutTheCloudJoinsWhatAnotherDevicePlayedMeanwhile) {
+    constexpr int kHammer = 400;
+    Play("A", "settle\\nset stat BoosterHammer 0\\nwait 3\\n");
+    const Json other = Play("B", "settle\\nstart\\nplay 6\\nwait 3\\n");
+    ASSERT_EQ(
+        Stat(Play("A", "settle\\ntap playBtn\\nsettle\\ntap buyHammerBtn\\nwait 1\\n", "offline"), "BoosterHammer"), 1);
+    const Json back = Play("A", "settle\\nwait 3\\n");
+    EXPECT_EQ(back.At("coins").AsInt(), other.At("coins").AsInt() - kHammer);
+    EXPECT_EQ(Stat(back, "BoosterHammer"), 1);
+    const Json again = Play("B", "settle\\n");
+    EXPECT_EQ(again.At("coins"), back.At("coins"));
+    EXPECT_EQ(Stat(again, "BoosterHammer"), 1);
 }
 
 }  // namespace

@@ -46,10 +46,14 @@ TEST_F(BackendTest, AnUpdateAppliesItsPathsInOrderOrNotAtAll) {
                                   {"Arena", Json::Object({{"Level", 1}, {"Exp", 5}})},
                                   {"Arena.Level", 2}});
     EXPECT_THROW(Await(Documents().Update(document, {{"Day", 2}, {"Stats..1", 0}})), ServiceError);
+    // Increments add to what the document holds when they reach it, and count a field without a number as 0.
+    Documents().Update(document, {FieldUpdate::Increment("Stats.1", 1), FieldUpdate::Increment("Stats.2", -7),
+                                  FieldUpdate::Increment("Coins", 5), FieldUpdate::Increment("Arena.Level", 1)});
+    EXPECT_THROW(Await(Documents().Update(document, {{"Day", 2}, FieldUpdate::Increment("Day", "one")})), ServiceError);
 
     EXPECT_EQ(Await(Documents().Get(document)).value().Dump(),
-              R"({"Day":1,"Shops":{"3":{"LayerId":9007199254740993}},"Stats":{"1":2.5,"2":4},)"
-              R"("Arena":{"Level":2,"Exp":5}})");
+              R"({"Day":1,"Shops":{"3":{"LayerId":9007199254740993}},"Stats":{"1":3.5,"2":-3},)"
+              R"("Arena":{"Level":3,"Exp":5},"Coins":5})");
     Await(Documents().Delete(document));
     EXPECT_EQ(Await(Documents().Get(document)), std::nullopt);
 }

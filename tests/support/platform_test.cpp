@@ -36,6 +36,13 @@ void PlatformTest::SwitchDevice(const std::string& name) {
     Restart([&] { device_ = name; });
 }
 
+void PlatformTest::CrashAndSwitchDevice(const std::string& name, const std::function<void()>& whileStopped) {
+    CrashAndRestart([&] {
+        device_ = name;
+        if (whileStopped) whileStopped();
+    });
+}
+
 std::string PlatformTest::SignIn() {
     return Await(Service<CloudAuth>().SignInAnonymously()).userId;
 }

@@ -31,6 +31,8 @@ protected:
 
     /// Quits and starts on another data folder with the same backend. The first device is called "phone".
     void SwitchDevice(const std::string& name);
+    /// The same for a device that is killed; `whileStopped` as `CrashAndRestart` takes it.
+    void CrashAndSwitchDevice(const std::string& name, const std::function<void()>& whileStopped = {});
 
     /// Signs in anonymously, and gives the user id.
     std::string SignIn();

@@ -350,18 +350,30 @@ TEST_F(CloudDocumentTest, AnUnansweredValueThatALaterChangeReplacedIsTheDevicesO
     EXPECT_EQ(UserData::Stat(kStars), 4);
 }
 
-TEST_F(CloudDocumentTest, WhatWasNeverConfirmedGivesWayToLaterPlayOnAnotherDevice) {
+// A change that was never confirmed goes again whole, or gives way whole where another device has set one of its
+// fields since; what both devices add to a count stands.
+TEST_F(CloudDocumentTest, WhatWasNeverConfirmedGoesWholeOrGivesWayWholeToLaterPlayOnAnotherDevice) {
     Flush();
     Faults::Ins().Fail(kUpdate);
     Gold().AddValue(1);
+    RunFrames();
+    {
+        const SaveTogether together;
+        UserData::SetUserName("Ann");
+        Gold().AddValue(2);
+    }
     SwitchDevice("tablet");
+    UserData::SetUserName("Bob");
     Gold().AddValue(200);
     SwitchDevice("phone");
-    EXPECT_EQ(Gold().Value(), 250);
-    EXPECT_THAT(Remote().Requests(), IsEmpty());
+    EXPECT_EQ(Gold().Value(), 251);
+    EXPECT_EQ(UserData::UserName(), "Bob");
+    Flush();
+    SwitchDevice("tablet");
+    EXPECT_EQ(Gold().Value(), 251);
 }
 
-TEST_F(CloudDocumentTest, PlayWithoutTheCloudIsSentByTheNextConnectedStartUnlessAnotherDeviceWentOn) {
+TEST_F(CloudDocumentTest, PlayWithoutTheCloudJoinsWhatAnotherDeviceDidMeanwhileAtTheNextConnectedStart) {
     LogIn();
     Gold().AddValue(1);
     Flush();
@@ -371,6 +383,7 @@ TEST_F(CloudDocumentTest, PlayWithoutTheCloudIsSentByTheNextConnectedStartUnless
         Restart();
         Gold().AddValue(100);
         UserData::SetStat(kStars, 9);
+        UserData::SetStat(kSpeed, 4.5f);
         profile = kConnected;
     };
 
@@ -389,94 +402,63 @@ TEST_F(CloudDocumentTest, PlayWithoutTheCloudIsSentByTheNextConnectedStartUnless
     playOffline();
     SwitchDevice("tablet");
     Gold().AddValue(-50);
+    UserData::SetStat(kStars, 4);
     Flush();
     SwitchDevice("phone");
-    EXPECT_EQ(Gold().Value(), 101) << "the tablet played later";
-    EXPECT_EQ(UserData::Stat(kStars), 9);
-    Restart();
-    EXPECT_EQ(Gold().Value(), 101);
+    EXPECT_EQ(Gold().Value(), 201) << "what both devices paid and earned";
+    EXPECT_EQ(UserData::Stat(kStars), 4) << "the tablet set them later";
+    EXPECT_EQ(UserData::Stat(kSpeed), 4.5f);
+    CrashAndRestart();
+    EXPECT_EQ(Gold().Value(), 201) << "taken up once";
+    Flush();
+    SwitchDevice("tablet");
+    EXPECT_EQ(Gold().Value(), 201);
+    EXPECT_EQ(UserData::Stat(kSpeed), 4.5f);
 
+    SwitchDevice("phone");
     playOffline();
     damaged = "UserCurrency";
     Restart();
-    EXPECT_EQ(Gold().Value(), 101) << "the cloud has what the device lost";
+    EXPECT_EQ(Gold().Value(), 201) << "the cloud has what the device lost";
 }
 
 TEST_F(CloudDocumentTest, PlayWithoutTheCloudBelongsOnlyToTheDocumentThatTheDeviceFollowedLast) {
     const DocumentPath ann{"Users", "ann"}, bob{"Users", "bob"};
-    const auto day = [](int loginDay) { return Json::Object({{"LoginDay", loginDay}}); };
-    UpdateJournal::Keep(bob, day(1), {});
-    UpdateJournal::Follow(bob);
-    UpdateJournal::Keep(ann, day(1), {{"LoginDay", 2}});
-    UpdateJournal::Follow(ann);
-    EXPECT_FALSE(UpdateJournal::Recover(ann, day(1)).deviceIsNewer);
+    const Json day = Json::Object({{"LoginDay", 1}});
+    UpdateJournal::Keep(bob, {.confirmed = day, .device = "phone"}, true);
+    UpdateJournal::Keep(ann, {.confirmed = day, .device = "phone"}, true);
+    EXPECT_FALSE(UpdateJournal::Recover(ann, day).offline);
 
     UpdateJournal::KeepOffline();
-    EXPECT_FALSE(UpdateJournal::Recover(bob, day(1)).deviceIsNewer);
-    EXPECT_FALSE(UpdateJournal::Recover(ann, day(3)).deviceIsNewer) << "changed by another device";
-    EXPECT_TRUE(UpdateJournal::Recover(ann, day(1)).deviceIsNewer);
-    EXPECT_TRUE(UpdateJournal::Recover(ann, day(2)).deviceIsNewer) << "the last update arrived unanswered";
+    EXPECT_FALSE(UpdateJournal::Recover(bob, day).offline);
+    EXPECT_TRUE(UpdateJournal::Recover(ann, day).offline);
+    EXPECT_EQ(UpdateJournal::Recover(ann, day).device, "phone");
+    UpdateJournal::ForgetOffline();
+    EXPECT_FALSE(UpdateJournal::Recover(ann, day).offline) << "some of it was lost";
 }
 
-struct ElsewhereCase {
-    const char* name;
-    /// What the document holds now, beside what the device knew of it.
-    std::vector<FieldUpdate> changed;
-    /// The kept changes that the next start sends again.
-    std::vector<std::string> resent;
-};
-
-void PrintTo(const ElsewhereCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class KeptChangeTest : public CloudDocumentTest, public testing::WithParamInterface<ElsewhereCase> {};
-
-TEST_P(KeptChangeTest, GivesWayOnlyToAnotherDevicesChangeOfTheSameField) {
+// A journal that an earlier version kept has no marks: its kept changes go again as that version sent them, all but
+// those of a field that holds neither what the device knew, nor what an unanswered update or the kept change made it.
+TEST_F(CloudDocumentTest, AJournalWithoutMarksSendsWhatItsVersionSentAgain) {
     const DocumentPath ann{"Users", "ann"};
-    const Json confirmed = Json::Parse(R"({"Currencies": {"1": 1000, "2": 5}, "Stats": {"3": 7},
-        "Shops": {"4": {"LayerId": 1, "ShopItems": {"5": {"Quantity": 2}}}},
-        "OnlineReward": {"NextRefreshTime": "2026-03-11T00:00:00"}})");
-    UpdateJournal::Keep(
-        ann, confirmed,
-        {{"Currencies.1", 1005}, {"Shops.4.ShopItems.5", Json::Object({{"Quantity", 1}})}, {"Stats.3", 8}});
-    Json snapshot = confirmed;
-    for (const FieldUpdate& update : GetParam().changed) update.ApplyTo(snapshot);
-
-    std::vector<std::string> resent;
-    for (const FieldUpdate& update : UpdateJournal::Recover(ann, snapshot).updates) resent.push_back(update.path);
-    EXPECT_THAT(resent, testing::UnorderedElementsAreArray(GetParam().resent));
-}
-
-const std::vector<std::string> kAllKept = {"Currencies.1", "Shops.4.ShopItems.5", "Stats.3"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Elsewhere, KeptChangeTest,
-    testing::Values(
-        ElsewhereCase{"Nothing", {}, kAllKept}, ElsewhereCase{"AnotherField", {{"Currencies.2", 9}}, kAllKept},
-        ElsewhereCase{"ATime", {{"OnlineReward.NextRefreshTime", "2026-03-12T00:00:00"}}, kAllKept},
-        ElsewhereCase{"TheDevicesOwnChangesArrivedUnanswered",
-                      {{"Stats.3", 8}, {"Currencies.1", 1005}, {"Currencies.2", 9}},
-                      kAllKept},
-        ElsewhereCase{"TheSameField", {{"Currencies.1", 1200}}, {"Shops.4.ShopItems.5", "Stats.3"}},
-        ElsewhereCase{"AFieldThatHoldsIt",
-                      {{"Shops.4", Json::Object({{"LayerId", 2}, {"ShopItems", Json::Object()}})}},
-                      {"Currencies.1", "Stats.3"}},
-        ElsewhereCase{"TheWholeMapThatHoldsIt", {{"Stats", Json::Object()}}, {"Currencies.1", "Shops.4.ShopItems.5"}},
-        ElsewhereCase{"AFieldInsideIt", {{"Shops.4.ShopItems.5.Quantity", 0}}, {"Currencies.1", "Stats.3"}}),
-    [](const testing::TestParamInfo<ElsewhereCase>& info) { return info.param.name; });
-
-// Two updates went unanswered, and a later change of the same field replaced both among the kept changes: each value
-// that the device sent is its own, and only another value is another device's.
-TEST_F(CloudDocumentTest, AKeptChangeGivesWayToNoValueThatTheDeviceSentUnanswered) {
-    const DocumentPath ann{"Users", "ann"};
-    const auto gold = [](int value) { return Json::Object({{"Currencies", Json::Object({{"1", value}})}}); };
-    UpdateJournal::Keep(ann, gold(1000), {{"Currencies.1", 1010}},
-                        {{{"Currencies.1", 1005}}, {{"Currencies.1", 1007}}});
+    const auto gold = [](int value) { return Json::Object({{"Currencies", Json::Object({{"1", value}, {"2", 5}})}}); };
+    Service<SaveStore>().Save(LocalData::EncodeString("UpdateJournal.Users.ann"),
+                              R"({"confirmed": {"Currencies": {"1": 1000, "2": 5}},
+                                  "updates": {"Currencies.1": 1010, "Currencies.2": 6},
+                                  "sent": [{"Currencies.1": 1005}, {"Currencies.1": 1007}]})",
+                              GlobalConfig::Ins().savePassword);
+    const auto resent = [&](int arrived) {
+        const UpdateJournal::Kept kept = UpdateJournal::Recover(ann, gold(arrived));
+        EXPECT_EQ(kept.changes.size(), 1u);
+        EXPECT_FALSE(kept.device.empty());
+        std::vector<std::string> paths;
+        for (const FieldUpdate& update : kept.changes.at(0).updates) paths.push_back(update.path);
+        return paths;
+    };
     for (const int arrived : {1000, 1005, 1007, 1010}) {
-        EXPECT_EQ(UpdateJournal::Recover(ann, gold(arrived)).updates.size(), 1u) << arrived;
+        EXPECT_THAT(resent(arrived), testing::ElementsAre("Currencies.1", "Currencies.2")) << arrived;
     }
-    EXPECT_THAT(UpdateJournal::Recover(ann, gold(1200)).updates, IsEmpty());
+    EXPECT_THAT(resent(1200), testing::ElementsAre("Currencies.2"));
 }
 
 TEST_F(CloudDocumentTest, ADocumentWhoseFirstUpdateNeverArrivedIsFilledAsNew) {

@@ -29,6 +29,8 @@ void StatDefinition::Fields(FieldList& f) {
     f("colWidth", colWidth);
     f("minValue", minValue);
     f("maxValue", maxValue);
+    f("merge", merge);
+    f("pathRank", pathRank);
 }
 
 StatValue StatDefinition::InRange(StatValue value) const {

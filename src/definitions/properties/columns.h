@@ -20,6 +20,17 @@ constexpr std::string_view EnumNames(StatProgressType) {
     return "Passive, Active";
 }
 
+/// How the cloud document takes what several devices on one account change of a stat.
+enum class StatMerge {
+    Latest,  ///< The later write stands.
+    Count,   ///< What each device adds or takes stands, as with coins: the document adds the changes up.
+    Path,    ///< It moves with the player's one path of play, as the other `Path` stats do: the further play stands
+             ///< whole.
+};
+constexpr std::string_view EnumNames(StatMerge) {
+    return "Latest, Count, Path";
+}
+
 /// A numeric column.
 struct StatDefinition : BaseDefinition {
     std::string displayName;
@@ -44,6 +55,9 @@ struct StatDefinition : BaseDefinition {
     /// them is brought to the nearest bound as it comes in.
     std::optional<double> minValue;
     std::optional<double> maxValue;
+    StatMerge merge = StatMerge::Latest;
+    /// Of two paths of play, the further is the one ahead in the `Path` stat of the lowest rank, then of the next.
+    int pathRank = 0;
 
     using BaseDefinition::BaseDefinition;
     void Fields(FieldList& f);

@@ -1,10 +1,26 @@
 #include "platform/cloud/document_store.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "platform/service_error.h"
 
 namespace pelora {
+namespace {
+
+Json Sum(const Json& number, const Json& change) {
+    if (!change.IsNumber()) throw ServiceError(fmt::format("An increment of {} is no number", change.Dump()));
+    if (!number.IsNumber()) return change;
+    std::int64_t whole = 0;
+    if (number.GetKind() == Json::Kind::Int && change.GetKind() == Json::Kind::Int &&
+        !__builtin_add_overflow(number.AsInt64(), change.AsInt64(), &whole)) {
+        return whole;
+    }
+    return number.AsDouble() + change.AsDouble();
+}
+
+}  // namespace
 
 void FieldUpdate::ApplyTo(Json& fields) const {
     Json* place = &fields;
@@ -15,7 +31,7 @@ void FieldUpdate::ApplyTo(Json& fields) const {
         place = &(*place)[name];
         start += name.size() + 1;
     }
-    *place = value;
+    *place = increment ? Sum(*place, value) : value;
 }
 
 }  // namespace pelora

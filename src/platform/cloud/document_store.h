@@ -18,10 +18,15 @@ struct Document {
     Json fields;
 };
 
-/// A new value for everything under a dotted path, such as "Shops.3.LayerId".
+/// A new value for everything under a dotted path, such as "Shops.3.LayerId"; or, as an increment, a number that the
+/// store adds to the one there, so that what two devices add to one count both stand.
 struct FieldUpdate {
     std::string path;
     Json value;
+    /// `value` is added to the number at the path; a field that holds no number counts as 0. Whole numbers stay whole.
+    bool increment = false;
+
+    static FieldUpdate Increment(std::string path, Json change) { return {std::move(path), std::move(change), true}; }
 
     /// Makes the parents that are missing or null.
     void ApplyTo(Json& fields) const;
@@ -42,7 +47,8 @@ public:
     /// Creates or replaces the whole document.
     virtual Task<void> Set(DocumentPath document, Json fields) = 0;
 
-    /// Applies the updates in order, making the parents that are missing or null. The document must exist.
+    /// Applies the updates in order, making the parents that are missing or null, and the increments to the numbers
+    /// that the document holds as the update reaches it. The document must exist.
     virtual Task<void> Update(DocumentPath document, std::vector<FieldUpdate> updates) = 0;
 
     virtual Task<void> Delete(DocumentPath document) = 0;

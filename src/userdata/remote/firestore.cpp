@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "platform/cloud/cloud_auth.h"
+#include "platform/save_store.h"
 #include "userdata/base_user_data.h"
 #include "userdata/kept_change.h"
 #include "userdata/local_data.h"
@@ -29,16 +30,15 @@ std::shared_ptr<BaseFirestoreData> MakeMirror(MirrorType type, DocumentPath docu
 
 }  // namespace
 
-std::ranges::subrange<BaseFirestoreData::RequestMap::iterator> BaseFirestoreData::Beneath(RequestMap& requests,
-                                                                                          const std::string& path) {
-    constexpr char kAfterDot = '.' + 1;
-    return {requests.lower_bound(path + '.'), requests.lower_bound(path + kAfterDot)};
+const FieldRules& BaseFirestoreData::Rules() const {
+    static const FieldRules latest;
+    return latest;
 }
 
 void BaseFirestoreData::Put(RequestMap& requests, const std::string& path, Json value) {
-    const auto replaced = Beneath(requests, path);
-    requests.erase(replaced.begin(), replaced.end());
-    requests[path] = {std::move(value)};
+    constexpr char kAfterDot = '.' + 1;
+    requests.erase(requests.lower_bound(path + '.'), requests.lower_bound(path + kAfterDot));
+    requests[path] = std::move(value);
 }
 
 void BaseFirestoreData::Queue(const std::string& path, Json value) {
@@ -50,41 +50,60 @@ void BaseFirestoreData::Queue(const std::string& path, Json value) {
     if (const int beside = LocalData::BesideTurn(); beside != 0) {
         // The document as it was known when the change beside the turn began, without the turn's requests and with
         // them. The change goes into the queue with the write that keeps it beside the turn, at the scope's end.
-        if (std::exchange(besideTurn_, beside) != beside) besideKept_ = {Known(false), Known(true)};
+        if (std::exchange(besideTurn_, beside) != beside) {
+            besideKept_ = {Known(false), Known(true)};
+            besideChange_.reset();
+        }
         const auto& [kept, noted] = besideKept_;
-        Put(requests_, path, ReapplyChange(ValueAt(kept, path), ValueAt(noted, path), value));
+        ChangeBesideTurn().Record(path, ValueAt(KnownKept(), path),
+                                  ReapplyChange(ValueAt(kept, path), ValueAt(noted, path), value), Rules());
         KeepJournalThisFrame();
     }
     Put(held_, path, std::move(value));
 }
 
-Json BaseFirestoreData::Known(bool withHeld) const {
+Change& BaseFirestoreData::ChangeBesideTurn() {
+    if (!besideChange_ || *besideChange_ >= kept_.size() || kept_[*besideChange_].upload != 0) {
+        besideChange_ = kept_.size();
+        kept_.emplace_back();
+    }
+    return kept_[*besideChange_];
+}
+
+Json BaseFirestoreData::KnownKept() const {
     Json document = confirmed_;
-    for (const auto& [path, request] : requests_) FieldUpdate{path, request.value}.ApplyTo(document);
-    for (const auto& [path, request] : unwritten_) FieldUpdate{path, request.value}.ApplyTo(document);
+    for (const Change& change : kept_) change.ApplyTo(document);
+    return document;
+}
+
+Json BaseFirestoreData::Known(bool withHeld) const {
+    Json document = KnownKept();
+    for (const auto& [path, value] : unwritten_) FieldUpdate{path, value}.ApplyTo(document);
     if (withHeld) {
-        for (const auto& [path, request] : held_) FieldUpdate{path, request.value}.ApplyTo(document);
+        for (const auto& [path, value] : held_) FieldUpdate{path, value}.ApplyTo(document);
     }
     return document;
 }
 
-Json BaseFirestoreData::ValueAt(const Json& document, const std::string& path) {
-    const Json* place = &document;
-    for (std::size_t start = 0; place && start <= path.size();) {
-        const std::size_t end = std::min(path.find('.', start), path.size());
-        place = place->Find(std::string_view(path).substr(start, end - start));
-        start = end + 1;
+Change BaseFirestoreData::UnwrittenChange() const {
+    Change change;
+    Json known = KnownKept();
+    // A path comes before those beneath it, which are the newer.
+    for (const auto& [path, value] : unwritten_) {
+        change.Record(path, ValueAt(known, path), value, Rules());
+        FieldUpdate{path, value}.ApplyTo(known);
     }
-    return place ? *place : Json();
+    return change;
 }
 
-// A path comes before those beneath it, which are the newer.
 void BaseFirestoreData::JoinHeld() {
-    for (auto& [path, request] : std::exchange(held_, {})) Queue(path, std::move(request.value));
+    for (auto& [path, value] : std::exchange(held_, {})) Queue(path, std::move(value));
 }
 
 void BaseFirestoreData::Written() {
-    for (auto& [path, request] : std::exchange(unwritten_, {})) Put(requests_, path, std::move(request.value));
+    if (writing_ && !writing_->Empty()) kept_.push_back(std::move(*writing_));
+    writing_.reset();
+    unwritten_.clear();
 }
 
 Task<> BaseFirestoreData::WriteThisFrame() {
@@ -95,41 +114,71 @@ Task<> BaseFirestoreData::WriteThisFrame() {
 }
 
 void BaseFirestoreData::Read(Json snapshot) {
-    confirmed_ = snapshot;
-    const UpdateJournal::Recovery recovered = UpdateJournal::Recover(Document, snapshot);
-    behind_ = recovered.deviceIsNewer;
-    for (const FieldUpdate& update : recovered.updates) update.ApplyTo(snapshot);
-    ReadJson(snapshot, *this, JsonForm::Wire);
-    // The device kept these already.
-    for (const FieldUpdate& update : recovered.updates) Put(requests_, update.path, update.value);
+    confirmed_ = std::move(snapshot);
+    journal_ = UpdateJournal::Recover(Document, confirmed_);
+    lastUpload_ = journal_.uploads;
+    Owe(StillOwed(confirmed_, journal_.confirmed, journal_.device, journal_.changes, {}, Rules()));
+}
+
+void BaseFirestoreData::TakeUpPlayWithout(const std::function<void()>& fill) {
+    // The fields as the device last knew them, and as its state now makes them.
+    Json known = journal_.confirmed;
+    for (const Change& change : journal_.changes) change.ApplyTo(known);
+    ReadJson(known, *this, JsonForm::Wire);
+    const Json before = ToJson(*this, JsonForm::Wire);
+    fill();
+    unwritten_.clear();
+    Change played;
+    played.Record({}, before, ToJson(*this, JsonForm::Wire), Rules());
+    journal_.offline = false;
+    Owe(StillOwed(confirmed_, journal_.confirmed, journal_.device, journal_.changes, std::move(played), Rules()));
+}
+
+void BaseFirestoreData::Owe(std::vector<Change> changes) {
+    kept_ = std::move(changes);
+    besideTurn_ = 0;
+    ReadJson(KnownKept(), *this, JsonForm::Wire);
     KeepJournalThisFrame();
 }
 
 std::vector<FieldUpdate> BaseFirestoreData::Requests() const {
-    RequestMap requests = requests_;
-    for (const auto& [path, request] : unwritten_) Put(requests, path, request.value);
-    return Unsent(requests);
-}
-
-std::vector<FieldUpdate> BaseFirestoreData::Unsent(const RequestMap& requests) {
     std::vector<FieldUpdate> queued;
-    for (const auto& [path, request] : requests) {
-        if (request.upload == kQueued) queued.push_back({path, request.value});
+    for (const Change& change : kept_) {
+        if (change.upload == 0) queued.insert(queued.end(), change.updates.begin(), change.updates.end());
     }
+    const Change unwritten = UnwrittenChange();
+    queued.insert(queued.end(), unwritten.updates.begin(), unwritten.updates.end());
     return queued;
 }
 
 void BaseFirestoreData::UploadData() {
     // At a pause or a quit the frame may never end.
     if (Unwritten()) LocalData::WriteChanges();
-    KeepJournal();
     // Those still unwritten wait for the device.
-    std::vector<FieldUpdate> updates = Unsent(requests_);
-    if (updates.empty() || !MaySend()) return;
-    ++lastUpload_;
-    for (const FieldUpdate& update : updates) requests_.at(update.path).upload = lastUpload_;
-    unanswered_[lastUpload_] = updates;
-    Send(lastUpload_, std::move(updates));
+    std::vector<FieldUpdate> updates;
+    for (const Change& change : kept_) {
+        if (change.upload == 0) updates.insert(updates.end(), change.updates.begin(), change.updates.end());
+    }
+    if (updates.empty() || !MaySend()) {
+        KeepJournal();
+        return;
+    }
+    const Upload upload = ++lastUpload_;
+    for (Change& change : kept_) {
+        if (change.upload == 0) change.upload = upload;
+    }
+    // An upload that the journal does not know of could arrive unseen, and be sent again over itself.
+    journalStale_ = true;
+    if (!KeepJournal()) {
+        for (Change& change : kept_) {
+            if (change.upload == upload) change.upload = 0;
+        }
+        --lastUpload_;
+        return;
+    }
+    updates = Marked(std::move(updates), journal_.device, upload);
+    unanswered_[upload] = updates;
+    Send(upload, std::move(updates));
 }
 
 bool BaseFirestoreData::MaySend() {
@@ -141,8 +190,8 @@ bool BaseFirestoreData::MaySend() {
 
 Task<> BaseFirestoreData::Send(Upload upload, std::vector<FieldUpdate> updates) {
     try {
-        co_await Service<DocumentStore>().Update(Document, updates);
-        Confirm(upload, updates);
+        co_await Service<DocumentStore>().Update(Document, std::move(updates));
+        Confirm(upload);
         retryDelay_ = 0;
     } catch (const std::exception& error) {
         retryDelay_ = std::clamp(2 * retryDelay_, kFirstRetryDelay, kLongestRetryDelay);
@@ -153,23 +202,26 @@ Task<> BaseFirestoreData::Send(Upload upload, std::vector<FieldUpdate> updates) 
     KeepJournalThisFrame();
 }
 
-void BaseFirestoreData::Confirm(Upload upload, const std::vector<FieldUpdate>& updates) {
+void BaseFirestoreData::Confirm(Upload upload) {
+    for (const FieldUpdate& update : unanswered_[upload]) update.ApplyTo(confirmed_);
     unanswered_.erase(upload);
-    for (const FieldUpdate& update : updates) update.ApplyTo(confirmed_);
-    for (auto& [path, request] : requests_) {
-        if (request.upload == upload) request.upload = kConfirmed;
-    }
+    std::erase_if(kept_, [&](const Change& change) { return change.upload == upload; });
+    besideTurn_ = 0;
 }
 
 void BaseFirestoreData::Requeue(Upload upload) {
     // Refused, it changed nothing in the cloud.
     unanswered_.erase(upload);
-    for (auto& [path, request] : requests_) {
-        if (request.upload != upload) continue;
-        request.upload = kQueued;
-        // Sending a record again would undo the later changes inside it, unless they follow it.
-        for (auto& [inner, later] : Beneath(path)) later.upload = kQueued;
+    // Sent after later changes, a value must not undo them: it goes as they left it.
+    const Json latest = KnownKept();
+    for (Change& change : kept_) {
+        if (change.upload != upload) continue;
+        change.upload = 0;
+        for (FieldUpdate& update : change.updates) {
+            if (!update.increment) update.value = ValueAt(latest, update.path);
+        }
     }
+    besideTurn_ = 0;
 }
 
 Task<> BaseFirestoreData::KeepJournalThisFrame() {
@@ -178,40 +230,46 @@ Task<> BaseFirestoreData::KeepJournalThisFrame() {
     KeepJournal();
 }
 
-void BaseFirestoreData::KeepJournal() {
+bool BaseFirestoreData::KeepJournal() {
+    if (!journalStale_) return true;
+    const bool following = following_;
     try {
-        SaveJournal(false);
+        Service<SaveStore>().Together([&] { SaveJournal(false); });
+        return true;
     } catch (const std::exception& error) {
         // Still stale: the next upload or save tries again.
+        journalStale_ = true;
+        following_ = following;
         Log::Warning("The unconfirmed cloud changes could not be kept: {}", error.what());
+        return false;
     }
 }
 
 void BaseFirestoreData::SaveJournal(bool whole) {
     whole = whole && Unwritten();
     if (!journalStale_ && !whole) return;
-    RequestMap kept = requests_;
+    UpdateJournal::Kept kept = journal_;
+    kept.confirmed = confirmed_;
+    kept.uploads = lastUpload_;
+    kept.changes = kept_;
     if (whole) {
-        for (const auto& [path, request] : unwritten_) Put(kept, path, request.value);
+        writing_ = UnwrittenChange();
+        kept.changes.push_back(*writing_);
     }
-    std::vector<FieldUpdate> unconfirmed;
-    for (const auto& [path, request] : kept) {
-        if (request.upload != kConfirmed) unconfirmed.push_back({path, request.value});
-    }
-    UpdateJournal::Unanswered sent;
-    for (const auto& [upload, updates] : unanswered_) sent.push_back(updates);
-    UpdateJournal::Keep(Document, confirmed_, unconfirmed, sent);
+    UpdateJournal::Keep(Document, kept, !following_);
     journalStale_ = false;
-    if (!following_) following_ = UpdateJournal::Follow(Document);
+    following_ = true;
 }
 
 void BaseFirestoreData::LoseJournal() {
+    writing_.reset();
     journalStale_ = following_ = false;
     KeepJournalThisFrame();
 }
 
 Task<> BaseFirestoreData::UploadAll() {
     confirmed_ = ToJson(*this, JsonForm::Wire);
+    journal_ = UpdateJournal::Fresh(confirmed_);
     return Service<DocumentStore>().Set(Document, confirmed_);
 }
 

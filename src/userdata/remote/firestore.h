@@ -2,24 +2,30 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/data/fields.h"
 #include "platform/cloud/document_store.h"
+#include "userdata/remote/cloud_changes.h"
 #include "userdata/remote/remote_data_manager.h"
+#include "userdata/remote/update_journal.h"
 
 namespace pelora::remotedata {
 
 /// The mirror of a document of the cloud's document store, with the queue of its changes.
 ///
 /// A request is a dotted path and a copy of its new value. It replaces whatever was queued for that path or beneath
-/// it, and an upload sends a path before those beneath it. When an upload is rejected its paths go back into the
-/// queue, but never in place of a newer value, and the next upload waits: a second longer after each rejection in a
-/// row, doubled up to a minute. While nobody is signed in nothing is sent, since the cloud would refuse it; a sign-in
-/// sends it at once. Until the cloud has confirmed a request, the `UpdateJournal` holds it too: written at the end of
-/// the frame, at an upload, and with every save of the user data, in its transaction.
+/// it until the device writes it; the requests that one write keeps are one `Change`, which holds what they changed of
+/// the document as the device knows it (see `cloud_changes.h`: a count by its difference, the rest by the fields that
+/// changed). The changes go in order, all that wait in one update, which carries the device's mark. When an update is
+/// rejected its changes wait again, but never to send a value in place of a newer one, and the next upload waits: a
+/// second longer after each rejection in a row, doubled up to a minute. While nobody is signed in nothing is sent,
+/// since the cloud would refuse it; a sign-in sends it at once. Until the cloud has confirmed a change, the
+/// `UpdateJournal` holds it too: written at the end of the frame, before each upload, and with every save of the user
+/// data, in its transaction.
 ///
 /// The cloud never hears of a change before the device holds it: a request joins the queue only in a write of the
 /// user data that leaves no changed object behind, which the end of its frame makes. So the object that asked is
@@ -30,6 +36,8 @@ namespace pelora::remotedata {
 class BaseFirestoreData : public BaseRemoteData {
 public:
     virtual void Fields(FieldList& f) = 0;
+    /// How the document takes what several devices change of its fields: by default, the later write stands.
+    virtual const FieldRules& Rules() const;
 
     /// The value is anything that a `FieldList` can write: a number, a text, a list, a record, a map.
     template <class Value>
@@ -55,7 +63,8 @@ public:
 
     /// Takes the document's fields, and queues again what an earlier run could not get into them.
     void Read(Json snapshot);
-    bool Behind() const override { return behind_; }
+    bool PlayedWithout() const override { return journal_.offline; }
+    void TakeUpPlayWithout(const std::function<void()>& fill) override;
     void SaveJournal(bool whole) override;
     void LoseJournal() override;
     bool Unwritten() const override { return !unwritten_.empty(); }
@@ -74,55 +83,55 @@ public:
     DocumentPath Document;
 
 private:
-    /// The number of an upload in this run, from 1.
+    /// The number of an upload of the device, over all its runs, from 1.
     using Upload = std::int64_t;
-    static constexpr Upload kQueued = 0;
-    static constexpr Upload kConfirmed = -1;
-
-    struct Request {
-        Json value;
-        Upload upload = kQueued;
-    };
-    using RequestMap = std::map<std::string, Request>;
+    using RequestMap = std::map<std::string, Json>;
 
     void Queue(const std::string& path, Json value);
     /// The request replaces what `requests` held for its path or beneath it.
     static void Put(RequestMap& requests, const std::string& path, Json value);
-    static std::vector<FieldUpdate> Unsent(const RequestMap& requests);
     /// Has the device write its changes at the end of the frame, which lets the requests waiting for that go.
     Task<> WriteThisFrame();
-    /// The confirmed document with the queued requests, and with the held ones too.
+    /// The document as the device holds it: as confirmed with the kept changes, then with the requests that wait for
+    /// the device's write, and with those of a held turn too.
     Json Known(bool withHeld) const;
-    /// Null where the document has no such field.
-    static Json ValueAt(const Json& document, const std::string& path);
+    Json KnownKept() const;
+    /// The change that the requests waiting for the device's write make.
+    Change UnwrittenChange() const;
+    /// The change that the requests of a `SaveAtOnce` beside the turn make.
+    Change& ChangeBesideTurn();
+    /// Takes the changes to send again, and the document as they make it.
+    void Owe(std::vector<Change> changes);
     bool MaySend();
     Task<> Send(Upload upload, std::vector<FieldUpdate> updates);
-    void Confirm(Upload upload, const std::vector<FieldUpdate>& updates);
+    void Confirm(Upload upload);
     void Requeue(Upload upload);
     Task<> KeepJournalThisFrame();
-    void KeepJournal();
-    std::ranges::subrange<RequestMap::iterator> Beneath(const std::string& path) { return Beneath(requests_, path); }
-    static std::ranges::subrange<RequestMap::iterator> Beneath(RequestMap& requests, const std::string& path);
+    /// False when it could not be written.
+    bool KeepJournal();
 
-    /// The latest request of each path, sent or not. One that lies beneath another is the newer of the two.
-    RequestMap requests_;
+    /// What the start found kept for the document.
+    UpdateJournal::Kept journal_;
+    /// What the device changed, in order, as kept in the journal: sent or not, and not yet confirmed.
+    std::vector<Change> kept_;
+    /// The change of the requests that the write under way keeps.
+    std::optional<Change> writing_;
     /// The requests that wait for the device to write what they tell.
     RequestMap unwritten_;
     /// The same for the requests of a held turn.
     RequestMap held_;
-    /// The `SaveAtOnce` beside the turn whose requests are being queued, and the document as it was known before them:
-    /// without the turn's requests, and with them.
+    /// The `SaveAtOnce` beside the turn whose requests are being queued, the change that they make, and the document
+    /// as it was known before them: without the turn's requests, and with them.
     int besideTurn_ = 0;
+    std::optional<std::size_t> besideChange_;
     std::pair<Json, Json> besideKept_;
     Upload lastUpload_ = 0;
     /// The document as the cloud is known to hold it.
     Json confirmed_;
-    /// What each upload without an answer sent. It may have arrived, and a later request of the same field is no
-    /// reason for the journal to forget that the value there would be the device's own.
+    /// What each upload without an answer sent, marks included.
     std::map<Upload, std::vector<FieldUpdate>> unanswered_;
     bool journalStale_ = false;
     bool writeDue_ = false;
-    bool behind_ = false;
     bool following_ = false;
     /// After a rejection, in unscaled seconds: how long the next upload waits, and from when it may go.
     double retryDelay_ = 0;

@@ -16,6 +16,9 @@ public:
     static constexpr char kCollection[] = "Users";
 
     void Fields(FieldList& f) override;
+    /// Counts are the currencies, the stats that the player's definition counts, and the amounts and counts inside
+    /// records; the path of play is that of the stats that it puts on it.
+    const FieldRules& Rules() const override;
     bool Unfilled() const override { return ProfileId.empty(); }
     std::string ToString() const;
 
@@ -38,6 +41,9 @@ public:
     std::optional<std::string> InviteLink;
     int InviteCount = 0;
     IdList InviteRewardIds{std::in_place};
+
+private:
+    mutable std::optional<FieldRules> rules_;
 };
 
 }  // namespace pelora::remotedata

@@ -28,14 +28,20 @@ Task<> RemoteDataManager::Load(MirrorType type, std::string key, std::string use
     if (!entry.factory) throw std::invalid_argument("Can not find Factory with " + name);
 
     Mirror mirror = co_await entry.factory->Get(type, key, userId);
-    const bool created = !mirror || mirror->Unfilled() || mirror->Behind();
+    const bool created = !mirror || mirror->Unfilled();
     if (!mirror) mirror = co_await entry.factory->Create(type, key, userId);
     if (!mirror) throw std::runtime_error("Can not create instance of " + name);
 
     entry.mirror = mirror;
-    for (const Handle<BaseRemoteDataUpdater>& updater : Updaters(entry.updaters)) {
-        if (updater) created ? updater->OnCreated() : updater->OnSync();
-    }
+    const Updaters updaters(entry.updaters);
+    const auto call = [&](void (BaseRemoteDataUpdater::*hook)()) {
+        for (const Handle<BaseRemoteDataUpdater>& updater : updaters) {
+            if (updater) ((*updater).*hook)();
+        }
+    };
+    if (!created && mirror->PlayedWithout())
+        mirror->TakeUpPlayWithout([&] { call(&BaseRemoteDataUpdater::OnCreated); });
+    call(created ? &BaseRemoteDataUpdater::OnCreated : &BaseRemoteDataUpdater::OnSync);
     mirror->key = std::move(key);
     mirror->id = std::move(userId);
 }

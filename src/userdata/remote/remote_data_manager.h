@@ -21,9 +21,13 @@ public:
     virtual void UploadData() = 0;
     /// The document was made, but its first update never arrived: it counts as new, and nothing is taken from it.
     virtual bool Unfilled() const { return false; }
-    /// The device has gone on without the document since it last saw it, and nobody else has changed it: the
-    /// device's state is the newer, so the document is filled from it as a new one is, and nothing is taken from it.
-    virtual bool Behind() const { return false; }
+    /// The device has gone on without the document since it last saw it: what it did meanwhile is taken up
+    /// (`TakeUpPlayWithout`) before the document is merged into the device.
+    virtual bool PlayedWithout() const { return false; }
+    /// `fill` has the updaters write the device's state into the mirror, as into a new document; the mirror takes what
+    /// that changed of the document as the device last knew it for a change of the device's, and joins it to what
+    /// other devices did meanwhile.
+    virtual void TakeUpPlayWithout(const std::function<void()>& fill) { fill(); }
 
     /// Writes what the device keeps of the changes that the cloud has not confirmed, if that has changed, as a part of
     /// the caller's transaction of the save store: it throws when the write fails. With `whole`, the transaction writes

@@ -7,11 +7,14 @@
 #include <fmt/format.h>
 
 #include "definitions/settings/global_config.h"
+#include "platform/encoding/crypto.h"
 #include "platform/save_store.h"
 #include "userdata/local_data.h"
 
 namespace pelora::remotedata::UpdateJournal {
 namespace {
+
+constexpr std::size_t kDeviceNameLength = 12;
 
 std::string EntryOf(const DocumentPath& document) {
     return LocalData::EncodeString(fmt::format("UpdateJournal.{}", fmt::join(document, ".")));
@@ -64,9 +67,23 @@ void NoteOffline(bool offline) {
     }
 }
 
-/// Where another device has changed the document since the device last knew it: the deepest fields of `snapshot`
-/// that are as none of the `known` states made them. Those are the document as it was confirmed, then as each update
-/// without an answer and at last the kept changes made it, since any of those may have reached the cloud.
+Json ToJson(const FieldUpdate& update) {
+    return Json::Object({{"path", update.path}, {update.increment ? "add" : "value", update.value}});
+}
+
+FieldUpdate UpdateOf(const Json& stored) {
+    const std::string& path = stored.At("path").AsText();
+    if (const Json* change = stored.Find("add")) {
+        if (!change->IsNumber()) change->Reject("a number");
+        return FieldUpdate::Increment(path, *change);
+    }
+    return {path, stored.At("value")};
+}
+
+/// Where another device has changed the document since the device last knew it, as a journal without marks told it:
+/// the deepest fields of `snapshot` that are as none of the `known` states made them. Those are the document as it
+/// was confirmed, then as each update without an answer and at last the kept changes made it, since any of those may
+/// have reached the cloud.
 void ChangedElsewhere(const Json* snapshot, const std::vector<const Json*>& known, const std::string& path,
                       std::vector<std::string>& changed) {
     const Json none;
@@ -91,37 +108,66 @@ void ChangedElsewhere(const Json* snapshot, const std::vector<const Json*>& know
     }
 }
 
-/// The field, one inside it, or one that holds it.
-bool Overlaps(const std::string& path, const std::string& other) {
-    const auto& [shorter, longer] = std::ranges::minmax(path, other, {}, &std::string::size);
-    return shorter.empty() ||
-           (longer.starts_with(shorter) && (longer.size() == shorter.size() || longer[shorter.size()] == '.'));
+/// The kept changes of a journal without marks, as its version sent them again: all but those of the fields that
+/// another device changed, one inside them or one that holds them.
+Change ChangeWithoutMarks(const Json& journal, const Json& snapshot) {
+    const Json& confirmed = journal.At("confirmed");
+    Change kept;
+    for (const auto& [path, value] : journal.At("updates").Members()) kept.updates.push_back({path, value});
+    std::vector<Json> states{confirmed};
+    if (const Json* sent = journal.Find("sent")) {
+        for (const Json& upload : sent->Items()) {
+            Json state = states.back();
+            for (const auto& [path, value] : upload.Members()) FieldUpdate{path, value}.ApplyTo(state);
+            states.push_back(std::move(state));
+        }
+    }
+    Json arrived = states.back();
+    kept.ApplyTo(arrived);
+    states.push_back(std::move(arrived));
+    std::vector<const Json*> known;
+    for (const Json& state : states) known.push_back(&state);
+    std::vector<std::string> elsewhere;
+    ChangedElsewhere(&snapshot, known, {}, elsewhere);
+    std::erase_if(kept.updates, [&](const FieldUpdate& update) {
+        return std::ranges::any_of(elsewhere, [&](const std::string& path) { return Overlaps(path, update.path); });
+    });
+    return kept;
+}
+
+Kept Read(const Json& journal, const Json& snapshot) {
+    Kept kept{.confirmed = journal.At("confirmed")};
+    if (!journal.Contains("changes")) {
+        kept.device = Fresh({}).device;
+        kept.changes.push_back(ChangeWithoutMarks(journal, snapshot));
+        return kept;
+    }
+    kept.device = journal.At("device").AsText();
+    kept.uploads = journal.At("uploads").AsInt64();
+    if (kept.device.empty() || kept.device.find_first_of(".:") != std::string::npos)
+        journal.At("device").Reject("a name");
+    for (const Json& stored : journal.At("changes").Items()) {
+        Change& change = kept.changes.emplace_back();
+        change.upload = stored.At("upload").AsInt64();
+        for (const Json& update : stored.At("updates").Items()) change.updates.push_back(UpdateOf(update));
+    }
+    return kept;
 }
 
 }  // namespace
 
-void Keep(const DocumentPath& document, const Json& confirmed, const std::vector<FieldUpdate>& updates,
-          const Unanswered& unanswered) {
-    // Kept when all has arrived too: it is how a later start knows whether anyone else changed the document.
-    Json journal = Json::Object({{"confirmed", confirmed}, {"updates", Json::Object()}});
-    for (const auto& [path, value] : updates) journal["updates"][path] = value;
-    // Only while an update waits for its answer, so that a journal without one reads as it always has.
-    for (const std::vector<FieldUpdate>& upload : unanswered) {
-        Json sent = Json::Object();
-        for (const auto& [path, value] : upload) sent[path] = value;
-        journal["sent"].Append(std::move(sent));
+void Keep(const DocumentPath& document, const Kept& kept, bool follow) {
+    Json journal = Json::Object({{"confirmed", kept.confirmed},
+                                 {"device", kept.device},
+                                 {"uploads", kept.uploads},
+                                 {"changes", Json::Array()}});
+    for (const Change& change : kept.changes) {
+        Json updates = Json::Array();
+        for (const FieldUpdate& update : change.updates) updates.Append(ToJson(update));
+        journal["changes"].Append(Json::Object({{"upload", change.upload}, {"updates", std::move(updates)}}));
     }
     Service<SaveStore>().Save(EntryOf(document), journal.Dump(), Password());
-}
-
-bool Follow(const DocumentPath& document) {
-    try {
-        Followed{NameOf(document)}.Save();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Warning("The cloud document that the device follows could not be noted: {}", error.what());
-        return false;
-    }
+    if (follow) Followed{NameOf(document)}.Save();
 }
 
 void KeepOffline() {
@@ -132,48 +178,28 @@ void ForgetOffline() {
     NoteOffline(false);
 }
 
-Recovery Recover(const DocumentPath& document, const Json& snapshot) {
-    SaveStore& store = Service<SaveStore>();
-    Recovery recovery;
-    try {
-        if (!store.Exists(EntryOf(document))) return {};
-        const Json journal = Json::Parse(store.Load(EntryOf(document), Password()));
-        const Json& confirmed = journal.At("confirmed");
-        std::vector<FieldUpdate> kept;
-        for (const auto& [path, value] : journal.At("updates").Members()) kept.push_back({path, value});
-        // The updates sent may have arrived with no answer, as those sent at a quit do, one after another, and so may
-        // the last changes. A value that a later change replaced is still the device's own.
-        std::vector<Json> states{confirmed};
-        if (const Json* sent = journal.Find("sent")) {
-            for (const Json& upload : sent->Items()) {
-                Json state = states.back();
-                for (const auto& [path, value] : upload.Members()) FieldUpdate{path, value}.ApplyTo(state);
-                states.push_back(std::move(state));
-            }
-        }
-        Json arrived = states.back();
-        for (const FieldUpdate& update : kept) update.ApplyTo(arrived);
-        states.push_back(std::move(arrived));
-        std::vector<const Json*> known;
-        for (const Json& state : states) known.push_back(&state);
-        std::vector<std::string> elsewhere;
-        ChangedElsewhere(&snapshot, known, {}, elsewhere);
+Kept Fresh(const Json& document) {
+    return {.confirmed = document, .device = Crypto::RandomToken(kDeviceNameLength)};
+}
 
-        const std::optional<Followed> device = Device();
-        if (elsewhere.empty() && device && device->document == NameOf(document) && device->offline) {
-            return {.deviceIsNewer = true};
+Kept Recover(const DocumentPath& document, const Json& snapshot) {
+    SaveStore& store = Service<SaveStore>();
+    try {
+        if (store.Exists(EntryOf(document))) {
+            Kept kept = Read(Json::Parse(store.Load(EntryOf(document), Password())), snapshot);
+            // A change that no document can take would stop every start.
+            Json known = kept.confirmed;
+            for (const Change& change : kept.changes) change.ApplyTo(known);
+            const std::optional<Followed> device = Device();
+            kept.offline = device && device->document == NameOf(document) && device->offline;
+            return kept;
         }
-        // A change gives way only to another device's change of the same field.
-        std::erase_if(kept, [&](const FieldUpdate& update) {
-            return std::ranges::any_of(elsewhere, [&](const std::string& path) { return Overlaps(path, update.path); });
-        });
-        recovery.updates = std::move(kept);
     } catch (const std::exception& error) {
         Log::Warning("The unconfirmed cloud changes could not be read: {}", error.what());
         // The next changes to be kept take its place.
         Guarded([&] { LocalData::BackUp(EntryOf(document), "UpdateJournal"); });
     }
-    return recovery;
+    return Fresh(snapshot);
 }
 
 }  // namespace pelora::remotedata::UpdateJournal
