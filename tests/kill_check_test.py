@@ -105,7 +105,9 @@ def progress_faults() -> list[str]:
              (place(1, 1, 1), place(0, 16, 13), False), (place(0, 16, 13), place(1, 1, 1), True),
              (completed, completed, True), (completed, place(1, 17, 1, over=1), True),
              (completed, place(0, 13, 13), False), (place(1, 17, 1, over=1, best=1), place(1, 1, 1), True),
-             (begun, place(2, 1, 1), True), (begun, place(1, 21, 16), False)]
+             (begun, place(2, 1, 1), True), (begun, place(1, 21, 16), False),
+             # The level that the map before left stands at the next map's checkpoint: a level-up goes on from there.
+             (place(1, 17, 1, over=1, best=1), place(1, 2, 1), True)]
     return [f"from {left['stats']} to {found['stats']} was {'not ' * kept}taken as progress kept"
             for left, found, kept in cases if (check["went_back"](left, found) is None) != kept]
 
