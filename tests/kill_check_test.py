@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The kill check: what it takes as kept together and as progress, its ledger of granted boosters, how its player goes
-on and reads a grant, that a kill armed for a write that never comes ends the life all the same, that the end of the
-content begins the profile again, and its player on a start that brings back a full board, who must decide there as in
-play, on a game that is right."""
+"""The kill check: what it takes as kept together and as progress, also after another device's play, its ledger of
+granted boosters, how its player goes on and reads a grant, that a kill armed for a write that never comes ends the life
+all the same, that the end of the content begins the profile again, that the other device plays on from where the first
+left the account, and its player on a start that brings back a full board, who must decide there as in play, on a game
+that is right."""
 
 import argparse
 import random
@@ -105,9 +106,67 @@ def progress_faults() -> list[str]:
              (place(1, 1, 1), place(0, 16, 13), False), (place(0, 16, 13), place(1, 1, 1), True),
              (completed, completed, True), (completed, place(1, 17, 1, over=1), True),
              (completed, place(0, 13, 13), False), (place(1, 17, 1, over=1, best=1), place(1, 1, 1), True),
-             (begun, place(2, 1, 1), True), (begun, place(1, 21, 16), False)]
+             (begun, place(2, 1, 1), True), (begun, place(1, 21, 16), False),
+             # The level that the map before left stands at the next map's checkpoint: a level-up goes on from there.
+             (place(1, 17, 1, over=1, best=1), place(1, 2, 1), True)]
     return [f"from {left['stats']} to {found['stats']} was {'not ' * kept}taken as progress kept"
             for left, found, kept in cases if (check["went_back"](left, found) is None) != kept]
+
+
+def account(coins: int, hammers: int = 0, map_: int = 0, level: int = 1, checkpoint: int = 1, best: int | None = None,
+            score: int = 0, skipits: int = 0, rated: int = 0) -> dict:
+    return {"stats": {"CurrentMapIndex": map_, "Level": level, "LevelCheckPoint": checkpoint,
+                      "PersonalBestLevel": level if best is None else best, "Score": score, "BoosterHammer": hammers,
+                      "Skipits": skipits, "HasRated": rated},
+            "coins": coins, "stored": {"board": {}, "tray": [PIECE] * 3, "boosters": []}, "seconds": 1.0,
+            "lastLevel": 17 if map_ == 0 else 21}
+
+
+def elsewhere_faults() -> list[str]:
+    """What a start takes up after another device played from the state at its start to the one that it left: each
+    fault that two devices on one account showed, and what is sound instead. The counters add up both devices'
+    changes, the progress is the further play's whole, and what one action changed comes whole or not at all."""
+    level_5, map_1 = dict(level=5, checkpoint=5), dict(map_=1, level=17, checkpoint=1, best=1)
+    map_end = dict(level=16, checkpoint=13, score=119)
+    cases = [
+        # 100 coins spent here, and their update sent; the other earns 100, back to the value that this one knew.
+        ("coins spent here, earned there", [account(905)], account(905), account(1005),
+         [(account(1005), True), (account(905), False)]),
+        # A Hammer bought here, cut before the cloud heard of it, while the other earned 5 coins.
+        ("a Hammer bought here", [account(1000), account(600, 1)], account(1000), account(1005),
+         [(account(605, 1), True), (account(1005), True), (account(1005, 1), False), (account(600, 1), False)]),
+        # The starter pack bought here, cut so, while the other used a Hammer.
+        ("the starter pack bought here", [account(1010, 3), account(4010, 5, skipits=3)], account(1010, 3),
+         account(1015, 2), [(account(4015, 4, skipits=3), True), (account(1015, 4, skipits=3), False),
+                            (account(4015, 5, skipits=3), False)]),
+        # Play offline here, after the other's: all of it stays, with the other's.
+        ("a Hammer bought offline", [account(600, 1)], account(1000), account(1005),
+         [(account(605, 1), True), (account(1005), False)]),
+        # A level reached here, whose update was sent; the other completes the map from there, and its checkpoint
+        # goes back to the one that this device knew before.
+        ("a level here, the map's end there", [account(1000, **level_5)], account(1000, **level_5),
+         account(1000, **map_1), [(account(1000, **map_1), True), (account(1000, map_=1, **level_5), False),
+                                  (account(1000, **level_5), False)]),
+        # The map completed here, cut before the cloud heard of it; the other gives a run up on the map before.
+        ("the map's end here, a run lost there", [account(1000, **map_end), account(1000, **map_1, score=134)],
+         account(1000, **map_end), account(1000, level=13, checkpoint=13, best=16),
+         [(account(1000, **map_1, score=134), True), (account(1000, level=13, checkpoint=13, best=16, score=119), True),
+          (account(1000, map_=1, level=13, checkpoint=1, best=1, score=134), False)]),
+        # A run that the other gives up where this device left it: the new run at the checkpoint is the later play.
+        ("a run lost there", [account(1000, level=7, checkpoint=5)], account(1000, level=7, checkpoint=5),
+         account(1000, level=5, checkpoint=5, best=7),
+         [(account(1000, level=5, checkpoint=5, best=7), True), (account(1000, level=7, checkpoint=5), False)]),
+        # A level reached here that the cloud had yet to hear of, while the other only earned coins.
+        ("a level here, unsent", [account(1000, level=2)], account(1000), account(1005),
+         [(account(1005, level=2), True), (account(1005), False)]),
+        ("a rating there", [account(1000)], account(1000), account(1000, rated=1),
+         [(account(1000, rated=1), True), (account(1000), False)])]
+    failed = []
+    for name, life, began, left, found_kept in cases:
+        rests = check["played_elsewhere"](life, {"start": began, "end": left})
+        failed += [f"after {name}, {found} was {'not ' * kept}taken as kept" for found, kept in found_kept
+                   if (check["unseen"](rests, found) is None) != kept]
+    return failed
 
 
 def noted(state: dict, granted: int, used: int, notes: list[str], armed: str | None = None,
@@ -294,6 +353,40 @@ def waiting_grant_faults(driver: Path, folder: Path) -> list[str]:
     return failed
 
 
+class QuietPlayer(check["Player"]):
+    """Plays a few moves, and quits once the cloud has heard of them."""
+
+    def play_until_ended(self, game, states, end):
+        for command in ["play 3", "wait 3"]:
+            game.run(command)
+        states.append(game.look())
+        game.quit()
+
+
+def other_device_faults(driver: Path, folder: Path) -> list[str]:
+    """The other device is made as a player's second phone is: it begins where the first left the account at a quit,
+    plays on it, and gives the cloud back; the first device's next start takes up the play of both."""
+    failed = []
+    for seed in (1, 2):
+        player = QuietPlayer(driver, "connected", 1, folder / f"other device {seed}", True)
+        player.live("quit")
+        left = player.recent[-1]
+        player.elsewhere = player.other.take_turn(player.data, player.now, random.Random(seed))
+        began, played = player.elsewhere["start"], check["told"](player.elsewhere)
+        if not (player.data / "backend.db").exists() or [*player.other.data.glob("backend.db*")]:
+            failed.append(f"the other device of seed {seed} did not give the cloud back")
+        if [began["coins"], standing := check["standing"](began)] != [left["coins"], check["standing"](left)]:
+            failed.append(f"the other device of seed {seed} began at {began['coins']} coins and {standing}, where the "
+                          f"first left {left['coins']} and {check['standing'](left)}")
+        if played.endswith("nothing"):
+            failed.append(f"the other device of seed {seed} played nothing")
+        try:
+            player.live(end=None)
+        except check["Fault"] as fault:
+            failed.append(f"after the other device of seed {seed}: {fault}")
+    return failed
+
+
 class ContentEndPlayer(check["Player"]):
     """Its first life completes the last map, and then plays on as the kill check's player does."""
 
@@ -328,9 +421,11 @@ def main() -> int:
     parser.add_argument("--driver", type=Path, required=True)
     driver = parser.parse_args().driver.resolve()
     folder = Path(tempfile.mkdtemp(prefix="halfdozen-full-board-"))
-    failed = [*oracle_faults(), *grant_faults(), *progress_faults(), *ledger_faults(), *idle_faults(),
+    failed = [*oracle_faults(), *grant_faults(), *progress_faults(), *elsewhere_faults(), *ledger_faults(),
+              *idle_faults(),
               *ad_grant_faults(driver, folder), *pending_kill_faults(driver, folder),
-              *waiting_grant_faults(driver, folder), *content_end_faults(driver, folder)]
+              *waiting_grant_faults(driver, folder), *content_end_faults(driver, folder),
+              *other_device_faults(driver, folder)]
     # With the coins to pay, the first seed's player revives for them; without, for an ad; the second's gives up.
     for coins, seed, wanted in [(800, 1, "revived for coins"), (800, 2, "gave the run up"),
                                 (100, 1, "revived for an ad"), (100, 2, "gave the run up")]:

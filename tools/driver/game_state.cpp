@@ -1,6 +1,7 @@
 #include "driver/game_state.h"
 
 #include "board/boosters/booster_controller.h"
+#include "board/effects/gift_booster_animation_controller.h"
 #include "board/flow/level_progress.h"
 #include "board/game_manager.h"
 #include "board/rules/scoring.h"
@@ -76,6 +77,8 @@ std::optional<std::string_view> PendingActivity() {
     if (const View* view = View::Current(); view && view->InTransition()) return "a view";
     if (const auto game = GameManager::TryIns(); game && game->IsBusy()) return "the board";
     if (const auto* gift = FindInScene<LevelUpGiftbox>(); gift && gift->Opening()) return "a gift box";
+    if (const auto* show = FindInScene<GiftBoosterAnimationController>(); show && show->Showing())
+        return "a booster's gift";
     if (const auto* reels = FindInScene<RewardSpinHandler>(); reels && reels->Spinning()) return "the reels";
     if (const auto hud = IngameView::Ins(); hud && hud->RatingDue()) return "the request for a rating";
     return std::nullopt;

@@ -86,6 +86,10 @@ void GiftBoosterAnimationController::OnMovingAnimDone() {
                 .OnComplete([this] { imgMask->GetNode().SetActive(false); });
 }
 
+bool GiftBoosterAnimationController::Showing() const {
+    return imgMask && imgMask->GetNode().ActiveInHierarchy();
+}
+
 void GiftBoosterAnimationController::Arrive() {
     PlaySfx(SFXDefine::kBoosterGiftArrived);
     ResetPosition();

@@ -30,6 +30,8 @@ public:
     void HandleAnimationMoveToBoosterButton(Node& lastPoint, UserStatId kBooster, Callback<> callback);
     /// The second half of the show, after the bow.
     void OnMovingAnimDone();
+    /// Whether a show is under way, its mask over the screen.
+    bool Showing() const;
     void ResetPosition();
 
     void OnEnable() override;
