@@ -13,6 +13,12 @@ const std::vector<std::pair<std::string_view, std::string_view>> kFindings = {
 {"groups":[{"Key":8200,"Value":{"id":null}}]})"},
     {"saves", R"(UserQuest
 {"groups":[{"Key":7100,"Value":{"id":null}}]})"},
+    // Kept changes that give a record's field a value of the wrong kind, at a connected start and after play without
+    // the cloud.
+    {"saves", R"(CloudJournal
+{"confirmed":{},"device":"a","uploads":0,"changes":[{"upload":0,"updates":[{"path":"Arena.Premium","value":{}}]}]})"},
+    {"saves", R"(CloudJournalOffline
+{"confirmed":{"Arena":{"Premium":{}}},"device":"a","uploads":0,"changes":[]})"},
 };
 
 class FuzzTest : public testing::TestWithParam<fuzz::NamedTarget> {};

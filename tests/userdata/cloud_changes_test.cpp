@@ -17,6 +17,7 @@ const FieldRules& Rules() {
             [](std::string_view path) {
                 return path.starts_with("Coins") || path == "Stats.Hammer" ? StatMerge::Count : StatMerge::Latest;
             },
+        .partial = [](std::string_view path) { return path == "Stats"; },
         .path = {"Stats.Map", "Stats.Best", "Stats.Level", "Stats.CheckPoint"}};
     return rules;
 }
@@ -41,6 +42,11 @@ TEST(CloudChangeTest, RecordsACountByItsDifferenceAndARecordByTheFieldsThatChang
     EXPECT_THAT(PathsOf(change), ElementsAre("Coins +", "Stats.Hammer +", "Store.Pack.Active",
                                              "Store.Pack.Promotion.Ends", "Store.Other", "Store.Gone"));
     EXPECT_EQ(change.updates[0].value, -395) << "one increment of the two changes";
+
+    // Of a map whose entries a device may not all know, one left out is not taken away.
+    change.Record("Stats", Json::Parse(R"({"Hammer": 2, "Unknown": 1})"), Json::Parse(R"({"Hammer": 3})"), Rules());
+    EXPECT_EQ(PathsOf(change).back(), "Stats.Hammer +");
+    change.updates.pop_back();
 
     // A record that loses a field is set whole, and replaces what the change made inside it.
     change.Record("Store", Json::Parse(R"({"Pack": 2, "Gone": 1})"), Json::Object({{"Pack", 1}}), Rules());

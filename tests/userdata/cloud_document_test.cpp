@@ -376,7 +376,8 @@ TEST_F(CloudDocumentTest, WhatWasNeverConfirmedGoesWholeOrGivesWayWholeToLaterPl
 TEST_F(CloudDocumentTest, PlayWithoutTheCloudJoinsWhatAnotherDeviceDidMeanwhileAtTheNextConnectedStart) {
     LogIn();
     Gold().AddValue(1);
-    Flush();
+    // A stat that this version does not know, which its play must leave alone.
+    RestartWith({{"Stats.404", 7}});
     const std::string code = UserData::ProfileId();
     const auto playOffline = [this] {
         profile = kOffline;
@@ -414,6 +415,7 @@ TEST_F(CloudDocumentTest, PlayWithoutTheCloudJoinsWhatAnotherDeviceDidMeanwhileA
     SwitchDevice("tablet");
     EXPECT_EQ(Gold().Value(), 201);
     EXPECT_EQ(UserData::Stat(kSpeed), 4.5f);
+    EXPECT_EQ(CloudDocument().At("Stats").At("404"), 7);
 
     SwitchDevice("phone");
     playOffline();

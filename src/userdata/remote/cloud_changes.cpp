@@ -101,7 +101,8 @@ void Change::Record(const std::string& path, const Json& before, const Json& aft
     }
     if (before == after) return;
     const auto kept = [&](const Json::Member& member) { return after.Contains(member.first); };
-    if (before.IsObject() && after.IsObject() && (path.empty() || std::ranges::all_of(before.Members(), kept))) {
+    if (before.IsObject() && after.IsObject() &&
+        (path.empty() || rules.partial(path) || std::ranges::all_of(before.Members(), kept))) {
         for (const auto& [name, value] : after.Members()) {
             const Json* was = before.Find(name);
             Record(Joined(path, name), was ? *was : Json(), value, rules);

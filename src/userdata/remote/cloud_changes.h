@@ -26,6 +26,9 @@ namespace pelora::remotedata {
 /// How the document takes the changes of its fields.
 struct FieldRules {
     std::function<StatMerge(std::string_view path)> merge = [](std::string_view) { return StatMerge::Latest; };
+    /// Maps of which a device may know only some entries, as the stats that its version defines: one that it leaves
+    /// out is not taken away.
+    std::function<bool(std::string_view path)> partial = [](std::string_view) { return false; };
     /// The fields of the path of play, in the order in which they tell the further of two.
     std::vector<std::string> path;
 };
@@ -37,7 +40,8 @@ struct Change {
     std::int64_t upload = 0;
 
     /// Adds what takes the field at `path` from `before`, as the document holds it with the changes so far, to
-    /// `after`: a count by its difference, a record field by field, anything else by its new value.
+    /// `after`: a count by its difference, a record field by field (whole where it loses one), anything else by its
+    /// new value.
     void Record(const std::string& path, const Json& before, const Json& after, const FieldRules& rules);
     /// The document with the change made to it.
     void ApplyTo(Json& document) const;

@@ -114,24 +114,43 @@ Task<> BaseFirestoreData::WriteThisFrame() {
 }
 
 void BaseFirestoreData::Read(Json snapshot) {
+    // A document that cannot be read fails the load, whatever the device kept.
+    ReadJson(snapshot, *this, JsonForm::Wire);
     confirmed_ = std::move(snapshot);
     journal_ = UpdateJournal::Recover(Document, confirmed_);
     lastUpload_ = journal_.uploads;
-    Owe(StillOwed(confirmed_, journal_.confirmed, journal_.device, journal_.changes, {}, Rules()));
+    try {
+        Owe(StillOwed(confirmed_, journal_.confirmed, journal_.device, journal_.changes, {}, Rules()));
+    } catch (const JsonError& error) {
+        ForgetJournal(error);
+    }
 }
 
 void BaseFirestoreData::TakeUpPlayWithout(const std::function<void()>& fill) {
-    // The fields as the device last knew them, and as its state now makes them.
-    Json known = journal_.confirmed;
-    for (const Change& change : journal_.changes) change.ApplyTo(known);
-    ReadJson(known, *this, JsonForm::Wire);
-    const Json before = ToJson(*this, JsonForm::Wire);
-    fill();
-    unwritten_.clear();
-    Change played;
-    played.Record({}, before, ToJson(*this, JsonForm::Wire), Rules());
     journal_.offline = false;
-    Owe(StillOwed(confirmed_, journal_.confirmed, journal_.device, journal_.changes, std::move(played), Rules()));
+    try {
+        // The fields as the device last knew them, and as its state now makes them.
+        Json known = journal_.confirmed;
+        for (const Change& change : journal_.changes) change.ApplyTo(known);
+        ReadJson(known, *this, JsonForm::Wire);
+        const Json before = ToJson(*this, JsonForm::Wire);
+        fill();
+        unwritten_.clear();
+        Change played;
+        played.Record({}, before, ToJson(*this, JsonForm::Wire), Rules());
+        Owe(StillOwed(confirmed_, journal_.confirmed, journal_.device, journal_.changes, std::move(played), Rules()));
+    } catch (const JsonError& error) {
+        unwritten_.clear();
+        ForgetJournal(error);
+    }
+}
+
+void BaseFirestoreData::ForgetJournal(const JsonError& error) {
+    Log::Warning("The unconfirmed cloud changes make a document that cannot be read: {}", error.what());
+    Guarded([&] { LocalData::BackUp(UpdateJournal::EntryOf(Document), "UpdateJournal"); });
+    journal_ = UpdateJournal::Fresh(confirmed_);
+    lastUpload_ = 0;
+    Owe({});
 }
 
 void BaseFirestoreData::Owe(std::vector<Change> changes) {

@@ -102,6 +102,8 @@ private:
     Change& ChangeBesideTurn();
     /// Takes the changes to send again, and the document as they make it.
     void Owe(std::vector<Change> changes);
+    /// What the device kept makes a document that cannot be read: it is put aside, and the document wins.
+    void ForgetJournal(const JsonError& error);
     bool MaySend();
     Task<> Send(Upload upload, std::vector<FieldUpdate> updates);
     void Confirm(Upload upload);

@@ -86,7 +86,11 @@ const FieldRules& FirestoreUserData::Rules() const {
         if (stat.sync && stat.merge == StatMerge::Path) path.push_back(&stat);
     }
     std::ranges::stable_sort(path, {}, &StatDefinition::pathRank);
-    FieldRules& rules = rules_.emplace(FieldRules{.merge = MergeOf});
+    FieldRules& rules = rules_.emplace(FieldRules{
+        .merge = MergeOf,
+        .partial =
+            [](std::string_view field) { return field == "Currencies" || field == "Stats" || field == "Attributes"; },
+    });
     for (const StatDefinition* stat : path) rules.path.push_back(fmt::format("{}{}", kStats, stat->id));
     return rules;
 }

@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::size_t kDeviceNameLength = 12;
 
-std::string EntryOf(const DocumentPath& document) {
-    return LocalData::EncodeString(fmt::format("UpdateJournal.{}", fmt::join(document, ".")));
-}
-
 /// Which document the device follows, and whether it has gone on without it.
 std::string DeviceEntry() {
     return LocalData::EncodeString("UpdateJournal");
@@ -155,6 +151,10 @@ Kept Read(const Json& journal, const Json& snapshot) {
 }
 
 }  // namespace
+
+std::string EntryOf(const DocumentPath& document) {
+    return LocalData::EncodeString(fmt::format("UpdateJournal.{}", fmt::join(document, ".")));
+}
 
 void Keep(const DocumentPath& document, const Kept& kept, bool follow) {
     Json journal = Json::Object({{"confirmed", kept.confirmed},

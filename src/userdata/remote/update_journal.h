@@ -32,6 +32,9 @@ struct Kept {
     bool offline = false;
 };
 
+/// The save entry that keeps what the device kept for the document.
+std::string EntryOf(const DocumentPath& document);
+
 /// Replaces what was kept for the document; with `follow`, also notes that the device's state is now told to it.
 /// Throws when it cannot, so that a transaction of the save store that it is a part of keeps none of its writes.
 void Keep(const DocumentPath& document, const Kept& kept, bool follow);
